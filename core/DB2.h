@@ -1,0 +1,61 @@
+#pragma once
+// Alarm number -> DB2 bit, for the classic, extended and SINUMERIK ONE layouts.
+// All texts are Windows-1252 bytes.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quabit {
+
+// Layout record; GST_DB2 fills it.
+struct DB2Struktur {
+    bool AlMsg = false;
+    bool SIN_ONE = false;
+    bool Symbolisch = false;
+    std::int32_t AByte_Kanal = 0, DByte_Kanal = 0;
+    std::int32_t AByte_Achse = 0, DByte_Achse = 0;
+    std::int32_t AByte_User = 0, DByte_User = 0;
+    std::int32_t mlfNr_VS = 0, mlfNr_VSES = 0, mlfNr_ES = 0, mlfNr_ST = 0, mlfNr_GEOx = 0;
+    std::int32_t mlfNr_Achse = 0, mlfNr_User = 0;
+};
+
+// The thirteen SINUMERIK ONE symbol names (each at most 20 characters).
+struct SymbolikONE {
+    std::string DB_Name, Kanal, Achse, User;
+    std::string K_VS, K_VSES, K_ES, K_NCST, K_GEO1, K_GEO2, K_GEO3;
+    std::string A_VSSP, U_Quab;
+
+    static constexpr std::size_t MaxLaenge = 20;
+    static SymbolikONE Standard();
+    bool operator==(const SymbolikONE&) const = default;
+};
+
+struct DB2Ergebnis {
+    bool Fe = false;
+    std::string FehlerText;   // " " when accepted
+    std::string ReaktionText; // " " when refused
+    std::string t_SymTxT;     // address text, empty when refused (at most 60 characters)
+    std::string StrFeNr;      // the entered text cut after 6 characters
+    std::int32_t DB_Bereich = 0, DB_Art = 0, DB_lfNr = 0;
+    bool Kanal = false, Achse = false, User = false;
+    bool VS = false, VSES = false, ES = false, ST = false, GEO1 = false, GEO2 = false, GEO3 = false;
+    std::int32_t t_Kz = 0;
+    std::int32_t Kx = 0;
+    std::int32_t p_Byte = 0, p_Bit = 0;
+};
+
+inline constexpr std::size_t NummerLaenge = 6;
+inline constexpr std::size_t SymTxtMax = 60;
+
+extern const std::array<std::string_view, 13> FehlerTexte;
+extern const std::array<std::string_view, 2> ArtText; // [0] error kind, [1] message kind
+
+// Layout record for index 0..3; any other index is treated like the nearest valid one.
+DB2Struktur GST_DB2(int index);
+
+// Converts the number text. Throws QuabitFehler ("'%s' ist kein gültiger
+// Integerwert") when one of the first six of six or more characters is not 0-9.
+DB2Ergebnis rechneDB2(std::string_view nummer, const DB2Struktur& s, const SymbolikONE& namen);
+
+} // namespace quabit

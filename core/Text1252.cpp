@@ -1,0 +1,86 @@
+#include "core/Text1252.h"
+
+#include <array>
+#include <cstdint>
+
+namespace quabit {
+namespace {
+
+// Code points of bytes 0x80..0x9F.
+constexpr std::array<char32_t, 32> kHoch = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void haengeUtf8An(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+char zuCp1252(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (std::size_t i = 0; i < kHoch.size(); ++i)
+        if (kHoch[i] == cp) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+} // namespace
+
+std::string cp1252ZuUtf8(std::string_view cp1252) {
+    std::string out;
+    out.reserve(cp1252.size() + cp1252.size() / 8);
+    for (unsigned char b : cp1252) {
+        if (b < 0x80) out.push_back(static_cast<char>(b));
+        else if (b < 0xA0) haengeUtf8An(out, kHoch[b - 0x80]);
+        else haengeUtf8An(out, b);
+    }
+    return out;
+}
+
+std::string utf8ZuCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t n = utf8.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        if (b < 0x80) { out.push_back(static_cast<char>(b)); ++i; continue; }
+        int laenge = 0;
+        char32_t cp = 0, min = 0;
+        if ((b & 0xE0) == 0xC0) { laenge = 2; cp = b & 0x1F; min = 0x80; }
+        else if ((b & 0xF0) == 0xE0) { laenge = 3; cp = b & 0x0F; min = 0x800; }
+        else if ((b & 0xF8) == 0xF0) { laenge = 4; cp = b & 0x07; min = 0x10000; }
+        bool gut = laenge > 0 && i + laenge <= n;
+        for (int k = 1; gut && k < laenge; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80) gut = false;
+            else cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        if (!gut || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out.push_back('?');
+            ++i;
+            continue;
+        }
+        out.push_back(zuCp1252(cp));
+        i += laenge;
+    }
+    return out;
+}
+
+std::size_t utf8Zeichen(std::string_view utf8) {
+    std::size_t zeichen = 0;
+    for (unsigned char b : utf8)
+        if ((b & 0xC0) != 0x80) ++zeichen;
+    return zeichen;
+}
+
+} // namespace quabit

@@ -1,0 +1,99 @@
+#include "gui/Dialoge.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quabit::gui {
+namespace {
+bool g_test = false;
+QList<QString> g_dateien;
+QList<Dialoge::Meldung> g_protokoll;
+QString g_startOrdner;
+
+QString fensterTitel(Dialoge::Art art) {
+    switch (art) {
+    case Dialoge::Art::Fehler: return QStringLiteral("Fehler");
+    case Dialoge::Art::Warnung: return QStringLiteral("Warnung");
+    case Dialoge::Art::Bestaetigung: return QStringLiteral("Best\u00e4tigung");
+    default: return QStringLiteral("Quabit");
+    }
+}
+} // namespace
+
+void Dialoge::zeige(QWidget* eltern, Art art, const QString& text, std::optional<QPoint> position) {
+    g_protokoll.append({art, text, position});
+    if (g_test) return;
+    QMessageBox box(eltern);
+    box.setWindowTitle(fensterTitel(art));
+    // A lone CR breaks the line on Windows; Qt needs an LF.
+    QString anzeige = text;
+    anzeige.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    anzeige.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(anzeige);
+    switch (art) {
+    case Art::Info: box.setIcon(QMessageBox::NoIcon); box.setStandardButtons(QMessageBox::Ok); break;
+    case Art::Fehler: box.setIcon(QMessageBox::Critical); box.setStandardButtons(QMessageBox::Ok); break;
+    case Art::Warnung: box.setIcon(QMessageBox::Warning); box.setStandardButtons(QMessageBox::Yes); break;
+    case Art::Bestaetigung: box.setIcon(QMessageBox::Question); box.setStandardButtons(QMessageBox::Yes); break;
+    }
+    if (QAbstractButton* ja = box.button(QMessageBox::Yes)) ja->setText(QStringLiteral("&Ja"));
+    if (position) {
+        box.adjustSize();
+        box.move(*position);
+    }
+    box.exec();
+}
+
+QStringList Dialoge::qtFilter(const QString& vclFilter) {
+    const QStringList teile = vclFilter.split(QLatin1Char('|'));
+    QStringList filter;
+    for (int i = 0; i + 1 < teile.size(); i += 2)
+        filter << teile[i] + QStringLiteral(" (") + QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+    return filter;
+}
+
+QString Dialoge::startOrdner(const QString& startPfad) {
+    const QString ordner = QFileInfo(startPfad).absolutePath();
+    if (!startPfad.isEmpty() && QFileInfo(startPfad).isAbsolute() && QDir(ordner).exists()) return ordner;
+    return QDir::homePath();
+}
+
+QString Dialoge::oeffneDatei(QWidget* eltern, const QString& titel, const QString& startPfad,
+                             const QString& filter, int filterIndex) {
+    g_startOrdner = startOrdner(startPfad);
+    if (g_test) return g_dateien.isEmpty() ? QString() : g_dateien.takeFirst();
+    QFileDialog dialog(eltern, titel, g_startOrdner);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QStringList filterListe = qtFilter(filter);
+    dialog.setNameFilters(filterListe);
+    if (filterIndex >= 1 && filterIndex <= filterListe.size()) dialog.selectNameFilter(filterListe[filterIndex - 1]);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
+QString Dialoge::speichereDatei(QWidget* eltern, const QString& titel, const QString& startPfad,
+                                const QString& filter, const QString& defaultSuffix) {
+    g_startOrdner = startOrdner(startPfad);
+    if (g_test) return g_dateien.isEmpty() ? QString() : g_dateien.takeFirst();
+    QFileDialog dialog(eltern, titel, g_startOrdner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setNameFilters(qtFilter(filter));
+    dialog.setDefaultSuffix(defaultSuffix);
+    const QString name = QFileInfo(startPfad).fileName();
+    if (!name.isEmpty() && !name.contains(QLatin1Char('*'))) dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
+void Dialoge::setzeTestmodus(bool an) { g_test = an; }
+bool Dialoge::testmodus() { return g_test; }
+void Dialoge::setzeNaechsteDatei(const QString& pfad) { g_dateien.append(pfad); }
+QList<Dialoge::Meldung>& Dialoge::protokoll() { return g_protokoll; }
+QString Dialoge::letzterStartOrdner() { return g_startOrdner; }
+
+} // namespace quabit::gui

@@ -1,0 +1,70 @@
+#pragma once
+// Thin layer over the operating system's files. Paths are UTF-8 (converted to
+// the native form inside); relative paths are never resolved against the
+// working directory: they name no file.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quabit::platform {
+
+// Folder of the running program file, with a trailing separator.
+std::string programmOrdner();
+
+// True when something exists at an absolute path without wildcards (a folder
+// counts: reading it then fails with an input/output error).
+bool dateiExistiert(const std::string& pfad);
+
+// True when the file exists and may be written (not marked read-only).
+bool dateiBeschreibbar(const std::string& pfad);
+
+// Marks the settings file "hidden": FILE_ATTRIBUTE_HIDDEN on Windows; on POSIX,
+// where no such mark exists, gives the owner read and write permission back.
+// Failures are ignored.
+void versteckeDatei(const std::string& pfad);
+
+// German text for an operating-system error code (errno values; Windows codes
+// are mapped onto them).
+std::string ioFehlerText(int fehlercode);
+
+// Reads a whole (small) file. Returns 0 or an error code.
+int leseDateiGanz(const std::string& pfad, std::string& inhalt);
+
+// Replaces the file's content atomically: a temporary file in the same folder,
+// flushed to disk, then renamed over the old one, so a crash leaves either the
+// old or the new file. Keeps the old file's permissions/attributes.
+// Returns 0 or an error code.
+int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt);
+
+// Deletes a file; failures are ignored.
+void loescheDatei(const std::string& pfad);
+
+// The current date in the user's short date format, two blanks, and the time
+// in the user's long time format.
+std::string datumZeitText();
+
+// Sequential reader. Opening or reading failures throw QuabitFehler with a
+// German message naming the file.
+class LeseDatei {
+public:
+    explicit LeseDatei(const std::string& pfad);
+    ~LeseDatei();
+    LeseDatei(const LeseDatei&) = delete;
+    LeseDatei& operator=(const LeseDatei&) = delete;
+
+    // Fills up to n bytes; returns 0 at the end of the file.
+    std::size_t lies(char* puffer, std::size_t n);
+
+private:
+    std::string pfad_;
+#ifdef _WIN32
+    void* handle_ = nullptr;
+#else
+    int fd_ = -1;
+#endif
+};
+
+// "Die Datei <pfad> kann nicht gelesen werden (<grund>)"
+std::string lesefehlerText(const std::string& pfad, int fehlercode);
+
+} // namespace quabit::platform

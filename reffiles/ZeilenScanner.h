@@ -1,0 +1,70 @@
+#pragma once
+// Streams a text file line by line in constant memory. Lines end in LF or
+// CR LF; the line end is not part of the line. A line that fits in the buffer
+// comes whole; a longer one comes in pieces, the first of which holds at least
+// MinKopf bytes, so a reader can decide on the line's head at once.
+#include "platform/Datei.h"
+
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace quabit::reffiles {
+
+inline constexpr std::size_t PufferGroesse = 256 * 1024;
+inline constexpr std::size_t MinKopf = 64;
+
+// Verbraucher needs:
+//   bool zeile(std::string_view);                          // whole line; false stops
+//   bool teil(std::string_view, bool erstes, bool letztes); // piece of a long line; false stops
+template <class Verbraucher>
+void scanneZeilen(platform::LeseDatei& datei, Verbraucher& v) {
+    const std::unique_ptr<char[]> puffer(new char[PufferGroesse]);
+    char* const anfang = puffer.get();
+    std::size_t belegt = 0;     // bytes in the buffer
+    bool inLangerZeile = false; // pieces of an overlong line are being delivered
+    bool dateiEnde = false;
+
+    while (!dateiEnde || belegt > 0) {
+        if (!dateiEnde && belegt < PufferGroesse) {
+            const std::size_t n = datei.lies(anfang + belegt, PufferGroesse - belegt);
+            if (n == 0) dateiEnde = true;
+            belegt += n;
+        }
+        char* p = anfang;
+        char* const ende = anfang + belegt;
+        while (p < ende) {
+            char* lf = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
+            if (!lf) break;
+            std::size_t laenge = static_cast<std::size_t>(lf - p);
+            if (laenge > 0 && p[laenge - 1] == '\r') --laenge;
+            const bool weiter = inLangerZeile ? v.teil({p, laenge}, false, true) : v.zeile({p, laenge});
+            inLangerZeile = false;
+            if (!weiter) return;
+            p = lf + 1;
+        }
+        std::size_t rest = static_cast<std::size_t>(ende - p);
+        if (dateiEnde) {
+            // Last line without a line end.
+            if (rest > 0 || inLangerZeile) {
+                if (rest > 0 && p[rest - 1] == '\r') --rest;
+                if (inLangerZeile) v.teil({p, rest}, false, true);
+                else v.zeile({p, rest});
+            }
+            return;
+        }
+        if (p == anfang && rest == PufferGroesse) {
+            // The line fills the whole buffer: hand it on in pieces. A CR at the
+            // end may belong to a CR LF, so it waits for the next piece.
+            const std::size_t abgabe = anfang[rest - 1] == '\r' ? rest - 1 : rest;
+            if (!v.teil({anfang, abgabe}, !inLangerZeile, false)) return;
+            inLangerZeile = true;
+            p = anfang + abgabe;
+            rest -= abgabe;
+        }
+        std::memmove(anfang, p, rest);
+        belegt = rest;
+    }
+}
+
+} // namespace quabit::reffiles

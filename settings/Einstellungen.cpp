@@ -1,0 +1,180 @@
+#include "settings/Einstellungen.h"
+
+#include "core/Fehler.h"
+#include "core/Ganzzahl.h"
+#include "core/Text1252.h"
+#include "core/Version.h"
+#include "platform/Datei.h"
+#include "settings/IniDatei.h"
+#include "settings/Schluessel.h"
+
+#include <algorithm>
+
+namespace quabit {
+namespace {
+
+std::string& einstellungsOrdner() {
+    static std::string ordner;
+    return ordner;
+}
+
+// Marks the file hidden when the operation ends, also through an error.
+struct VersteckeAmEnde {
+    std::string pfad;
+    ~VersteckeAmEnde() { platform::versteckeDatei(pfad); }
+};
+
+std::string nichtSchreibbar(const std::string& pfad) {
+    return "In " + pfad + " kann nicht geschrieben werden";
+}
+
+// Reads the file for an operation that only reads; a missing file reads as empty.
+ini::IniDatei leseIni(const std::string& pfad) {
+    std::string inhalt;
+    if (platform::dateiExistiert(pfad)) {
+        if (const int fehler = platform::leseDateiGanz(pfad, inhalt))
+            throw QuabitFehler(platform::lesefehlerText(pfad, fehler));
+    }
+    return ini::IniDatei(std::move(inhalt));
+}
+
+std::string leseText(const ini::IniDatei& ini, const Schluessel& s) {
+    return std::string(ini.lies(s.sektion, s.name).value_or(s.leseStandard));
+}
+
+std::int32_t leseZahl(const ini::IniDatei& ini, const Schluessel& s) {
+    return leseGanzzahl(ini.lies(s.sektion, s.name).value_or(s.leseStandard));
+}
+
+void leseSymbolik(const ini::IniDatei& ini, SymbolikONE& ziel) {
+    for (const Schluessel& s : kSchluessel) {
+        if (!s.feld) continue;
+        std::string wert = leseText(ini, s);
+        if (wert.size() > SymbolikONE::MaxLaenge) wert.resize(SymbolikONE::MaxLaenge);
+        ziel.*(s.feld) = std::move(wert);
+    }
+}
+
+// Read, change, replace in one go; a refused write changes nothing.
+template <class Aenderung>
+void schreibeIni(Aenderung&& aendere) {
+    const std::string pfad = IniPfad();
+    std::string inhalt;
+    if (platform::dateiExistiert(pfad)) {
+        if (!platform::dateiBeschreibbar(pfad) || platform::leseDateiGanz(pfad, inhalt) != 0)
+            throw QuabitFehler(nichtSchreibbar(pfad));
+    }
+    ini::IniDatei ini(std::move(inhalt));
+    aendere(ini);
+    if (platform::schreibeDateiAtomar(pfad, ini.inhalt()) != 0) throw QuabitFehler(nichtSchreibbar(pfad));
+}
+
+} // namespace
+
+void setzeEinstellungsOrdner(std::string ordner) { einstellungsOrdner() = std::move(ordner); }
+
+std::string IniPfad() {
+    const std::string& ordner = einstellungsOrdner();
+    return (ordner.empty() ? platform::programmOrdner() : ordner) + std::string(IniName);
+}
+
+std::string BasiswerteText(const std::string& datumZeit) {
+    std::string t;
+    const auto zeile = [&t](std::string_view s) { t.append(s).append("\r\n"); };
+    const auto eintraege = [&](std::string_view sektion, std::size_t breite) {
+        for (const Schluessel& s : kSchluessel) {
+            if (s.sektion != sektion) continue;
+            std::string name(s.name);
+            name.resize(std::max(breite, name.size()), ' ');
+            zeile(name + "=" + std::string(s.dateiStandard));
+        }
+    };
+    zeile("; Quabit.ini");
+    zeile("; Dateiversion V 04.01.00 vom 28.10.2021");
+    zeile("; Datei erstellt am " + datumZeit);
+    zeile("; Datei muss im Programmpfad liegen.");
+    zeile("");
+    zeile("");
+    zeile("[Fenster]");
+    zeile("; Fensterposition in Pixel");
+    zeile("; Basiswert   : Pos_x = 100 Pos_y = 100");
+    eintraege("Fenster", 10);
+    zeile("");
+    zeile("[Quabit]");
+    zeile("; Progammdaten");
+    eintraege("Quabit", 10);
+    zeile("");
+    zeile("[DB2]");
+    zeile("; Symbolik laut SIN ONE PLC Funktionshandbuch von 12/2019");
+    zeile("; CNC Software V6.13 ");
+    zeile("; Beispiel : 540102 -\"LBP_AlarmMsgs.ChanA[4].FDD_RID_5C01xx[2]\"");
+    zeile("; Parametrierung der Meldungsart in LBP_ParamAlarmMsgs [DB5]");
+    zeile("; Symbolik f\xFCr ONE V6.13");
+    eintraege("DB2", 9);
+    zeile("");
+    zeile(" [IPv4]");
+    zeile("; IP-Adresse der Anlage. PC muss im gleichen Adressraum sein ");
+    zeile("; Basiswert   : 192.168.214.1 ");
+    eintraege("IPv4", 9);
+    zeile("");
+    return t;
+}
+
+void BasiswerteSchreiben(EinstellungenAnzeige& anzeige) {
+    const std::string pfad = IniPfad();
+    const std::string text = BasiswerteText(utf8ZuCp1252(platform::datumZeitText()));
+    const int fehler = platform::schreibeDateiAtomar(pfad, text);
+    if (fehler) throw QuabitFehler(platform::ioFehlerText(fehler));
+    platform::versteckeDatei(pfad);
+    anzeige.meldung("Es wurden keine Basiswerte gefunden.\rBasiswerte wurden geschrieben");
+}
+
+void EinstellungenLesen(Einstellungen& e, EinstellungenAnzeige& anzeige) {
+    const std::string pfad = IniPfad();
+    if (!platform::dateiExistiert(pfad)) BasiswerteSchreiben(anzeige);
+    VersteckeAmEnde verstecke{pfad};
+    const ini::IniDatei ini = leseIni(pfad);
+
+    e.Pos_x = leseZahl(ini, schluessel("Pos_x"));
+    e.Pos_y = leseZahl(ini, schluessel("Pos_y"));
+    e.Pos_save = leseZahl(ini, schluessel("Pos_save"));
+    e.SIN_Art = leseZahl(ini, schluessel("SIN_Art"));
+    // Ticking the box runs its click step, which makes the flag 1.
+    e.Pos_save = e.Pos_save != 0 ? 1 : 0;
+    anzeige.zeigePositionSpeichern(e.Pos_save == 1);
+
+    e.DB2_save = leseZahl(ini, schluessel("DB2_save"));
+    if (e.DB2_save == 1) e.Pfad_Fe = cp1252ZuUtf8(leseText(ini, schluessel("DB2_Pfad")));
+    e.DB18_save = leseZahl(ini, schluessel("DB18_save"));
+    if (e.DB18_save == 1) e.Pfad_Sf = cp1252ZuUtf8(leseText(ini, schluessel("DB18_Pfad")));
+    e.DB2_save = e.DB2_save != 0 ? 1 : 0;
+    e.DB18_save = e.DB18_save != 0 ? 1 : 0;
+    anzeige.zeigePfade(e);
+
+    leseSymbolik(ini, e.SymbolikONE);
+    anzeige.zeigeSymbolik(e.SymbolikONE);
+}
+
+void WertSchreiben(std::string_view name, std::string_view wertUtf8) {
+    const Schluessel* s = schreibbarerSchluessel(name);
+    if (!s) return;
+    const std::string wert = utf8ZuCp1252(wertUtf8);
+    schreibeIni([&](ini::IniDatei& ini) { ini.setze(s->sektion, s->name, wert); });
+}
+
+void SymbolikLaden(Einstellungen& e, EinstellungenAnzeige& anzeige) {
+    const std::string pfad = IniPfad();
+    VersteckeAmEnde verstecke{pfad};
+    leseSymbolik(leseIni(pfad), e.SymbolikONE);
+    anzeige.zeigeSymbolik(e.SymbolikONE);
+}
+
+void SymbolikSpeichern(const SymbolikONE& namen) {
+    VersteckeAmEnde verstecke{IniPfad()};
+    schreibeIni([&](ini::IniDatei& ini) {
+        for (const Schluessel& s : kSchluessel)
+            if (s.feld) ini.setze(s.sektion, s.name, namen.*(s.feld));
+    });
+}
+
+} // namespace quabit

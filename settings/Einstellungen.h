@@ -1,0 +1,69 @@
+#pragma once
+// The settings record and the settings file Quabit.ini beside the program
+// file: a Windows profile ("INI") file, Windows-1252, CR LF.
+//
+// Paths are held in UTF-8 (they are file names of this system) and stored in
+// the file as Windows-1252; symbol names are Windows-1252 throughout.
+#include "core/DB2.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quabit {
+
+inline constexpr std::string_view PlatzhalterFe = "C:\\*.COM";
+inline constexpr std::string_view PlatzhalterSf = "C:\\*.SPF";
+inline constexpr std::string_view IniName = "Quabit.ini";
+
+struct Einstellungen {
+    std::int32_t Pos_x = 0, Pos_y = 0;
+    std::int32_t Pos_save = 0, DB2_save = 0, DB18_save = 0;
+    std::int32_t SIN_Art = 0;
+    std::string Pfad_Fe{PlatzhalterFe};
+    std::string Pfad_Sf{PlatzhalterSf};
+    quabit::SymbolikONE SymbolikONE; // empty until read
+};
+
+// Window steps of the operations below. The programs bind them to the
+// settings window; without a window they do nothing.
+class EinstellungenAnzeige {
+public:
+    virtual ~EinstellungenAnzeige() = default;
+    // Start-up step 3: CheckBox_saveP ticked or cleared.
+    virtual void zeigePositionSpeichern(bool /*an*/) {}
+    // Start-up step 6: both keep-flag boxes and both path labels.
+    virtual void zeigePfade(const Einstellungen&) {}
+    // Start-up step 8 and SymbolikLaden: the thirteen edit boxes.
+    virtual void zeigeSymbolik(const SymbolikONE&) {}
+    // BasiswerteSchreiben's message box (UTF-8).
+    virtual void meldung(const std::string& /*text*/) {}
+};
+
+// Folder of the settings file: the program folder unless a test set another.
+void setzeEinstellungsOrdner(std::string ordnerMitTrenner);
+// Folder of the running program file + "Quabit.ini", worked out anew each call.
+std::string IniPfad();
+
+// Creates the default file (47 lines), marks it hidden, shows the message.
+// Throws QuabitFehler ("Dateizugriff verweigert", ...) when it cannot be created.
+void BasiswerteSchreiben(EinstellungenAnzeige& anzeige);
+
+// The start-up read. Throws QuabitFehler on a non-integer value (the record
+// keeps what was read before it) or an unreadable file; always marks the file hidden.
+void EinstellungenLesen(Einstellungen& e, EinstellungenAnzeige& anzeige);
+
+// Writes one value (UTF-8) under a key of the Fenster or Quabit section; any
+// other key writes nothing. Throws "In %s kann nicht geschrieben werden".
+void WertSchreiben(std::string_view schluessel, std::string_view wertUtf8);
+
+// Reloads the thirteen symbol names (cut to 20) into e.SymbolikONE; never creates the file.
+void SymbolikLaden(Einstellungen& e, EinstellungenAnzeige& anzeige);
+
+// Stores the thirteen names as given (not cut) in section DB2; the record is not changed.
+void SymbolikSpeichern(const SymbolikONE& namen);
+
+// The default file's content (tests compare it byte for byte).
+std::string BasiswerteText(const std::string& datumZeitCp1252);
+
+} // namespace quabit

@@ -1,0 +1,128 @@
+#include "settings/IniDatei.h"
+
+namespace quabit::ini {
+namespace {
+
+constexpr std::string_view kLeer = " \t";
+
+std::string_view trimme(std::string_view s) {
+    const std::size_t a = s.find_first_not_of(kLeer);
+    if (a == std::string_view::npos) return {};
+    return s.substr(a, s.find_last_not_of(kLeer) - a + 1);
+}
+
+bool gleichOhneFall(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// A value must stay on its line: line breaks in it would make new lines.
+std::string einzeilig(std::string_view wert) {
+    std::string s(wert);
+    for (char& c : s)
+        if (c == '\r' || c == '\n') c = '?';
+    return s;
+}
+
+} // namespace
+
+std::optional<std::string_view> sektionsKopf(std::string_view zeile) {
+    const std::size_t a = zeile.find_first_not_of(kLeer);
+    if (a == std::string_view::npos || zeile[a] != '[') return std::nullopt;
+    const std::string_view rest = zeile.substr(a + 1);
+    return rest.substr(0, rest.find(']'));
+}
+
+std::optional<std::pair<std::string_view, std::string_view>> eintrag(std::string_view zeile) {
+    const std::size_t a = zeile.find_first_not_of(kLeer);
+    if (a == std::string_view::npos || zeile[a] == ';' || zeile[a] == '[') return std::nullopt;
+    const std::size_t gleich = zeile.find('=');
+    if (gleich == std::string_view::npos) return std::nullopt;
+    return std::pair{trimme(zeile.substr(0, gleich)), trimme(zeile.substr(gleich + 1))};
+}
+
+IniDatei::IniDatei(std::string inhalt) : inhalt_(std::move(inhalt)) { zerlege(); }
+
+void IniDatei::zerlege() {
+    zeilen_.clear();
+    std::size_t p = 0;
+    while (p < inhalt_.size()) {
+        const std::size_t lf = inhalt_.find('\n', p);
+        const std::size_t ende = lf == std::string::npos ? inhalt_.size() : lf + 1;
+        std::size_t laenge = (lf == std::string::npos ? inhalt_.size() : lf) - p;
+        if (laenge > 0 && inhalt_[p + laenge - 1] == '\r') --laenge;
+        zeilen_.push_back({p, laenge, ende});
+        p = ende;
+    }
+}
+
+std::string_view IniDatei::zeilenEnde() const {
+    // New lines follow the file's own line end; a new file gets CR LF.
+    if (!zeilen_.empty()) {
+        const Zeile& z = zeilen_.front();
+        if (z.anfang + z.laenge < z.ende && inhalt_[z.anfang + z.laenge] == '\n') return "\n";
+    }
+    return "\r\n";
+}
+
+std::optional<std::string_view> IniDatei::lies(std::string_view sektion, std::string_view schluessel) const {
+    bool drin = false, gesehen = false;
+    for (const Zeile& z : zeilen_) {
+        const std::string_view t = text(z);
+        if (auto kopf = sektionsKopf(t)) {
+            if (drin) return std::nullopt; // only the first section of that name counts
+            drin = !gesehen && gleichOhneFall(*kopf, sektion);
+            gesehen = gesehen || drin;
+            continue;
+        }
+        if (!drin) continue;
+        if (auto e = eintrag(t); e && gleichOhneFall(e->first, schluessel)) return e->second;
+    }
+    return std::nullopt;
+}
+
+void IniDatei::setze(std::string_view sektion, std::string_view schluessel, std::string_view wertRoh) {
+    const std::string wert = einzeilig(wertRoh);
+    const std::string nl(zeilenEnde());
+    std::size_t letzte = std::string::npos; // last non-blank line of the section
+    bool drin = false;
+    for (const Zeile& z : zeilen_) {
+        const std::string_view t = text(z);
+        if (auto kopf = sektionsKopf(t)) {
+            if (drin) break;
+            drin = gleichOhneFall(*kopf, sektion);
+            if (drin) letzte = z.ende;
+            continue;
+        }
+        if (!drin) continue;
+        if (t.find_first_not_of(kLeer) != std::string_view::npos) letzte = z.ende;
+        if (auto e = eintrag(t); e && gleichOhneFall(e->first, schluessel)) {
+            // Keep the key and its padding up to "=", replace what follows.
+            const std::size_t gleich = z.anfang + t.find('=') + 1;
+            inhalt_.replace(gleich, z.anfang + z.laenge - gleich, wert);
+            zerlege();
+            return;
+        }
+    }
+    std::string neu;
+    if (letzte != std::string::npos) {
+        // The section's last line may be the file's last one, without a line end.
+        if (letzte == inhalt_.size() && !inhalt_.empty() && inhalt_.back() != '\n') inhalt_ += nl, letzte = inhalt_.size();
+        neu.append(schluessel).append("=").append(wert).append(nl);
+        inhalt_.insert(letzte, neu);
+    } else {
+        if (!inhalt_.empty() && inhalt_.back() != '\n') inhalt_ += nl;
+        neu.append("[").append(sektion).append("]").append(nl);
+        neu.append(schluessel).append("=").append(wert).append(nl);
+        inhalt_ += neu;
+    }
+    zerlege();
+}
+
+} // namespace quabit::ini
