@@ -1,0 +1,114 @@
+#include "core/Fehler.h"
+#include "core/Text1252.h"
+#include "reffiles/Textsuche.h"
+#include "TempOrdner.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace quabit;
+
+namespace {
+
+const std::string kDaten = QUABIT_TEST_DATA_DIR "/reffiles/";
+
+TEST(Textsuche, AlarmdateiMitCrLf) {
+    const struct {
+        const char* nummer;
+        bool gefunden;
+        const char* text; // UTF-8
+    } faelle[] = {
+        {"700000", true, "Beispieltext"},
+        {"700001", true, "Türe offen – Schutztür schließen"},
+        {"510102", true, "Vorschub gesperrt(zweiter Text)"}, // both lines, file order, nothing between
+        {"600115", true, ""},                                  // no quote: a match with an empty text
+        {"703200", true, "offenes Zitat bis zum Zeilenende"},   // no CR from the line end
+        {"700002", false, ""},                                 // 10 characters: ignored
+        {"700003", false, ""},                                 // indented: the key is columns 1-6
+        {"700004", true, "siebenstellig"},                     // first six of a longer number
+        {"70000", false, ""},                                  // short number never matches
+        {"999999", false, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.nummer);
+        const TextErgebnis e = sucheText(kDaten + "ALARM.COM", f.nummer);
+        EXPECT_TRUE(e.vorhanden);
+        EXPECT_EQ(e.gefunden, f.gefunden);
+        EXPECT_EQ(cp1252ZuUtf8(e.text), f.text);
+    }
+}
+
+TEST(Textsuche, ZeilenregelnAmRand) {
+    const struct {
+        const char* name;
+        std::string inhalt;
+        bool gefunden;
+        std::string text;
+    } faelle[] = {
+        {"Beispiel 25 Zeichen", "700000 0 0 \"Beispieltext\"\n", true, "Beispieltext"},
+        {"10 Zeichen ignoriert", "700000 \"A\"\n", false, ""},
+        {"11 Zeichen gelesen", "700000 \"AB\"\n", true, "AB"},
+        {"Anfuehrung in Spalte 1-6 oeffnet nicht", "70000\" 0 \"x\"\n", false, ""},
+        {"Anfuehrung ab Spalte 7", "700000\"abc\" \"def\"\n", true, "abc"},
+        {"nur LF, keine letzte Zeilenende", "1\n700000 0 0 \"ohne Ende", true, "ohne Ende"},
+        {"CR am Dateiende", "700000 0 0 \"x\r", true, "x"},
+        {"einzelnes CR bleibt Zeichen", "700000 0 \"a\rb\"\r\n", true, "a\rb"},
+        {"leere Datei", "", false, ""},
+        {"NUL-Bytes", std::string("700000 0 \"a\0b\"\n", 15), true, std::string("a\0b", 3)},
+        {"leerer Text zwischen zwei Anfuehrungen", "700000 0 \"\"\n700000 0 \"z\"\n", true, "z"},
+    };
+    TempOrdner ordner;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TextErgebnis e = sucheText(ordner.datei("a.com", f.inhalt), "700000");
+        EXPECT_EQ(e.gefunden, f.gefunden);
+        EXPECT_EQ(e.text, f.text);
+    }
+}
+
+TEST(Textsuche, KeineDatei) {
+    TempOrdner ordner;
+    for (const std::string& pfad : {std::string(), std::string("C:\\*.COM"), ordner.pfad("fehlt.com"),
+                                    std::string("relativ.com")}) {
+        const TextErgebnis e = sucheText(pfad, "700000");
+        EXPECT_FALSE(e.vorhanden) << pfad;
+        EXPECT_FALSE(e.gefunden);
+    }
+}
+
+TEST(Textsuche, UnlesbareDateiMeldetDenPfad) {
+    TempOrdner ordner;
+    const std::string verzeichnis = ordner.pfad();
+    try {
+        sucheText(verzeichnis, "700000");
+        FAIL() << "no error for a folder";
+    } catch (const QuabitFehler& e) {
+        EXPECT_EQ(std::string(e.what()), "Die Datei " + verzeichnis + " kann nicht gelesen werden (Der Pfad ist ein Verzeichnis)");
+    }
+    // A short number still reads the file, so an unreadable file is reported.
+    EXPECT_THROW(sucheText(verzeichnis, "7000"), QuabitFehler);
+
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads files without permission";
+    const std::string gesperrt = ordner.datei("gesperrt.com", "700000 0 0 \"x\"\n");
+    ::chmod(gesperrt.c_str(), 0);
+    try {
+        sucheText(gesperrt, "700000");
+        FAIL() << "no error without permission";
+    } catch (const QuabitFehler& e) {
+        EXPECT_EQ(std::string(e.what()), "Die Datei " + gesperrt + " kann nicht gelesen werden (Dateizugriff verweigert)");
+    }
+}
+
+TEST(Textsuche, ZeileLaengerAlsDerPuffer) {
+    TempOrdner ordner;
+    const std::string riesig(3 * 1024 * 1024, 'x');
+    // A matching giant line with an open quote, then a normal line.
+    std::string inhalt = "700000 0 \"" + riesig + "\r\n700000 0 \"zwei\"\r\n";
+    // A non-matching giant line must not hide the next one.
+    inhalt += "800000 \"" + riesig + "\"\n700000 \"drei\"\n";
+    const TextErgebnis e = sucheText(ordner.datei("gross.com", inhalt), "700000");
+    EXPECT_TRUE(e.gefunden);
+    EXPECT_EQ(e.text, riesig + "zwei" + "drei");
+}
+
+} // namespace
