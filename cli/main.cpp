@@ -1,0 +1,507 @@
+// quabit-cli: the conversion and the two file lookups for scripts and batch
+// work. Arguments, standard input and output are UTF-8; the cores work on
+// Windows-1252, so every text is converted at this edge.
+#include "cli/Ausgabe.h"
+#include "cli/Json.h"
+#include "core/DB18.h"
+#include "core/DB2.h"
+#include "core/Fehler.h"
+#include "core/Ganzzahl.h"
+#include "core/Text1252.h"
+#include "core/Version.h"
+#include "reffiles/Symbolsuche.h"
+#include "reffiles/Textsuche.h"
+#include "settings/IniDatei.h"
+#include "settings/Schluessel.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
+namespace {
+
+using namespace quabit;
+using cli::Ausgabe;
+
+constexpr int ExitFehler = 1; // a file or the output failed
+constexpr int ExitAufruf = 2; // the command line is wrong
+
+// A wrong command line: one line on standard error, exit 2.
+struct Aufruffehler {
+    std::string text;
+};
+
+constexpr std::string_view kHilfe =
+    R"(quabit-cli - Alarmnummer in DB2-Bit, SPL-Signal in DB18-Bit, Textsuche, Symbolsuche
+
+Aufruf:
+  quabit-cli db2 [--layout N] [--settings INI] [--json] NUMMER... | -
+      Wandelt jede Alarmnummer in ihre DB2-Adresse. Mit "-" kommen die Nummern
+      zeilenweise von der Standardeingabe (Zeilenende LF oder CR LF).
+      --layout N     0 alte Struktur, 1 neue Struktur (Vorgabe), 2 SIN ONE,
+                     3 SIN ONE symbolisch
+      --settings INI die dreizehn Symbolnamen aus dem Abschnitt [DB2] dieser
+                     Einstellungsdatei (sonst die Standardnamen)
+      Ausgabe: eine Zeile je Nummer, durch Tabulatoren getrennt:
+        Eingabe <TAB> Adresse <TAB> Reaktion <TAB> Fehlertext
+      Eine abgelehnte Nummer hat eine leere Adresse und den Fehlertext; bei
+      einer Nummer mit einem Zeichen, das keine Ziffer ist, stehen Adresse und
+      Reaktion leer und die Fehlermeldung in der letzten Spalte.
+      Mit --json ein Objekt je Nummer und Zeile:
+        {"input", "accepted", "error", "reaction", "address", "byte", "bit"}
+      oder bei einem Zeichen, das keine Ziffer ist: {"input", "failure"}.
+      Beispiele:  quabit-cli db2 510102
+                  quabit-cli db2 --layout 3 --settings Quabit.ini --json 700000
+                  seq 700000 700063 | quabit-cli db2 --json -
+
+  quabit-cli db18 [--json] ART ELEMENT
+      DB18-Adresse eines SPL-Signals. ART 0 bis 9 oder der Name des Feldes
+      (SPL_DATA.INSEP ... SPL_DELTA.MARKERSIP), ELEMENT 1 bis 64.
+      Ausgabe: Adresse <TAB> Beschreibung <TAB> Name im Saveprogramm
+      Mit --json: {"kind", "element", "byte", "bit", "address", "description", "name"}
+      Beispiel:   quabit-cli db18 4 17
+
+  quabit-cli text [--json] DATEI NUMMER
+      Sucht den Text der Alarmnummer (ihre ersten sechs Zeichen) in einer
+      Alarmtextdatei (*.COM). Ausgabe wie im Programm: Nummer, drei Leerzeichen
+      und Text, oder "Kein Text zur Nummer gefunden", oder "Datei nicht vorhanden".
+      Mit --json: {"file": "exists"|"missing", "found", "text"}
+      Beispiel:   quabit-cli text ALZ.COM 700000
+
+  quabit-cli symbol [--json] DATEI NAME
+      Sucht das Symbol zur Systemvariablen NAME (z. B. '$A_INSE[1]') im
+      Saveprogramm (SAVE.SPF). NAME wird auf 20 Zeichen gekürzt und in
+      Großbuchstaben gesucht. Ausgabe: das Symbol, oder "Keine Symbolik vorhanden",
+      "Keine Definition in der Datei", "Datei nicht vorhanden".
+      Mit --json: {"outcome": "missing"|"no_definition"|"not_defined"|"found", "symbol"}
+      Beispiel:   quabit-cli symbol SAVE.SPF '$A_INSE[1]'
+
+  quabit-cli --help | --version
+
+Texte werden in UTF-8 ausgegeben, Leerzeichen bleiben erhalten.
+Rückgabewert: 0 Ergebnis (auch bei abgelehnter Nummer), 1 Datei- oder
+Ausgabefehler, 2 falscher Aufruf.
+)";
+
+void hilfe() { std::fwrite(kHilfe.data(), 1, kHilfe.size(), stdout); }
+
+// The command's words after the command name: options and positional values.
+struct Aufruf {
+    bool json = false;
+    std::optional<std::string> layout, settings;
+    std::vector<std::string> werte;
+};
+
+// wertOptionen: options that take a value (--layout, --settings).
+Aufruf zerlege(const std::string& befehl, const std::vector<std::string>& args,
+               std::initializer_list<std::string_view> wertOptionen) {
+    Aufruf a;
+    bool nurWerte = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& w = args[i];
+        if (nurWerte || w == "-" || w.empty() || w[0] != '-') {
+            a.werte.push_back(w);
+            continue;
+        }
+        if (w == "--") {
+            nurWerte = true;
+            continue;
+        }
+        if (w == "--json") {
+            a.json = true;
+            continue;
+        }
+        const std::size_t gleich = w.find('=');
+        const std::string name = w.substr(0, gleich);
+        bool bekannt = false;
+        for (std::string_view o : wertOptionen) bekannt = bekannt || name == o;
+        if (!bekannt) throw Aufruffehler{"unbekannte Option '" + w + "' für " + befehl};
+        std::string wert;
+        if (gleich != std::string::npos) wert = w.substr(gleich + 1);
+        else if (i + 1 < args.size()) wert = args[++i];
+        else throw Aufruffehler{"Option " + name + " erwartet einen Wert"};
+        (name == "--layout" ? a.layout : a.settings) = wert;
+    }
+    return a;
+}
+
+std::optional<int> ganzzahl(const std::string& textUtf8) {
+    try {
+        return leseGanzzahl(utf8ZuCp1252(textUtf8));
+    } catch (const QuabitFehler&) {
+        return std::nullopt;
+    }
+}
+
+void haengeZahlAn(std::string& out, std::int32_t n) {
+    char puffer[16];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, n);
+    out.append(puffer, r.ptr);
+}
+
+std::string utf8(std::string_view cp1252) {
+    std::string s;
+    cli::haengeCp1252An(s, cp1252);
+    return s;
+}
+
+// A UTF-8 path from the command line, made absolute: the readers take a
+// relative path as naming no file.
+std::string absolut(const std::string& pfadUtf8) {
+    if (pfadUtf8.empty()) return pfadUtf8;
+    const std::filesystem::path p(std::u8string(pfadUtf8.begin(), pfadUtf8.end()));
+    const std::u8string a = std::filesystem::absolute(p).u8string();
+    return std::string(a.begin(), a.end());
+}
+
+// ---- db2 ------------------------------------------------------------------
+
+// The thirteen names from section DB2, read as the program reads them.
+SymbolikONE leseSymbolik(const std::string& pfadUtf8) {
+    const std::filesystem::path p(std::u8string(pfadUtf8.begin(), pfadUtf8.end()));
+    std::error_code ec;
+    std::string grund;
+    if (!std::filesystem::exists(p, ec)) grund = "nicht vorhanden";
+    else if (std::filesystem::is_directory(p, ec)) grund = "ist ein Ordner";
+    std::string inhalt;
+    if (grund.empty()) {
+        std::ifstream f(p, std::ios::binary);
+        if (f) inhalt.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        if (!f && !f.eof()) grund = "kein Lesezugriff";
+        else if (f.bad()) grund = "Lesefehler";
+    }
+    if (!grund.empty())
+        throw QuabitFehler("Die Einstellungsdatei " + pfadUtf8 + " kann nicht gelesen werden (" + grund + ")");
+
+    const ini::IniDatei ini(std::move(inhalt));
+    SymbolikONE namen;
+    for (const Schluessel& k : kSchluessel) {
+        if (!k.feld) continue;
+        const auto wert = ini.lies(k.sektion, k.name);
+        std::string& feld = namen.*k.feld;
+        feld = wert ? *wert : k.leseStandard;
+        if (feld.size() > SymbolikONE::MaxLaenge) feld.resize(SymbolikONE::MaxLaenge);
+    }
+    return namen;
+}
+
+class Db2Lauf {
+public:
+    Db2Lauf(int layout, SymbolikONE namen, bool json)
+        : struktur_(GST_DB2(layout)), namen_(std::move(namen)), json_(json) {}
+
+    void nummer(std::string_view zeile) {
+        std::string& o = aus_.puffer();
+        // Most input is ASCII and needs no conversion.
+        std::string_view nr = zeile;
+        bool ascii = true;
+        for (const char c : zeile.substr(0, 4 * NummerLaenge)) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (!ascii) {
+            // Six characters are at most 24 UTF-8 bytes; the rest is never read.
+            cp1252_ = utf8ZuCp1252(zeile.substr(0, 4 * NummerLaenge));
+            nr = cp1252_;
+        }
+        try {
+            e_ = rechneDB2(nr, struktur_, namen_);
+        } catch (const QuabitFehler& f) {
+            if (json_) {
+                o += "{\"input\": ";
+                cli::haengeJsonUtf8An(o, zeile);
+                o += ", \"failure\": ";
+                cli::haengeJsonUtf8An(o, f.what());
+                o += "}\n";
+            } else {
+                o.append(zeile);
+                o += "\t\t\t";
+                o += f.what();
+                o += '\n';
+            }
+            aus_.nachSatz();
+            return;
+        }
+        if (json_) {
+            o += "{\"input\": ";
+            cli::haengeJsonUtf8An(o, zeile);
+            o += e_.Fe ? ", \"accepted\": false, \"error\": " : ", \"accepted\": true, \"error\": ";
+            cli::haengeJsonCp1252An(o, e_.FehlerText);
+            o += ", \"reaction\": ";
+            cli::haengeJsonCp1252An(o, e_.ReaktionText);
+            o += ", \"address\": ";
+            cli::haengeJsonCp1252An(o, e_.t_SymTxT);
+            if (e_.Fe) {
+                o += ", \"byte\": null, \"bit\": null}\n";
+            } else {
+                o += ", \"byte\": ";
+                haengeZahlAn(o, e_.Kx);
+                o += ", \"bit\": ";
+                haengeZahlAn(o, e_.p_Bit);
+                o += "}\n";
+            }
+        } else {
+            o.append(zeile);
+            o += '\t';
+            cli::haengeCp1252An(o, e_.t_SymTxT);
+            o += '\t';
+            cli::haengeCp1252An(o, e_.ReaktionText);
+            o += '\t';
+            cli::haengeCp1252An(o, e_.FehlerText);
+            o += '\n';
+        }
+        aus_.nachSatz();
+    }
+
+    // One number a line; the line end (LF or CR LF) is not part of it.
+    void standardeingabe() {
+        constexpr std::size_t Block = 1 << 20;
+        std::vector<char> puffer(Block);
+        std::string rest; // an unfinished line between blocks
+        for (;;) {
+            const std::size_t n = std::fread(puffer.data(), 1, Block, stdin);
+            if (n == 0) break;
+            const char* p = puffer.data();
+            const char* const ende = p + n;
+            while (p < ende) {
+                const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
+                if (!lf) {
+                    rest.append(p, ende);
+                    break;
+                }
+                std::string_view zeile(p, static_cast<std::size_t>(lf - p));
+                if (!rest.empty()) {
+                    rest.append(zeile);
+                    zeile = rest;
+                }
+                if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+                nummer(zeile);
+                rest.clear();
+                p = lf + 1;
+            }
+        }
+        if (std::ferror(stdin)) throw QuabitFehler("Die Standardeingabe kann nicht gelesen werden");
+        if (!rest.empty()) nummer(rest); // last line without a line end
+    }
+
+    void ende() { aus_.ende(); }
+
+private:
+    DB2Struktur struktur_;
+    SymbolikONE namen_;
+    bool json_;
+    DB2Ergebnis e_;
+    std::string cp1252_;
+    Ausgabe aus_;
+};
+
+int befehlDb2(const std::vector<std::string>& args) {
+    const Aufruf a = zerlege("db2", args, {"--layout", "--settings"});
+    int layout = 1;
+    if (a.layout) {
+        const auto n = ganzzahl(*a.layout);
+        if (!n || *n < 0 || *n > 3) throw Aufruffehler{"--layout erwartet 0, 1, 2 oder 3, nicht '" + *a.layout + "'"};
+        layout = *n;
+    }
+    if (a.werte.empty()) throw Aufruffehler{"db2 erwartet eine Nummer oder - für die Standardeingabe"};
+    const bool eingabe = a.werte.size() == 1 && a.werte[0] == "-";
+    if (!eingabe)
+        for (const std::string& w : a.werte)
+            if (w == "-") throw Aufruffehler{"- (Standardeingabe) steht bei db2 allein, ohne weitere Nummern"};
+
+    SymbolikONE namen = a.settings ? leseSymbolik(*a.settings) : SymbolikONE::Standard();
+    Db2Lauf lauf(layout, std::move(namen), a.json);
+    if (eingabe) lauf.standardeingabe();
+    else
+        for (const std::string& w : a.werte) lauf.nummer(w);
+    lauf.ende();
+    return 0;
+}
+
+// ---- db18 -----------------------------------------------------------------
+
+int befehlDb18(const std::vector<std::string>& args) {
+    const Aufruf a = zerlege("db18", args, {});
+    if (a.werte.size() != 2) throw Aufruffehler{"db18 erwartet ART und ELEMENT, z. B. quabit-cli db18 0 1"};
+
+    std::optional<int> art = ganzzahl(a.werte[0]);
+    if (!art) {
+        std::string gross = a.werte[0];
+        for (char& c : gross) c = grossAscii(c);
+        for (int i = 0; i < SArtAnzahl; ++i)
+            if (SArt_Liste[i] == gross) art = i;
+    }
+    if (!art || *art < 0 || *art >= SArtAnzahl)
+        throw Aufruffehler{"ART muss 0 bis 9 oder ein Feldname wie SPL_DATA.INSEP sein, nicht '" + a.werte[0] + "'"};
+    const auto element = ganzzahl(a.werte[1]);
+    if (!element || *element < 1 || *element > SElementMax)
+        throw Aufruffehler{"ELEMENT muss 1 bis 64 sein, nicht '" + a.werte[1] + "'"};
+
+    const DB18Bit b = rechneDB18(*art, *element);
+    const std::string adresse = DB18Adresse(b);
+    const std::string beschreibung = DB18Beschreibung(*art, *element);
+    const std::string name = DB18Variable(*art, *element);
+
+    Ausgabe aus;
+    std::string& o = aus.puffer();
+    if (a.json) {
+        o += "{\"kind\": ";
+        haengeZahlAn(o, *art);
+        o += ", \"element\": ";
+        haengeZahlAn(o, *element);
+        o += ", \"byte\": ";
+        haengeZahlAn(o, b.byte);
+        o += ", \"bit\": ";
+        haengeZahlAn(o, b.bit);
+        o += ", \"address\": ";
+        cli::haengeJsonCp1252An(o, adresse);
+        o += ", \"description\": ";
+        cli::haengeJsonCp1252An(o, beschreibung);
+        o += ", \"name\": ";
+        cli::haengeJsonCp1252An(o, name);
+        o += "}\n";
+    } else {
+        o += utf8(adresse) + '\t' + utf8(beschreibung) + '\t' + utf8(name) + '\n';
+    }
+    aus.ende();
+    return 0;
+}
+
+// ---- text -----------------------------------------------------------------
+
+int befehlText(const std::vector<std::string>& args) {
+    const Aufruf a = zerlege("text", args, {});
+    if (a.werte.size() != 2) throw Aufruffehler{"text erwartet DATEI und NUMMER, z. B. quabit-cli text ALZ.COM 700000"};
+    // The number as the program hands it on: its first six characters.
+    std::string nummer = utf8ZuCp1252(a.werte[1]);
+    if (nummer.size() > NummerLaenge) nummer.resize(NummerLaenge);
+
+    const TextErgebnis t = sucheText(absolut(a.werte[0]), nummer);
+
+    Ausgabe aus;
+    std::string& o = aus.puffer();
+    if (a.json) {
+        o += t.vorhanden ? "{\"file\": \"exists\"" : "{\"file\": \"missing\"";
+        o += t.gefunden ? ", \"found\": true, \"text\": " : ", \"found\": false, \"text\": ";
+        cli::haengeJsonCp1252An(o, t.text);
+        o += "}\n";
+    } else if (!t.vorhanden) {
+        o += "Datei nicht vorhanden\n";
+    } else if (!t.gefunden) {
+        o += "Kein Text zur Nummer gefunden\n";
+    } else {
+        cli::haengeCp1252An(o, nummer);
+        o += "   ";
+        cli::haengeCp1252An(o, t.text);
+        o += '\n';
+    }
+    aus.ende();
+    return 0;
+}
+
+// ---- symbol ---------------------------------------------------------------
+
+int befehlSymbol(const std::vector<std::string>& args) {
+    const Aufruf a = zerlege("symbol", args, {});
+    if (a.werte.size() != 2)
+        throw Aufruffehler{"symbol erwartet DATEI und NAME, z. B. quabit-cli symbol SAVE.SPF '$A_INSE[1]'"};
+    // The file's names are compared upper-cased, so the name sought must be too.
+    std::string name = utf8ZuCp1252(a.werte[1]);
+    for (char& c : name) c = grossAscii(c);
+    if (name.size() > NameMax) name.resize(NameMax);
+
+    const SymbolErgebnis s = sucheSymbol(absolut(a.werte[0]), name);
+
+    Ausgabe aus;
+    std::string& o = aus.puffer();
+    if (a.json) {
+        static constexpr std::string_view kAusgang[] = {"missing", "no_definition", "not_defined", "found"};
+        o += "{\"outcome\": \"";
+        o += kAusgang[static_cast<int>(s.ausgang)];
+        o += "\", \"symbol\": ";
+        cli::haengeJsonCp1252An(o, s.symbol);
+        o += "}\n";
+    } else {
+        switch (s.ausgang) {
+        case SymbolAusgang::Fehlt: o += "Datei nicht vorhanden\n"; break;
+        case SymbolAusgang::KeineDefinition: o += "Keine Definition in der Datei\n"; break;
+        case SymbolAusgang::NichtDefiniert: o += "Keine Symbolik vorhanden\n"; break;
+        case SymbolAusgang::Gefunden:
+            cli::haengeCp1252An(o, s.symbol);
+            o += '\n';
+            break;
+        }
+    }
+    aus.ende();
+    return 0;
+}
+
+bool istHilfe(const std::string& w) { return w == "--help" || w == "-h" || w == "hilfe"; }
+
+int programm(const std::vector<std::string>& args) {
+    if (args.empty()) throw Aufruffehler{"kein Befehl angegeben"};
+    const std::string& befehl = args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (istHilfe(befehl)) {
+        hilfe();
+        return 0;
+    }
+    if (befehl == "--version") {
+        std::printf("quabit-cli %.*s\n", static_cast<int>(VersionText.size()), VersionText.data());
+        return 0;
+    }
+    for (const std::string& w : rest)
+        if (w == "--") break;
+        else if (istHilfe(w) && w != "hilfe") {
+            hilfe();
+            return 0;
+        }
+    if (befehl == "db2") return befehlDb2(rest);
+    if (befehl == "db18") return befehlDb18(rest);
+    if (befehl == "text") return befehlText(rest);
+    if (befehl == "symbol") return befehlSymbol(rest);
+    throw Aufruffehler{"unbekannter Befehl '" + befehl + "'"};
+}
+
+int lauf(const std::vector<std::string>& args) {
+    try {
+        return programm(args);
+    } catch (const Aufruffehler& f) {
+        std::fprintf(stderr, "quabit-cli: %s (Hilfe: quabit-cli --help)\n", f.text.c_str());
+        return ExitAufruf;
+    } catch (const std::exception& f) {
+        std::fprintf(stderr, "quabit-cli: %s\n", f.what());
+        return ExitFehler;
+    }
+}
+
+} // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        const int n = WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string s(n > 0 ? n - 1 : 0, '\0');
+        if (n > 1) WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, s.data(), n, nullptr, nullptr);
+        args.push_back(std::move(s));
+    }
+    return lauf(args);
+}
+#else
+int main(int argc, char** argv) { return lauf(std::vector<std::string>(argv + 1, argv + argc)); }
+#endif
