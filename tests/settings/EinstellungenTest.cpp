@@ -1,0 +1,263 @@
+#include "core/Fehler.h"
+#include "core/Text1252.h"
+#include "platform/Datei.h"
+#include "settings/Einstellungen.h"
+#include "TempOrdner.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <sys/stat.h>
+
+using namespace quabit;
+
+namespace {
+
+std::string lies(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Records what the window steps would show, in order.
+struct Protokoll : EinstellungenAnzeige {
+    std::vector<std::string> schritte;
+    void zeigePositionSpeichern(bool an) override { schritte.push_back(std::string("saveP=") + (an ? "1" : "0")); }
+    void zeigePfade(const Einstellungen& e) override { schritte.push_back("Pfade " + e.Pfad_Fe + " " + e.Pfad_Sf); }
+    void zeigeSymbolik(const SymbolikONE& s) override { schritte.push_back("Symbolik " + s.DB_Name); }
+    void meldung(const std::string& t) override { schritte.push_back("Meldung " + t); }
+};
+
+class EinstellungenTest : public ::testing::Test {
+protected:
+    void SetUp() override { setzeEinstellungsOrdner(ordner.pfad() + "/"); }
+    void TearDown() override { setzeEinstellungsOrdner({}); }
+    std::string ini() const { return ordner.pfad("Quabit.ini"); }
+    void schreibe(const std::string& inhalt) const { ordner.datei("Quabit.ini", inhalt); }
+    std::string fehlerVon(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const QuabitFehler& e) {
+            return e.what();
+        }
+        return "<kein Fehler>";
+    }
+
+    TempOrdner ordner;
+    Einstellungen e;
+    Protokoll anzeige;
+};
+
+TEST_F(EinstellungenTest, ErsterStartSchreibtBasiswerteGenauEinmal) {
+    EinstellungenLesen(e, anzeige);
+    const std::string text = lies(ini());
+    // Line 3 carries the creation time; everything else is fixed, byte for byte.
+    const std::string erwartet = lies(QUABIT_TEST_DATA_DIR "/settings/Basiswerte.ini");
+    const auto zeile3 = [](const std::string& t) { return t.substr(t.find("; Datei erstellt am ")); };
+    EXPECT_EQ(text.substr(0, text.find("; Datei erstellt am ")), erwartet.substr(0, erwartet.find("; Datei erstellt am ")));
+    EXPECT_EQ(zeile3(text).substr(zeile3(text).find("\r\n")), zeile3(erwartet).substr(zeile3(erwartet).find("\r\n")));
+    const std::string datum = zeile3(text).substr(20, zeile3(text).find("\r\n") - 20);
+    EXPECT_EQ(text, BasiswerteText(datum));
+    EXPECT_TRUE(std::regex_match(datum, std::regex(R"(\S+  \S+.*)"))) << datum;
+
+    ASSERT_EQ(anzeige.schritte.size(), 4u);
+    EXPECT_EQ(anzeige.schritte[0], "Meldung Es wurden keine Basiswerte gefunden.\rBasiswerte wurden geschrieben");
+    EXPECT_EQ(anzeige.schritte[1], "saveP=0");
+    EXPECT_EQ(anzeige.schritte[2], "Pfade C:\\*.COM C:\\*.SPF");
+    EXPECT_EQ(anzeige.schritte[3], "Symbolik LBP_AlarmMsgs");
+    EXPECT_EQ(e.Pos_x, 100);
+    EXPECT_EQ(e.Pos_y, 100);
+    EXPECT_EQ(e.Pos_save, 0);
+    EXPECT_EQ(e.SIN_Art, 1);
+    EXPECT_EQ(e.SymbolikONE, SymbolikONE::Standard());
+
+    Protokoll zweiter;
+    Einstellungen e2;
+    EinstellungenLesen(e2, zweiter);
+    EXPECT_EQ(zweiter.schritte.size(), 3u) << "no second message";
+    EXPECT_EQ(lies(ini()), text) << "reading changes nothing";
+}
+
+TEST_F(EinstellungenTest, BasiswerteSindDieWerteBeimLesen) {
+    schreibe(BasiswerteText("x"));
+    EinstellungenLesen(e, anzeige);
+    Einstellungen leer;
+    schreibe("");
+    EinstellungenLesen(leer, anzeige);
+    EXPECT_EQ(lies(ini()), "") << "an empty file is not filled";
+    EXPECT_EQ(leer.Pos_x, e.Pos_x);
+    EXPECT_EQ(leer.SIN_Art, e.SIN_Art);
+    EXPECT_EQ(leer.SymbolikONE, e.SymbolikONE);
+    EXPECT_EQ(leer.Pfad_Fe, "C:\\*.COM");
+}
+
+TEST_F(EinstellungenTest, WerteUndFlaggen) {
+    const struct {
+        const char* name;
+        std::string quabit;
+        int db2save;
+        const char* pfadFe;
+    } faelle[] = {
+        {"Pfad nur bei genau 1", "DB2_save=1\r\nDB2_Pfad=/m/ALARM.COM\r\n", 1, "/m/ALARM.COM"},
+        {"2 setzt die Flagge, liest keinen Pfad", "DB2_save=2\r\nDB2_Pfad=/m/ALARM.COM\r\n", 1, "C:\\*.COM"},
+        {"1 ohne Pfad", "DB2_save=1\r\n", 1, "C:\\*.COM"},
+        {"0", "DB2_save=0\r\nDB2_Pfad=/m/ALARM.COM\r\n", 0, "C:\\*.COM"},
+        {"Windows-1252 im Pfad", "DB2_save=1\r\nDB2_Pfad=/m/St\xF6rung.COM\r\n", 1, "/m/Störung.COM"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreibe("[Fenster]\r\nPos_x = 250 \r\nPos_save=5\r\n[Quabit]\r\n" + f.quabit);
+        Einstellungen neu;
+        EinstellungenLesen(neu, anzeige);
+        EXPECT_EQ(neu.Pos_x, 250);
+        EXPECT_EQ(neu.Pos_save, 1);
+        EXPECT_EQ(neu.DB2_save, f.db2save);
+        EXPECT_EQ(neu.Pfad_Fe, f.pfadFe);
+    }
+    // The default file changed only in DB2_save reads the lower-case placeholder of line 19.
+    std::string text = BasiswerteText("x");
+    text.replace(text.find("DB2_save  =0"), 12, "DB2_save  =1");
+    schreibe(text);
+    EinstellungenLesen(e, anzeige);
+    EXPECT_EQ(e.Pfad_Fe, "C:\\*.com");
+}
+
+TEST_F(EinstellungenTest, KeinIntegerStopptDasLesenAnDieserStelle) {
+    const struct {
+        std::string zeilen;
+        const char* meldung;
+        int posX, posY;
+        bool symbolikGelesen;
+    } faelle[] = {
+        {"Pos_x=250px\r\nPos_y=7\r\n", "'250px' ist kein gültiger Integerwert", -1, -1, false},
+        {"Pos_x=\r\n", "'' ist kein gültiger Integerwert", -1, -1, false},
+        {"Pos_x=3\r\nPos_y=99999999999\r\n", "'99999999999' ist kein gültiger Integerwert", 3, -1, false},
+        {"Pos_x=3\r\nPos_y=4\r\n[Quabit]\r\nDB18_save=ja\r\n", "'ja' ist kein gültiger Integerwert", 3, 4, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        schreibe("[Fenster]\r\n" + f.zeilen);
+        ::chmod(ini().c_str(), 0444);
+        Einstellungen neu;
+        neu.Pos_x = neu.Pos_y = -1;
+        Protokoll p;
+        EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(neu, p); }), f.meldung);
+        EXPECT_EQ(neu.Pos_x, f.posX);
+        EXPECT_EQ(neu.Pos_y, f.posY);
+        EXPECT_TRUE(neu.SymbolikONE.DB_Name.empty());
+        EXPECT_EQ(p.schritte.empty() || p.schritte.back().rfind("Symbolik", 0) != 0, true);
+        struct stat st {};
+        ASSERT_EQ(::stat(ini().c_str(), &st), 0);
+        EXPECT_TRUE(st.st_mode & S_IWUSR) << "marked hidden (writable again) also after the failure";
+    }
+}
+
+TEST_F(EinstellungenTest, SymbolnamenWerdenAuf20ZeichenGekuerzt) {
+    schreibe("[DB2]\r\nDB_Name=ABCDEFGHIJKLMNOPQRSTUVWXY\r\nKanal=\r\nU_Quab=K\xE4se\r\n");
+    EinstellungenLesen(e, anzeige);
+    EXPECT_EQ(e.SymbolikONE.DB_Name, "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(e.SymbolikONE.Kanal, "");  // present and empty
+    EXPECT_EQ(e.SymbolikONE.Achse, "AxisA");
+    EXPECT_EQ(cp1252ZuUtf8(e.SymbolikONE.U_Quab), "Käse");
+}
+
+TEST_F(EinstellungenTest, WertSchreibenBehaeltJedeAndereZeile) {
+    const std::string basis = BasiswerteText("28.10.2021  14:05:09");
+    schreibe(basis);
+    WertSchreiben("Pos_x", "250");
+    WertSchreiben("DB2_Pfad", "/home/tech/Störung.COM");
+    std::string erwartet = basis;
+    erwartet.replace(erwartet.find("Pos_x     =100"), 14, "Pos_x     =250");
+    erwartet.replace(erwartet.find("DB2_Pfad  =C:\\*.com"), 19, "DB2_Pfad  =/home/tech/St\xF6rung.COM");
+    EXPECT_EQ(lies(ini()), erwartet);
+
+    for (const char* fremd : {"Adresse", "pos_x", "PVers", "K_VS", ""}) {
+        WertSchreiben(fremd, "x");
+        EXPECT_EQ(lies(ini()), erwartet) << fremd;
+    }
+}
+
+TEST_F(EinstellungenTest, SchliessenNachLeererDateiLegtSektionenAn) {
+    schreibe("");
+    EinstellungenLesen(e, anzeige);
+    WertSchreiben("Pos_save", "0");
+    WertSchreiben("DB2_save", "0");
+    WertSchreiben("DB18_save", "1");
+    WertSchreiben("DB18_Pfad", "C:\\*.SPF");
+    EXPECT_EQ(lies(ini()), "[Fenster]\r\nPos_save=0\r\n[Quabit]\r\nDB2_save=0\r\nDB18_save=1\r\nDB18_Pfad=C:\\*.SPF\r\n");
+    std::filesystem::remove(ini());
+    WertSchreiben("SIN_Art", "3");
+    EXPECT_EQ(lies(ini()), "[Fenster]\r\nSIN_Art=3\r\n");
+}
+
+TEST_F(EinstellungenTest, SymbolikSpeichernUndLaden) {
+    schreibe(BasiswerteText("x"));
+    EinstellungenLesen(e, anzeige);
+    SymbolikONE neu = SymbolikONE::Standard();
+    neu.DB_Name = "Ein_sehr_langer_Name_mit_30_Zei";
+    neu.U_Quab = "Gr\xFC\xDF" "e";
+    SymbolikSpeichern(neu);
+    EXPECT_EQ(e.SymbolikONE, SymbolikONE::Standard()) << "storing does not change the record";
+    const std::string text = lies(ini());
+    EXPECT_NE(text.find("DB_Name  =Ein_sehr_langer_Name_mit_30_Zei\r\n"), std::string::npos) << "written in full";
+    EXPECT_NE(text.find("U_Quab   =Gr\xFC\xDF" "e\r\n"), std::string::npos);
+    Protokoll p;
+    SymbolikLaden(e, p);
+    EXPECT_EQ(e.SymbolikONE.DB_Name, "Ein_sehr_langer_Name");
+    EXPECT_EQ(e.SymbolikONE.U_Quab, neu.U_Quab);
+    EXPECT_EQ(p.schritte, std::vector<std::string>{"Symbolik Ein_sehr_langer_Name"});
+
+    // Without a file: the defaults, and no file is made.
+    std::filesystem::remove(ini());
+    SymbolikLaden(e, p);
+    EXPECT_EQ(e.SymbolikONE, SymbolikONE::Standard());
+    EXPECT_FALSE(std::filesystem::exists(ini()));
+}
+
+TEST_F(EinstellungenTest, SchreibschutzWirdBeimStartAufgehoben) {
+    schreibe(BasiswerteText("x"));
+    ::chmod(ini().c_str(), 0444);
+    EinstellungenLesen(e, anzeige);
+    struct stat st {};
+    ASSERT_EQ(::stat(ini().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    WertSchreiben("Pos_save", "1");
+    EXPECT_NE(lies(ini()).find("Pos_save  =1"), std::string::npos);
+    ASSERT_EQ(::stat(ini().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u) << "a replaced file keeps its permissions";
+}
+
+TEST_F(EinstellungenTest, NichtSchreibbarerOrdner) {
+    if (!std::filesystem::is_directory("/sys")) GTEST_SKIP();
+    setzeEinstellungsOrdner("/sys/");
+    EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(e, anzeige); }), "Dateizugriff verweigert");
+    EXPECT_TRUE(anzeige.schritte.empty()) << "no message box, nothing read";
+    EXPECT_EQ(e.Pos_x, 0);
+    EXPECT_EQ(fehlerVon([] { WertSchreiben("Pos_x", "1"); }), "In /sys/Quabit.ini kann nicht geschrieben werden");
+    EXPECT_EQ(fehlerVon([] { SymbolikSpeichern(SymbolikONE::Standard()); }),
+              "In /sys/Quabit.ini kann nicht geschrieben werden");
+    setzeEinstellungsOrdner("/gibt/es/nicht/");
+    EXPECT_EQ(fehlerVon([] { WertSchreiben("Pos_x", "1"); }), "In /gibt/es/nicht/Quabit.ini kann nicht geschrieben werden");
+}
+
+TEST_F(EinstellungenTest, IniPfadIstDerProgrammordner) {
+    setzeEinstellungsOrdner({});
+    const std::string ordner = platform::programmOrdner();
+    ASSERT_FALSE(ordner.empty());
+    EXPECT_EQ(ordner.back(), '/');
+    EXPECT_EQ(IniPfad(), ordner + "Quabit.ini");
+    EXPECT_TRUE(std::filesystem::exists(ordner + "test_settings"));
+}
+
+TEST_F(EinstellungenTest, KeineTemporaereDateiBleibtLiegen) {
+    schreibe(BasiswerteText("x"));
+    for (int i = 0; i < 20; ++i) WertSchreiben("Pos_x", std::to_string(i));
+    int dateien = 0;
+    for ([[maybe_unused]] const auto& d : std::filesystem::directory_iterator(ordner.pfad())) ++dateien;
+    EXPECT_EQ(dateien, 1);
+}
+
+} // namespace
