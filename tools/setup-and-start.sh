@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Quabit.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/pakete.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+exec build/quabit/Quabit
