@@ -1,0 +1,152 @@
+#include "platform/Datei.h"
+
+#include "core/Fehler.h"
+
+#include <windows.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace quabit::platform {
+namespace {
+
+std::wstring breit(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring w(static_cast<std::size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
+    return w;
+}
+
+std::string schmal(const std::wstring& w) {
+    if (w.empty()) return {};
+    const int n = ::WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+    std::string s(static_cast<std::size_t>(n), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
+    return s;
+}
+
+// Windows error codes onto the errno values that ioFehlerText knows.
+int alsErrno(DWORD code) {
+    switch (code) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return EACCES;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return ENOENT;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_TOO_MANY_OPEN_FILES: return EMFILE;
+    case ERROR_DIRECTORY: return EISDIR;
+    case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+    default: return static_cast<int>(code) + 1000;
+    }
+}
+
+bool istAbsolut(const std::string& p) {
+    return (p.size() >= 3 && p[1] == ':' && (p[2] == '\\' || p[2] == '/')) || (p.size() >= 2 && p[0] == '\\' && p[1] == '\\');
+}
+
+} // namespace
+
+std::string programmOrdner() {
+    std::vector<wchar_t> puffer(MAX_PATH);
+    for (;;) {
+        const DWORD n = ::GetModuleFileNameW(nullptr, puffer.data(), static_cast<DWORD>(puffer.size()));
+        if (n == 0) return {};
+        if (n < puffer.size()) {
+            std::wstring pfad(puffer.data(), n);
+            return schmal(pfad.substr(0, pfad.find_last_of(L"\\/") + 1));
+        }
+        puffer.resize(puffer.size() * 2);
+    }
+}
+
+bool dateiExistiert(const std::string& pfad) {
+    if (!istAbsolut(pfad) || pfad.find_first_of("*?") != std::string::npos) return false;
+    return ::GetFileAttributesW(breit(pfad).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool dateiBeschreibbar(const std::string& pfad) {
+    const DWORD a = ::GetFileAttributesW(breit(pfad).c_str());
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_READONLY);
+}
+
+void versteckeDatei(const std::string& pfad) { (void)::SetFileAttributesW(breit(pfad).c_str(), FILE_ATTRIBUTE_HIDDEN); }
+
+int leseDateiGanz(const std::string& pfad, std::string& inhalt) {
+    inhalt.clear();
+    HANDLE h = ::CreateFileW(breit(pfad).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return alsErrno(::GetLastError());
+    char puffer[65536];
+    for (;;) {
+        DWORD n = 0;
+        if (!::ReadFile(h, puffer, sizeof puffer, &n, nullptr)) {
+            const int fehler = alsErrno(::GetLastError());
+            ::CloseHandle(h);
+            return fehler;
+        }
+        if (n == 0) break;
+        inhalt.append(puffer, n);
+    }
+    ::CloseHandle(h);
+    return 0;
+}
+
+int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
+    const std::wstring ziel = breit(pfad);
+    const std::wstring temp = ziel + L".tmp" + std::to_wstring(::GetCurrentProcessId());
+    HANDLE h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return alsErrno(::GetLastError());
+    DWORD geschrieben = 0;
+    BOOL gut = ::WriteFile(h, inhalt.data(), static_cast<DWORD>(inhalt.size()), &geschrieben, nullptr) &&
+               geschrieben == inhalt.size() && ::FlushFileBuffers(h);
+    DWORD fehler = gut ? 0 : ::GetLastError();
+    ::CloseHandle(h);
+    if (gut) {
+        // ReplaceFileW keeps the old file's attributes (hidden); a plain
+        // rename would drop them, and a hidden file cannot be opened for writing.
+        if (::GetFileAttributesW(ziel.c_str()) != INVALID_FILE_ATTRIBUTES) {
+            gut = ::ReplaceFileW(ziel.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+        } else {
+            gut = ::MoveFileExW(temp.c_str(), ziel.c_str(), MOVEFILE_WRITE_THROUGH);
+        }
+        if (!gut) fehler = ::GetLastError();
+    }
+    if (!gut) {
+        ::DeleteFileW(temp.c_str());
+        return alsErrno(fehler);
+    }
+    return 0;
+}
+
+void loescheDatei(const std::string& pfad) { (void)::DeleteFileW(breit(pfad).c_str()); }
+
+std::string datumZeitText() {
+    wchar_t datum[128] = {}, zeit[128] = {};
+    ::GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, datum, 128, nullptr);
+    ::GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, nullptr, nullptr, zeit, 128);
+    return schmal(datum) + "  " + schmal(zeit);
+}
+
+LeseDatei::LeseDatei(const std::string& pfad) : pfad_(pfad) {
+    HANDLE h = ::CreateFileW(breit(pfad).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE) throw QuabitFehler(lesefehlerText(pfad_, alsErrno(::GetLastError())));
+    handle_ = h;
+}
+
+LeseDatei::~LeseDatei() {
+    if (handle_) ::CloseHandle(static_cast<HANDLE>(handle_));
+}
+
+std::size_t LeseDatei::lies(char* puffer, std::size_t n) {
+    DWORD gelesen = 0;
+    if (!::ReadFile(static_cast<HANDLE>(handle_), puffer, static_cast<DWORD>(n), &gelesen, nullptr))
+        throw QuabitFehler(lesefehlerText(pfad_, alsErrno(::GetLastError())));
+    return gelesen;
+}
+
+} // namespace quabit::platform
