@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -33,10 +34,11 @@ bool nurZiffern(const QString& text) {
 
 namespace {
 
-// Tahoma where it exists, else the closest free face.
+// Tahoma where it exists, else DejaVu Sans Condensed, the free face of nearly
+// the same width: the controls' sizes are made for Tahoma.
 QFont tahoma(int pixel, bool fett) {
     QFont f;
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(pixel);
     f.setBold(fett);
     return f;
@@ -67,6 +69,20 @@ bool keineZifferGetippt(QEvent* ereignis) {
         return !nurZiffern(static_cast<QInputMethodEvent*>(ereignis)->commitString());
     return false;
 }
+
+// A 13 px radio circle close to its text, as on Windows: the buttons' widths
+// leave no more room, a wider style cuts off "DB2 alte Struktur".
+class SchmaleRadioButtons : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metrik, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metrik) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight: return 13;
+        case PM_RadioButtonLabelSpacing: return 2;
+        default: return QProxyStyle::pixelMetric(metrik, option, widget);
+        }
+    }
+};
 
 } // namespace
 
@@ -102,6 +118,9 @@ TForm1::TForm1(QWidget* eltern)
     RadioButton2->setChecked(true);
     RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
     RadioButton3->setGeometry(8, 48, 113, 17);
+    auto* radioStil = new SchmaleRadioButtons;
+    radioStil->setParent(this);
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) r->setStyle(radioStil);
 
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(254, 8, 75, 57);
