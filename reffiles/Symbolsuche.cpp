@@ -2,27 +2,21 @@
 
 #include "core/Text1252.h"
 #include "platform/Datei.h"
+#include "reffiles/OhneFall.h"
 #include "reffiles/ZeilenScanner.h"
+
+#include <algorithm>
 
 namespace quabit {
 namespace {
 
 constexpr std::size_t MinZeile = 20;
 
-// Index of the first "DEFINE" in any letter case at or after von, or npos.
-std::size_t findeDefine(std::string_view z, std::size_t von) {
-    static constexpr char kRest[] = "efine";
-    for (std::size_t i = von; i + 6 <= z.size(); ++i) {
-        if ((z[i] | 0x20) != 'd') continue;
-        std::size_t k = 0;
-        while (k < 5 && (z[i + 1 + k] | 0x20) == kRest[k]) ++k;
-        if (k == 5) return i;
-    }
-    return std::string_view::npos;
-}
+constexpr std::string_view kDefine = "DEFINE";
+constexpr std::size_t npos = std::string_view::npos;
 
-// One line's walk through the definition steps, one character at a time, so
-// that a line may also arrive in pieces.
+// A line that fits in the read buffer is searched with string searches; one
+// that arrives in pieces walks the definition steps a character at a time.
 class Definitionssucher {
 public:
     explicit Definitionssucher(std::string_view gesucht) : gesucht_(gesucht) {}
@@ -32,14 +26,42 @@ public:
         return {verglichen_ ? SymbolAusgang::NichtDefiniert : SymbolAusgang::KeineDefinition, {}};
     }
 
+    // Before the first comparison only lines with DEFINE can matter; after
+    // it, only lines that hold the name sought.
+    std::size_t vorfilter(std::string_view zeilen) const {
+        const std::string_view muster = verglichen_ && !gesucht_.empty() ? gesucht_ : kDefine;
+        const std::size_t treffer = reffiles::findeOhneFall(zeilen, muster);
+        if (treffer == npos) return zeilen.size();
+        const std::size_t lf = zeilen.rfind('\n', treffer);
+        return lf == npos ? 0 : lf + 1;
+    }
+
     bool zeile(std::string_view z) {
         if (z.size() < MinZeile || z[0] == ';') return true;
-        // Step 1 only looks for DEFINE: start right at the first one.
-        const std::size_t d = findeDefine(z, 0);
-        if (d == std::string_view::npos) return true;
-        neueZeile();
-        if (!lauf(z.substr(d))) return false;
-        return zeilenEnde();
+        std::size_t pos = 0;
+        for (;;) {
+            const std::size_t d = reffiles::findeOhneFall(z, kDefine, pos);
+            if (d == npos) return true;
+            const std::size_t blank = z.find(' ', d + kDefine.size());
+            const std::size_t s0 = z.find_first_not_of(' ', blank);
+            const std::size_t s1 = z.find(' ', s0);
+            const std::size_t a0 = z.find_first_not_of(' ', s1);
+            const std::size_t as = reffiles::findeOhneFall(z, "AS", a0 == npos ? z.size() : a0);
+            const std::size_t dollar = as == npos ? npos : z.find('$', as + 2);
+            if (dollar == npos) return true; // every earlier npos ends here too
+            const std::size_t ende = z.find(' ', dollar);
+            name_.clear();
+            for (std::size_t i = dollar; i < std::min(ende, z.size()) && name_.size() < NameMax; ++i)
+                name_.push_back(grossAscii(z[i]));
+            if (name_ == gesucht_) {
+                gefunden_ = true;
+                symbol_.assign(z.substr(s0, std::min(s1 - s0, SymbolMax)));
+                return false;
+            }
+            verglichen_ = true;
+            if (ende == npos) return true;
+            pos = ende + 1;
+        }
     }
 
     bool teil(std::string_view s, bool erstes, bool letztes) {

@@ -17,6 +17,10 @@ inline constexpr std::size_t MinKopf = 64;
 // Verbraucher needs:
 //   bool zeile(std::string_view);                          // whole line; false stops
 //   bool teil(std::string_view, bool erstes, bool letztes); // piece of a long line; false stops
+// and may have
+//   std::size_t vorfilter(std::string_view zeilen);        // offset of the first line start in a run of
+//                                                          // whole lines that may concern it (size(): none)
+// which lets it skip lines without looking at each one.
 template <class Verbraucher>
 void scanneZeilen(platform::LeseDatei& datei, Verbraucher& v) {
     const std::unique_ptr<char[]> puffer(new char[PufferGroesse]);
@@ -33,7 +37,22 @@ void scanneZeilen(platform::LeseDatei& datei, Verbraucher& v) {
         }
         char* p = anfang;
         char* const ende = anfang + belegt;
+        [[maybe_unused]] char* ganzeZeilenEnde = nullptr; // behind the buffer's last LF
+        if constexpr (requires { v.vorfilter(std::string_view{}); }) {
+            if (!inLangerZeile) {
+                for (char* q = ende; q > anfang; --q)
+                    if (q[-1] == '\n') {
+                        ganzeZeilenEnde = q;
+                        break;
+                    }
+            }
+        }
         while (p < ende) {
+            if constexpr (requires { v.vorfilter(std::string_view{}); }) {
+                if (!inLangerZeile && ganzeZeilenEnde && p < ganzeZeilenEnde)
+                    p += v.vorfilter({p, static_cast<std::size_t>(ganzeZeilenEnde - p)});
+                if (p == ende) break;
+            }
             char* lf = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
             if (!lf) break;
             std::size_t laenge = static_cast<std::size_t>(lf - p);

@@ -42,41 +42,55 @@ TextErgebnis textReferenz(const std::string& inhalt, const std::string& nummer) 
     return e;
 }
 
-std::string gross(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return s;
-}
-
-// The definition as string searches: DEFINE, a blank, blanks, the symbol up to
-// a blank, blanks, AS, the first dollar, the name up to a blank or line end.
+// The definition steps word for word: one character at a time, with the
+// six- and two-character windows.
 SymbolErgebnis symbolReferenz(const std::string& inhalt, const std::string& gesucht) {
     bool verglichen = false;
     for (const std::string& z : zeilen(inhalt)) {
         if (z.size() < 20 || z[0] == ';') continue;
-        const std::string g = gross(z);
-        std::size_t pos = 0;
-        for (;;) {
-            const std::size_t d = g.find("DEFINE", pos);
-            if (d == std::string::npos) break;
-            const std::size_t b = z.find(' ', d + 6);
-            if (b == std::string::npos) break;
-            const std::size_t s0 = z.find_first_not_of(' ', b);
-            if (s0 == std::string::npos) break;
-            const std::size_t s1 = z.find(' ', s0);
-            if (s1 == std::string::npos) break;
-            const std::size_t a0 = z.find_first_not_of(' ', s1);
-            if (a0 == std::string::npos) break;
-            const std::size_t as = g.find("AS", a0);
-            if (as == std::string::npos) break;
-            const std::size_t dollar = z.find('$', as + 2);
-            if (dollar == std::string::npos) break;
-            const std::size_t ende = z.find(' ', dollar);
-            const std::string name = g.substr(dollar, ende == std::string::npos ? std::string::npos : ende - dollar).substr(0, 20);
-            if (name == gesucht) return {SymbolAusgang::Gefunden, z.substr(s0, std::min<std::size_t>(s1 - s0, 60))};
-            verglichen = true;
-            if (ende == std::string::npos) break;
-            pos = ende + 1;
+        int schritt = 1;
+        std::string w6, w2, symbol, name;
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            const char c = z[i];
+            const char g = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+            const bool letztes = i + 1 == z.size();
+            switch (schritt) {
+            case 1:
+                w6 += g;
+                if (w6.size() == 6 && w6 == "DEFINE") schritt = 2;
+                else if (w6.size() == 6) w6.erase(0, 1);
+                break;
+            case 2:
+                if (c == ' ') schritt = 3;
+                break;
+            case 3:
+            case 4:
+                if (schritt == 3 && c == ' ') break;
+                schritt = 4;
+                if (c == ' ') schritt = 5;
+                else if (symbol.size() < 60) symbol += c;
+                break;
+            case 5:
+            case 6:
+                if (schritt == 5 && c == ' ') break;
+                schritt = 6;
+                w2 += g;
+                if (w2 == "AS") schritt = 7;
+                else if (w2.size() == 2) w2.erase(0, 1);
+                break;
+            case 7:
+            case 8:
+                if (schritt == 7 && c != '$') break;
+                schritt = 8;
+                if (c != ' ' && name.size() < 20) name += g;
+                if (c == ' ' || letztes) {
+                    if (name == gesucht) return {SymbolAusgang::Gefunden, symbol};
+                    verglichen = true;
+                    schritt = 1;
+                    w6.clear(), w2.clear(), symbol.clear(), name.clear();
+                }
+                break;
+            }
         }
     }
     return {verglichen ? SymbolAusgang::NichtDefiniert : SymbolAusgang::KeineDefinition, {}};
