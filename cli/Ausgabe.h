@@ -1,10 +1,12 @@
 #pragma once
-// Standard output through one large buffer: batch runs write megabytes, and a
-// write per line would cost more than the conversion.
+// Standard output through one large buffer: batch runs write a hundred
+// megabytes, and a write per line would cost more than the conversion.
 #include "core/Fehler.h"
 
 #include <cstdio>
-#include <string>
+#include <cstring>
+#include <memory>
+#include <string_view>
 
 namespace quabit::cli {
 
@@ -12,15 +14,31 @@ class Ausgabe {
 public:
     static constexpr std::size_t Block = 1 << 20;
 
-    Ausgabe() { puffer_.reserve(Block + 4096); }
+    Ausgabe() : puffer_(new char[Block + Reserve]), kapazitaet_(Block + Reserve) {}
     Ausgabe(const Ausgabe&) = delete;
     Ausgabe& operator=(const Ausgabe&) = delete;
 
-    std::string& puffer() { return puffer_; }
+    // Room for at least n bytes; write there, then hand the end to fertig().
+    char* platz(std::size_t n) {
+        if (belegt_ + n > kapazitaet_) {
+            schreibe();
+            if (n > kapazitaet_) {
+                puffer_.reset(new char[n]);
+                kapazitaet_ = n;
+            }
+        }
+        return puffer_.get() + belegt_;
+    }
 
-    // Call after each record; writes once a block is full.
-    void nachSatz() {
-        if (puffer_.size() >= Block) schreibe();
+    void fertig(const char* ende) {
+        belegt_ = static_cast<std::size_t>(ende - puffer_.get());
+        if (belegt_ >= Block) schreibe();
+    }
+
+    void text(std::string_view s) {
+        char* p = platz(s.size());
+        std::memcpy(p, s.data(), s.size());
+        fertig(p + s.size());
     }
 
     // Writes the rest; throws when standard output refuses it.
@@ -30,14 +48,18 @@ public:
     }
 
 private:
+    static constexpr std::size_t Reserve = 64 * 1024; // one record beyond a full block
+
     void schreibe() {
-        if (puffer_.empty()) return;
-        if (std::fwrite(puffer_.data(), 1, puffer_.size(), stdout) != puffer_.size())
+        if (belegt_ == 0) return;
+        if (std::fwrite(puffer_.get(), 1, belegt_, stdout) != belegt_)
             throw QuabitFehler("Die Ausgabe kann nicht geschrieben werden");
-        puffer_.clear();
+        belegt_ = 0;
     }
 
-    std::string puffer_;
+    std::unique_ptr<char[]> puffer_;
+    std::size_t kapazitaet_;
+    std::size_t belegt_ = 0;
 };
 
 } // namespace quabit::cli

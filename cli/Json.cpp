@@ -2,33 +2,63 @@
 
 #include "core/Text1252.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace quabit::cli {
 namespace {
 
-constexpr char kHex[] = "0123456789abcdef";
+// What a byte needs: 0 nothing, 1 a JSON escape, 2 it is not ASCII.
+constexpr std::array<std::uint8_t, 256> kArt = [] {
+    std::array<std::uint8_t, 256> a{};
+    for (int b = 0; b < 0x20; ++b) a[b] = 1;
+    a['"'] = a['\\'] = 1;
+    for (int b = 0x80; b < 0x100; ++b) a[b] = 2;
+    return a;
+}();
 
-// Escapes an ASCII byte that JSON does not allow bare; false when it may stand as is.
-bool escape(std::string& out, unsigned char b) {
-    switch (b) {
-    case '"': out += "\\\""; return true;
-    case '\\': out += "\\\\"; return true;
-    case '\n': out += "\\n"; return true;
-    case '\r': out += "\\r"; return true;
-    case '\t': out += "\\t"; return true;
-    case '\b': out += "\\b"; return true;
-    case '\f': out += "\\f"; return true;
-    default:
-        if (b >= 0x20) return false;
-        out += "\\u00";
-        out += kHex[b >> 4];
-        out += kHex[b & 0xF];
-        return true;
+// UTF-8 of the Windows-1252 bytes 0x80..0xFF: length, then the bytes.
+struct Utf8Zeichen {
+    char n;
+    char b[3];
+};
+const std::array<Utf8Zeichen, 128> kHoch = [] {
+    std::array<Utf8Zeichen, 128> t{};
+    for (int i = 0; i < 128; ++i) {
+        const char c = static_cast<char>(0x80 + i);
+        const std::string u = cp1252ZuUtf8(std::string_view(&c, 1));
+        t[i].n = static_cast<char>(u.size());
+        std::memcpy(t[i].b, u.data(), u.size());
     }
+    return t;
+}();
+
+char* hoch(char* p, unsigned char b) {
+    const Utf8Zeichen& z = kHoch[b - 0x80];
+    std::memcpy(p, z.b, 3);
+    return p + z.n;
 }
 
-bool brauchtEscape(unsigned char b) { return b < 0x20 || b == '"' || b == '\\'; }
+char* escape(char* p, unsigned char b) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    *p++ = '\\';
+    switch (b) {
+    case '"': *p++ = '"'; break;
+    case '\\': *p++ = '\\'; break;
+    case '\n': *p++ = 'n'; break;
+    case '\r': *p++ = 'r'; break;
+    case '\t': *p++ = 't'; break;
+    case '\b': *p++ = 'b'; break;
+    case '\f': *p++ = 'f'; break;
+    default:
+        std::memcpy(p, "u00", 3);
+        p[3] = kHex[b >> 4];
+        p[4] = kHex[b & 0xF];
+        p += 5;
+    }
+    return p;
+}
 
 // Length of a well-formed UTF-8 sequence at p, or 0.
 std::size_t utf8Laenge(const unsigned char* p, std::size_t rest) {
@@ -48,60 +78,66 @@ std::size_t utf8Laenge(const unsigned char* p, std::size_t rest) {
     return n;
 }
 
+template <class Schreiber>
+void haengeAn(std::string& out, std::string_view s, Schreiber schreibe) {
+    const std::size_t alt = out.size();
+    out.resize(alt + Platz(s.size()));
+    char* const ende = schreibe(out.data() + alt, s);
+    out.resize(static_cast<std::size_t>(ende - out.data()));
+}
+
 } // namespace
 
-void haengeCp1252An(std::string& out, std::string_view s) {
-    std::size_t lauf = 0; // start of the pending ASCII run
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (static_cast<unsigned char>(s[i]) < 0x80) continue;
-        out.append(s.data() + lauf, i - lauf);
-        out += cp1252ZuUtf8(s.substr(i, 1));
-        lauf = i + 1;
+char* schreibeCp1252(char* p, std::string_view s) {
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) *p++ = c;
+        else p = hoch(p, b);
     }
-    out.append(s.data() + lauf, s.size() - lauf);
+    return p;
 }
 
-void haengeJsonCp1252An(std::string& out, std::string_view s) {
-    out += '"';
-    std::size_t lauf = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80 && !brauchtEscape(b)) continue;
-        out.append(s.data() + lauf, i - lauf);
-        if (b >= 0x80) out += cp1252ZuUtf8(s.substr(i, 1));
-        else escape(out, b);
-        lauf = i + 1;
+char* schreibeJsonCp1252(char* p, std::string_view s) {
+    *p++ = '"';
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        switch (kArt[b]) {
+        case 0: *p++ = c; break;
+        case 1: p = escape(p, b); break;
+        default: p = hoch(p, b);
+        }
     }
-    out.append(s.data() + lauf, s.size() - lauf);
-    out += '"';
+    *p++ = '"';
+    return p;
 }
 
-void haengeJsonUtf8An(std::string& out, std::string_view s) {
-    out += '"';
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    std::size_t lauf = 0, i = 0;
+char* schreibeJsonUtf8(char* p, std::string_view s) {
+    *p++ = '"';
+    const auto* u = reinterpret_cast<const unsigned char*>(s.data());
+    std::size_t i = 0;
     while (i < s.size()) {
-        const unsigned char b = p[i];
-        if (b < 0x80) {
-            if (brauchtEscape(b)) {
-                out.append(s.data() + lauf, i - lauf);
-                escape(out, b);
-                lauf = i + 1;
+        const unsigned char b = u[i];
+        switch (kArt[b]) {
+        case 0: *p++ = static_cast<char>(b); ++i; break;
+        case 1: p = escape(p, b); ++i; break;
+        default:
+            if (const std::size_t n = utf8Laenge(u + i, s.size() - i)) {
+                std::memcpy(p, u + i, n);
+                p += n;
+                i += n;
+            } else {
+                std::memcpy(p, "\xEF\xBF\xBD", 3);
+                p += 3;
+                ++i;
             }
-            ++i;
-            continue;
         }
-        const std::size_t n = utf8Laenge(p + i, s.size() - i);
-        if (n > 0) {
-            i += n;
-            continue;
-        }
-        out.append(s.data() + lauf, i - lauf);
-        out += "\xEF\xBF\xBD";
-        lauf = ++i;
     }
-    out.append(s.data() + lauf, s.size() - lauf);
-    out += '"';
+    *p++ = '"';
+    return p;
 }
+
+void haengeCp1252An(std::string& out, std::string_view s) { haengeAn(out, s, schreibeCp1252); }
+void haengeJsonCp1252An(std::string& out, std::string_view s) { haengeAn(out, s, schreibeJsonCp1252); }
+void haengeJsonUtf8An(std::string& out, std::string_view s) { haengeAn(out, s, schreibeJsonUtf8); }
 
 } // namespace quabit::cli

@@ -147,6 +147,11 @@ std::optional<int> ganzzahl(const std::string& textUtf8) {
     }
 }
 
+char* kopiere(char* p, std::string_view s) {
+    std::memcpy(p, s.data(), s.size());
+    return p + s.size();
+}
+
 void haengeZahlAn(std::string& out, std::int32_t n) {
     char puffer[16];
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, n);
@@ -166,6 +171,12 @@ std::string absolut(const std::string& pfadUtf8) {
     const std::filesystem::path p(std::u8string(pfadUtf8.begin(), pfadUtf8.end()));
     const std::u8string a = std::filesystem::absolute(p).u8string();
     return std::string(a.begin(), a.end());
+}
+
+void gibAus(std::string_view text) {
+    Ausgabe aus;
+    aus.text(text);
+    aus.ende();
 }
 
 // ---- db2 ------------------------------------------------------------------
@@ -205,63 +216,67 @@ public:
         : struktur_(GST_DB2(layout)), namen_(std::move(namen)), json_(json) {}
 
     void nummer(std::string_view zeile) {
-        std::string& o = aus_.puffer();
         // Most input is ASCII and needs no conversion.
-        std::string_view nr = zeile;
+        std::string_view nr = zeile.substr(0, 4 * NummerLaenge);
         bool ascii = true;
-        for (const char c : zeile.substr(0, 4 * NummerLaenge)) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        for (const char c : nr) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
         if (!ascii) {
             // Six characters are at most 24 UTF-8 bytes; the rest is never read.
-            cp1252_ = utf8ZuCp1252(zeile.substr(0, 4 * NummerLaenge));
+            cp1252_ = utf8ZuCp1252(nr);
             nr = cp1252_;
         }
         try {
             e_ = rechneDB2(nr, struktur_, namen_);
         } catch (const QuabitFehler& f) {
+            const std::string_view meldung = f.what();
+            char* p = aus_.platz(64 + cli::Platz(zeile.size()) + cli::Platz(meldung.size()));
             if (json_) {
-                o += "{\"input\": ";
-                cli::haengeJsonUtf8An(o, zeile);
-                o += ", \"failure\": ";
-                cli::haengeJsonUtf8An(o, f.what());
-                o += "}\n";
+                p = kopiere(p, "{\"input\": ");
+                p = cli::schreibeJsonUtf8(p, zeile);
+                p = kopiere(p, ", \"failure\": ");
+                p = cli::schreibeJsonUtf8(p, meldung);
+                p = kopiere(p, "}\n");
             } else {
-                o.append(zeile);
-                o += "\t\t\t";
-                o += f.what();
-                o += '\n';
+                p = kopiere(p, zeile);
+                p = kopiere(p, "\t\t\t");
+                p = kopiere(p, meldung);
+                *p++ = '\n';
             }
-            aus_.nachSatz();
+            aus_.fertig(p);
             return;
         }
+        char* p = aus_.platz(256 + cli::Platz(zeile.size()) + cli::Platz(e_.FehlerText.size()) +
+                             cli::Platz(e_.ReaktionText.size()) + cli::Platz(e_.t_SymTxT.size()));
         if (json_) {
-            o += "{\"input\": ";
-            cli::haengeJsonUtf8An(o, zeile);
-            o += e_.Fe ? ", \"accepted\": false, \"error\": " : ", \"accepted\": true, \"error\": ";
-            cli::haengeJsonCp1252An(o, e_.FehlerText);
-            o += ", \"reaction\": ";
-            cli::haengeJsonCp1252An(o, e_.ReaktionText);
-            o += ", \"address\": ";
-            cli::haengeJsonCp1252An(o, e_.t_SymTxT);
+            p = kopiere(p, "{\"input\": ");
+            p = cli::schreibeJsonUtf8(p, zeile);
+            p = kopiere(p, e_.Fe ? std::string_view(", \"accepted\": false, \"error\": ")
+                                 : std::string_view(", \"accepted\": true, \"error\": "));
+            p = cli::schreibeJsonCp1252(p, e_.FehlerText);
+            p = kopiere(p, ", \"reaction\": ");
+            p = cli::schreibeJsonCp1252(p, e_.ReaktionText);
+            p = kopiere(p, ", \"address\": ");
+            p = cli::schreibeJsonCp1252(p, e_.t_SymTxT);
             if (e_.Fe) {
-                o += ", \"byte\": null, \"bit\": null}\n";
+                p = kopiere(p, ", \"byte\": null, \"bit\": null}\n");
             } else {
-                o += ", \"byte\": ";
-                haengeZahlAn(o, e_.Kx);
-                o += ", \"bit\": ";
-                haengeZahlAn(o, e_.p_Bit);
-                o += "}\n";
+                p = kopiere(p, ", \"byte\": ");
+                p = std::to_chars(p, p + 12, e_.Kx).ptr;
+                p = kopiere(p, ", \"bit\": ");
+                p = std::to_chars(p, p + 12, e_.p_Bit).ptr;
+                p = kopiere(p, "}\n");
             }
         } else {
-            o.append(zeile);
-            o += '\t';
-            cli::haengeCp1252An(o, e_.t_SymTxT);
-            o += '\t';
-            cli::haengeCp1252An(o, e_.ReaktionText);
-            o += '\t';
-            cli::haengeCp1252An(o, e_.FehlerText);
-            o += '\n';
+            p = kopiere(p, zeile);
+            *p++ = '\t';
+            p = cli::schreibeCp1252(p, e_.t_SymTxT);
+            *p++ = '\t';
+            p = cli::schreibeCp1252(p, e_.ReaktionText);
+            *p++ = '\t';
+            p = cli::schreibeCp1252(p, e_.FehlerText);
+            *p++ = '\n';
         }
-        aus_.nachSatz();
+        aus_.fertig(p);
     }
 
     // One number a line; the line end (LF or CR LF) is not part of it.
@@ -353,8 +368,7 @@ int befehlDb18(const std::vector<std::string>& args) {
     const std::string beschreibung = DB18Beschreibung(*art, *element);
     const std::string name = DB18Variable(*art, *element);
 
-    Ausgabe aus;
-    std::string& o = aus.puffer();
+    std::string o;
     if (a.json) {
         o += "{\"kind\": ";
         haengeZahlAn(o, *art);
@@ -374,7 +388,7 @@ int befehlDb18(const std::vector<std::string>& args) {
     } else {
         o += utf8(adresse) + '\t' + utf8(beschreibung) + '\t' + utf8(name) + '\n';
     }
-    aus.ende();
+    gibAus(o);
     return 0;
 }
 
@@ -389,8 +403,7 @@ int befehlText(const std::vector<std::string>& args) {
 
     const TextErgebnis t = sucheText(absolut(a.werte[0]), nummer);
 
-    Ausgabe aus;
-    std::string& o = aus.puffer();
+    std::string o;
     if (a.json) {
         o += t.vorhanden ? "{\"file\": \"exists\"" : "{\"file\": \"missing\"";
         o += t.gefunden ? ", \"found\": true, \"text\": " : ", \"found\": false, \"text\": ";
@@ -406,7 +419,7 @@ int befehlText(const std::vector<std::string>& args) {
         cli::haengeCp1252An(o, t.text);
         o += '\n';
     }
-    aus.ende();
+    gibAus(o);
     return 0;
 }
 
@@ -423,8 +436,7 @@ int befehlSymbol(const std::vector<std::string>& args) {
 
     const SymbolErgebnis s = sucheSymbol(absolut(a.werte[0]), name);
 
-    Ausgabe aus;
-    std::string& o = aus.puffer();
+    std::string o;
     if (a.json) {
         static constexpr std::string_view kAusgang[] = {"missing", "no_definition", "not_defined", "found"};
         o += "{\"outcome\": \"";
@@ -443,7 +455,7 @@ int befehlSymbol(const std::vector<std::string>& args) {
             break;
         }
     }
-    aus.ende();
+    gibAus(o);
     return 0;
 }
 

@@ -1,0 +1,379 @@
+// Runs the real quabit-cli binary: arguments, standard input, working folder
+// in; standard output, standard error and exit code out.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kDaten = QUABIT_CLI_DATEN; // fixture folder
+const std::string kProgramm = QUABIT_CLI;
+
+struct Ergebnis {
+    std::string aus, fehler;
+    int code = -1;
+};
+
+std::string liesDatei(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// "@D@" in an argument stands for the fixture folder.
+Ergebnis starte(std::vector<std::string> args, const std::string& eingabe = {}, const std::string& ordner = {}) {
+    const auto tmp = std::filesystem::path(::testing::TempDir()) / ("quabit_cli_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(tmp);
+    const auto ein = tmp / "ein", aus = tmp / "aus", fehler = tmp / "fehler";
+    std::ofstream(ein, std::ios::binary) << eingabe;
+
+    for (std::string& a : args)
+        for (std::size_t p; (p = a.find("@D@")) != std::string::npos;) a.replace(p, 3, kDaten);
+    std::vector<char*> argv{const_cast<char*>(kProgramm.c_str())};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int fdEin = ::open(ein.c_str(), O_RDONLY);
+        const int fdAus = ::open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int fdFehler = ::open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fdEin, 0);
+        ::dup2(fdAus, 1);
+        ::dup2(fdFehler, 2);
+        if (!ordner.empty() && ::chdir(ordner.c_str()) != 0) ::_exit(127);
+        ::execv(kProgramm.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    Ergebnis e;
+    // A signal (a crash) shows as a code no case expects.
+    e.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+    e.aus = liesDatei(aus);
+    e.fehler = liesDatei(fehler);
+    return e;
+}
+
+// ---- results: exact standard output, exit 0 ---------------------------------
+
+struct Fall {
+    const char* name;
+    std::vector<std::string> args;
+    std::string eingabe;
+    std::string ausgabe;
+    std::string ordner = {};
+};
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
+class Ergebnisse : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(Ergebnisse, GenaueAusgabe) {
+    const Fall& f = GetParam();
+    const Ergebnis e = starte(f.args, f.eingabe, f.ordner);
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(e.aus, f.ausgabe);
+    EXPECT_EQ(e.fehler, "");
+}
+
+const Fall kErgebnisse[] = {
+    // db2, plain: input, address, reaction, error, tab-separated; blanks kept.
+    {"db2_klartext",
+     {"db2", "510102", "400000", "70000", "7a0000"},
+     "",
+     "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"
+     "400000\t\t \tBereich unbekannt \n"
+     "70000\t\t \tAnzahl der eingegebene Zeichen zu klein !\n"
+     "7a0000\t\t\t'a' ist kein gültiger Integerwert\n"},
+    {"db2_layout0_umlaut_im_fehler",
+     {"db2", "--layout", "0", "603200", "601800"},
+     "",
+     "603200\t\t \tAchs-/Spindelnummer größer 31 \n"
+     "601800\tDB2.DBX 178.0\tAchse/Spindel 18 - Art : Fehler - Reaktion : Vorschub Halt bzw. Spindel-Halt \t \n"},
+    {"db2_json_angenommen_abgelehnt",
+     {"db2", "--json", "--layout=2", "706363", "703200", "510032"},
+     "",
+     R"j({"input": "706363", "accepted": true, "error": " ", "reaction": "Userbereich 63 - Art : Meldung - ohne Reaktion (Art nach Standart DB5)", "address": "DB2.DBX 1065.7", "byte": 1065, "bit": 7})j"
+     "\n"
+     R"j({"input": "703200", "accepted": true, "error": " ", "reaction": "Userbereich 32 - Art : Fehler - ohne Reaktion (Art nach Standart DB5)", "address": "DB2.DBX 810.0", "byte": 810, "bit": 0})j"
+     "\n"
+     R"j({"input": "510032", "accepted": false, "error": "lf. Nummer zu groß ", "reaction": " ", "address": "", "byte": null, "bit": null})j"
+     "\n"},
+    {"db2_json_layout0_kanal9",
+     {"db2", "--layout", "0", "--json", "591315"},
+     "",
+     R"j({"input": "591315", "accepted": false, "error": "Kanal 9 nicht bei ExtendAlMsg = FALSE", "reaction": " ", "address": "", "byte": null, "bit": null})j"
+     "\n"},
+    // Symbolic layout: byte and bit still hold the absolute address.
+    {"db2_json_symbolisch",
+     {"db2", "--layout", "3", "--json", "510102"},
+     "",
+     R"j({"input": "510102", "accepted": true, "error": " ", "reaction": "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre ", "address": "\"LBP_AlarmMsgs\".ChanA[1].FDD_RID_5C01xx[2]", "byte": 312, "bit": 2})j"
+     "\n"},
+    // The input is echoed as given; only its first six characters are converted.
+    {"db2_json_mehr_als_sechs_zeichen",
+     {"db2", "--json", "7000001 Rest"},
+     "",
+     R"j({"input": "7000001 Rest", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0})j"
+     "\n"},
+    {"db2_json_formatfehler_umlaut",
+     {"db2", "--json", "7ä0000", "70000ß"},
+     "",
+     "{\"input\": \"7ä0000\", \"failure\": \"'ä' ist kein gültiger Integerwert\"}\n"
+     "{\"input\": \"70000ß\", \"failure\": \"'ß' ist kein gültiger Integerwert\"}\n"},
+    {"db2_nummer_mit_minus_nach_doppelstrich",
+     {"db2", "--", "-70000"},
+     "",
+     "-70000\t\t\t'-' ist kein gültiger Integerwert\n"},
+    // Standard input: CR LF and LF, an empty line, a last line without line end.
+    {"db2_stdin_crlf",
+     {"db2", "--json", "-"},
+     "700000\r\n510102\n\r\n600115",
+     R"j({"input": "700000", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0})j"
+     "\n"
+     R"j({"input": "510102", "accepted": true, "error": " ", "reaction": "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre ", "address": "DB2.DBX 312.2", "byte": 312, "bit": 2})j"
+     "\n"
+     R"j({"input": "", "accepted": false, "error": "Anzahl der eingegebene Zeichen zu klein !", "reaction": " ", "address": "", "byte": null, "bit": null})j"
+     "\n"
+     R"j({"input": "600115", "accepted": true, "error": " ", "reaction": "Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt ", "address": "DB2.DBX 491.7", "byte": 491, "bit": 7})j"
+     "\n"},
+    // Quotes, backslashes and control characters are escaped; a byte that is
+    // not UTF-8 is echoed as U+FFFD and converts as "?".
+    {"db2_stdin_json_escapes",
+     {"db2", "--json", "-"},
+     "\"\\\x01\t00\n\xFF" "00000\n",
+     "{\"input\": \"\\\"\\\\\\u0001\\t00\", \"failure\": \"'\\\"' ist kein gültiger Integerwert\"}\n"
+     "{\"input\": \"\xEF\xBF\xBD" "00000\", \"failure\": \"'?' ist kein gültiger Integerwert\"}\n"},
+    {"db2_stdin_klartext",
+     {"db2", "--layout", "1", "-"},
+     "501100\r\n",
+     "501100\tDB2.DBX 484.0\tKanal 10 - Art : Fehler - Reaktion : Vorschubsperre GEO-Achse 1 \t \n"},
+
+    // --settings: section DB2 only, comments and other sections ignored, blanks
+    // and tabs trimmed, an empty value stays empty, absent keys take their
+    // default, names cut to 20 characters, Windows-1252 shown as UTF-8.
+    {"db2_settings_kanal",
+     {"db2", "--layout", "3", "--settings", "@D@/Quabit.ini", "510102", "500000"},
+     "",
+     "510102\t\"LBP_AlarmMsgs_Lang_1\".Kanäle[1].FDD_RID_5C01xx[2]\t"
+     "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"
+     "500000\t\"LBP_AlarmMsgs_Lang_1\".Kanäle[10].FDD_5C00xx[0]\t"
+     "Kanal 10 - Art : Fehler - Reaktion : Vorschubsperre \t \n"},
+    {"db2_settings_achse_user_60_zeichen",
+     {"db2", "--layout", "3", "--json", "--settings", "@D@/Quabit.ini", "600115", "706363"},
+     "",
+     R"j({"input": "600115", "accepted": true, "error": " ", "reaction": "Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt ", "address": "\"LBP_AlarmMsgs_Lang_1\".[1].AAFdStop60AAxx[15]", "byte": 491, "bit": 7})j"
+     "\n"
+     R"j({"input": "706363", "accepted": true, "error": " ", "reaction": "Userbereich 63 - Art : Meldung - ohne Reaktion (Art nach Standart DB5)", "address": "\"LBP_AlarmMsgs_Lang_1\".Nutzerbereich_Alarme[63].Anwenderalar", "byte": 1065, "bit": 7})j"
+     "\n"},
+    // The names only shape the symbolic address.
+    {"db2_settings_absolut",
+     {"db2", "--settings", "@D@/Quabit.ini", "510102"},
+     "",
+     "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"},
+
+    // db18
+    {"db18_klartext",
+     {"db18", "0", "1"},
+     "",
+     "DB18.DBX 38.0\tSPL Eingang : SPL_DATA.INSEP[1]\t$A_INSE[1]\n"},
+    {"db18_json_name_gekuerzt",
+     {"db18", "--json", "9", "10"},
+     "",
+     R"j({"kind": 9, "element": 10, "byte": 111, "bit": 1, "address": "DB18.DBX 111.1", "description": "Pegelunterschied NC-PLC : SPL_DELTA.MARKERSIP[10]", "name": "$A_DELTA.MARKERSI[10"})j"
+     "\n"},
+    {"db18_feldname",
+     {"db18", "--json", "spl_data.markersip", "17"},
+     "",
+     R"j({"kind": 4, "element": 17, "byte": 72, "bit": 0, "address": "DB18.DBX 72.0", "description": "SPL Anwender : SPL_DATA.MARKERSIP[17]", "name": "$A_MARKERSI[17]"})j"
+     "\n"},
+
+    // text: matching lines joined; control characters and Windows-1252 in the file.
+    {"text_zwei_zeilen_crlf",
+     {"text", "--json", "@D@/alarme.com", "700000"},
+     "",
+     R"j({"file": "exists", "found": true, "text": "Beispieltext mit Änderung"})j"
+     "\n"},
+    {"text_json_escapes",
+     {"text", "--json", "@D@/alarme.com", "700001"},
+     "",
+     R"j({"file": "exists", "found": true, "text": "Tab\there \u0001 \\ und über"})j"
+     "\n"},
+    {"text_klartext",
+     {"text", "@D@/alarme.com", "7000009"},
+     "",
+     "700000   Beispieltext mit Änderung\n"},
+    {"text_zeile_zu_kurz",
+     {"text", "@D@/alarme.com", "700003"},
+     "",
+     "Kein Text zur Nummer gefunden\n"},
+    {"text_json_nicht_gefunden",
+     {"text", "--json", "@D@/alarme.com", "700002"},
+     "",
+     R"j({"file": "exists", "found": false, "text": ""})j"
+     "\n"},
+    {"text_relativer_pfad",
+     {"text", "--json", "alarme.com", "700000"},
+     "",
+     R"j({"file": "exists", "found": true, "text": "Beispieltext mit Änderung"})j"
+     "\n",
+     kDaten},
+    {"text_datei_fehlt",
+     {"text", "--json", "@D@/gibt_es_nicht.com", "700000"},
+     "",
+     R"j({"file": "missing", "found": false, "text": ""})j"
+     "\n"},
+    {"text_platzhalter",
+     {"text", "C:\\*.COM", "700000"},
+     "",
+     "Datei nicht vorhanden\n"},
+
+    // symbol: comment line skipped, name upper-cased, symbol as written.
+    {"symbol_gefunden",
+     {"symbol", "--json", "@D@/save.spf", "$A_INSE[1]"},
+     "",
+     R"j({"outcome": "found", "symbol": "Not_Halt_Kanal1"})j"
+     "\n"},
+    {"symbol_klein_geschrieben",
+     {"symbol", "save.spf", "$a_outse[2]"},
+     "",
+     "tür_zu_links\n",
+     kDaten},
+    // 21 characters cut to 20, as the file's name is.
+    {"symbol_name_gekuerzt",
+     {"symbol", "--json", "@D@/save.spf", "$A_DELTA.MARKERSI[10]"},
+     "",
+     R"j({"outcome": "found", "symbol": "Ganz_Langes_Symbol"})j"
+     "\n"},
+    {"symbol_nicht_definiert",
+     {"symbol", "--json", "@D@/save.spf", "$A_INSE[2]"},
+     "",
+     R"j({"outcome": "not_defined", "symbol": ""})j"
+     "\n"},
+    {"symbol_keine_definition",
+     {"symbol", "--json", "@D@/alarme.com", "$A_INSE[1]"},
+     "",
+     R"j({"outcome": "no_definition", "symbol": ""})j"
+     "\n"},
+    {"symbol_datei_fehlt",
+     {"symbol", "--json", "", "$A_INSE[1]"},
+     "",
+     R"j({"outcome": "missing", "symbol": ""})j"
+     "\n"},
+    {"symbol_klartext_nicht_definiert",
+     {"symbol", "@D@/save.spf", "$A_INSE[2]"},
+     "",
+     "Keine Symbolik vorhanden\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, Ergebnisse, ::testing::ValuesIn(kErgebnisse),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- failures: exit code, one German line on standard error, nothing on standard output
+
+struct FehlerFall {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    std::string meldungEnthaelt;
+};
+
+void PrintTo(const FehlerFall& f, std::ostream* os) { *os << f.name; }
+
+class Fehler : public ::testing::TestWithParam<FehlerFall> {};
+
+TEST_P(Fehler, MeldungUndCode) {
+    const FehlerFall& f = GetParam();
+    const Ergebnis e = starte(f.args);
+    EXPECT_EQ(e.code, f.code) << e.fehler;
+    EXPECT_EQ(e.aus, "");
+    ASSERT_FALSE(e.fehler.empty());
+    EXPECT_EQ(e.fehler.rfind("quabit-cli: ", 0), 0u) << e.fehler;
+    EXPECT_EQ(e.fehler.find('\n'), e.fehler.size() - 1) << "one line: " << e.fehler;
+    EXPECT_NE(e.fehler.find(f.meldungEnthaelt), std::string::npos) << e.fehler;
+}
+
+const FehlerFall kFehler[] = {
+    {"kein_befehl", {}, 2, "kein Befehl"},
+    {"unbekannter_befehl", {"db3", "1"}, 2, "unbekannter Befehl 'db3'"},
+    {"unbekannte_option", {"db2", "--lay", "1", "700000"}, 2, "unbekannte Option '--lay'"},
+    {"negative_nummer_ohne_doppelstrich", {"db2", "-70000"}, 2, "unbekannte Option '-70000'"},
+    {"layout_zu_gross", {"db2", "--layout", "4", "700000"}, 2, "'4'"},
+    {"layout_negativ", {"db2", "--layout=-1", "700000"}, 2, "'-1'"},
+    {"layout_keine_zahl", {"db2", "--layout", "eins", "700000"}, 2, "'eins'"},
+    {"layout_ohne_wert", {"db2", "700000", "--layout"}, 2, "--layout erwartet einen Wert"},
+    {"db2_ohne_nummer", {"db2", "--json"}, 2, "db2 erwartet"},
+    {"db2_stdin_und_nummer", {"db2", "-", "700000"}, 2, "allein"},
+    {"db18_art_zu_gross", {"db18", "10", "1"}, 2, "ART"},
+    {"db18_art_unbekannt", {"db18", "SPL_DATA.X", "1"}, 2, "ART"},
+    {"db18_element_0", {"db18", "0", "0"}, 2, "ELEMENT"},
+    {"db18_element_65", {"db18", "0", "65"}, 2, "ELEMENT"},
+    {"db18_element_keine_zahl", {"db18", "0", "1.5"}, 2, "ELEMENT"},
+    {"db18_ein_argument", {"db18", "0"}, 2, "db18 erwartet"},
+    {"text_ein_argument", {"text", "@D@/alarme.com"}, 2, "text erwartet"},
+    {"symbol_drei_argumente", {"symbol", "a", "b", "c"}, 2, "symbol erwartet"},
+    {"settings_fehlt", {"db2", "--settings", "@D@/fehlt.ini", "700000"}, 1, "fehlt.ini kann nicht gelesen werden"},
+    {"settings_ordner", {"db2", "--settings", "@D@", "700000"}, 1, "kann nicht gelesen werden"},
+    // A folder exists but cannot be read: the readers' input/output error.
+    {"text_ordner", {"text", "@D@", "700000"}, 1, ""},
+    {"symbol_ordner", {"symbol", "@D@", "$A_INSE[1]"}, 1, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, Fehler, ::testing::ValuesIn(kFehler),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliDateien, OhneLeserechtFehlerUndCode1) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    const auto tmp = std::filesystem::path(::testing::TempDir()) / "quabit_cli_gesperrt";
+    std::filesystem::create_directories(tmp);
+    const auto datei = tmp / "gesperrt.com";
+    std::ofstream(datei) << "700000 0 0 \"x\"\n";
+    ::chmod(datei.c_str(), 0);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"text", datei.string(), "700000"}, {"symbol", datei.string(), "$A_INSE[1]"},
+          {"db2", "--settings", datei.string(), "700000"}}) {
+        const Ergebnis e = starte(args);
+        EXPECT_EQ(e.code, 1) << args[0];
+        EXPECT_NE(e.fehler.find("gesperrt.com"), std::string::npos) << e.fehler;
+        EXPECT_EQ(e.aus, "");
+    }
+}
+
+// Lines that straddle the input blocks come out whole and in order.
+TEST(CliStapel, VieleZeilenUeberBlockgrenzen) {
+    std::string ein, erwartet;
+    for (int i = 0; i < 300000; ++i) {
+        const std::string nr = i % 3 == 0 ? "510102" : (i % 3 == 1 ? "7000001" : "");
+        ein += nr + (i % 2 ? "\r\n" : "\n");
+        if (nr.empty()) erwartet += "\t\t \tAnzahl der eingegebene Zeichen zu klein !\n";
+        else if (nr == "510102") erwartet += "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n";
+        else erwartet += "7000001\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \n";
+    }
+    const Ergebnis e = starte({"db2", "-"}, ein);
+    EXPECT_EQ(e.code, 0);
+    EXPECT_TRUE(e.aus == erwartet) << "output differs; sizes " << e.aus.size() << " / " << erwartet.size();
+}
+
+TEST(CliHilfe, JederBefehlMitBeispiel) {
+    const Ergebnis e = starte({"--help"});
+    EXPECT_EQ(e.code, 0);
+    for (const char* beispiel : {"quabit-cli db2 510102", "quabit-cli db18 4 17", "quabit-cli text ALZ.COM 700000",
+                                 "quabit-cli symbol SAVE.SPF '$A_INSE[1]'", "--settings INI", "--layout N"})
+        EXPECT_NE(e.aus.find(beispiel), std::string::npos) << beispiel;
+    // Help after a command works too and does not run it.
+    EXPECT_EQ(starte({"db2", "--help"}).aus, e.aus);
+}
+
+} // namespace
