@@ -1,0 +1,114 @@
+#include "quabit/Ablauf.h"
+
+#include "core/Version.h"
+#include "platform/Datei.h"
+
+namespace quabit {
+
+const std::array<std::string_view, 5> SINTexte = {
+    "SIN 8x0D pl / sl", "SIN 8x0D sl", "SIN ONE", "SIN ONE symbolisch", "DB18 ",
+};
+
+const std::array<std::string_view, 21> HilfeFehlertexte = {
+    "Zuwenig Speicher, ausführbare Datei war zerstört, Relokationswerte waren ungültig",
+    " ",
+    "Datei wurde nicht gefunden.",
+    "Verzeichnis wurde nicht gefunden.",
+    " ",
+    "Fehler beim gemeinsamen Zugriff auf eine Datei im Netz oder Fehler beim Zugriff auf eine gesperrte Datei im Netz.",
+    "Bibliothek forderte separate Datensegmente für jede Task an.",
+    " ",
+    "Zuwenig Speicher, um die Anwendung zu starten.",
+    " ",
+    "Falsche Windows-Version.",
+    "Ungültige ausführbare Datei. Entweder keine Windows-Anwendung oder Fehler in der EXE-Datei.",
+    "Anwendung für ein anderes Betriebssystem.",
+    "Anwendung für MS-DOS 4.0.",
+    "Typ der ausführbaren Datei unbekannt.",
+    "Versuch, eine Real-Mode-Anwendung (für eine frühere Windows-Version) zu laden.",
+    "Versuch, eine zweite Instanz einer ausführbaren Datei mit mehreren Datensegmenten die nicht als nur lesbar "
+    "gekennzeichnet waren, zu laden.",
+    " ",
+    " ",
+    "Versuch, eine komprimierte ausführbare Datei zu laden.\n\rDie Datei muss dekomprimiert werden, bevor sie "
+    "geladen werden kann.",
+    "Ungültige dynamische Linkbibliothek (DLL).\rEine der DLLs, die benötigt wurde, um die Anwendung auszuführen, "
+    "war beschädigt.",
+};
+
+int artFuerAnlauf(int SIN_Art) { return (SIN_Art < 0 || SIN_Art > ArtSafety) ? 1 : SIN_Art; }
+
+void anlaufSchritte(ShellZustand& z, const Einstellungen& e, ShellSchritte& f) {
+    f.faerbeNummerLimette();
+    if (!z.StartErledigt) {
+        f.sperreEinstellungsfenster();
+        f.zeigeAnlaufbild();
+        f.leseEinstellungen();
+        f.setzePosition(e.Pos_x, e.Pos_y);
+        z.StartErledigt = true;
+    }
+    f.waehleArt(artFuerAnlauf(e.SIN_Art));
+    f.setzeAussengroesse(FensterBreite, FensterHoehe);
+    f.setzeVersionPanel(versionKurzText());
+}
+
+void timerSchritte(ShellZustand& z, ShellSchritte& f, const std::string& datumZeit) {
+    if (z.AnlaufZaehler > 0) --z.AnlaufZaehler;
+    if (z.AnlaufZaehler <= 0) {
+        f.zeigeHauptfenster();
+        f.versteckeAnlaufbild();
+    }
+    f.setzePanelBreite(3, breitePanel3(f.aussenBreite(), f.panelBreite(0), f.panelBreite(1), f.panelBreite(2)));
+    f.setzeDatumZeit(datumZeit);
+}
+
+int breitePanel3(int aussenBreite, int p0, int p1, int p2) { return aussenBreite - (p0 + p1 + p2) - RandStatus; }
+
+std::string versionKurzText() { return "Version " + std::string(VersionKurz); }
+std::string versionLangText() { return "V " + std::string(VersionText); }
+
+std::optional<std::string> hilfeMeldung(int code) {
+    if (code > 32) return std::nullopt;
+    if (code >= 0 && code <= 20) return std::string(HilfeFehlertexte[static_cast<std::size_t>(code)]);
+    return "Ein Unbekannter Fehler ist aufgetreten. Fehlercode " + std::to_string(code);
+}
+
+int oeffneHandbuch(const std::string& ordner, const std::function<bool(const std::string&)>& oeffne) {
+    const std::string pfad = ordner + "Quabit.pdf";
+    if (!platform::dateiExistiert(pfad)) return 2;
+    return oeffne(pfad) ? 42 : 31;
+}
+
+std::vector<std::pair<std::string, std::string>> schliessWerte(const Einstellungen& e, int links, int oben) {
+    std::vector<std::pair<std::string, std::string>> w;
+    w.emplace_back("Pos_save", std::to_string(e.Pos_save));
+    if (e.Pos_save == 1) {
+        w.emplace_back("Pos_x", std::to_string(links));
+        w.emplace_back("Pos_y", std::to_string(oben));
+        w.emplace_back("SIN_Art", std::to_string(e.SIN_Art));
+    }
+    w.emplace_back("DB2_save", std::to_string(e.DB2_save));
+    if (e.DB2_save == 1) w.emplace_back("DB2_Pfad", e.Pfad_Fe);
+    w.emplace_back("DB18_save", std::to_string(e.DB18_save));
+    if (e.DB18_save == 1) w.emplace_back("DB18_Pfad", e.Pfad_Sf);
+    return w;
+}
+
+namespace {
+// Byte offsets of the characters of a UTF-8 text (continuation bytes are not starts).
+std::vector<std::size_t> zeichenAnfaenge(const std::string& t) {
+    std::vector<std::size_t> a;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) a.push_back(i);
+    return a;
+}
+} // namespace
+
+std::string PfadKuerzen(const std::string& pfad) {
+    const std::vector<std::size_t> a = zeichenAnfaenge(pfad);
+    const std::size_t n = a.size();
+    if (n <= 75) return pfad;
+    return pfad.substr(0, a[10]) + "..." + pfad.substr(a[n - 61]);
+}
+
+} // namespace quabit

@@ -1,0 +1,116 @@
+#pragma once
+// The shell's logic without any window: start-up steps, splash countdown,
+// status-bar width, help messages, what the close writes, path shortening.
+// The windows implement ShellSchritte and call these functions; tests drive
+// them with a recorder.
+#include "core/DB2.h"
+#include "settings/Einstellungen.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quabit {
+
+inline constexpr int FensterBreite = 820;
+inline constexpr int FensterHoehe = 340;
+inline constexpr int AnlaufStart = 10;   // splash countdown in timer ticks
+inline constexpr int TimerIntervall = 250; // ms
+inline constexpr int RandStatus = 150;   // left over for the clock panel
+inline constexpr int ArtSafety = 4;
+
+// Label_SIN text for each layout index.
+extern const std::array<std::string_view, 5> SINTexte;
+
+// The help button's failure messages, by the shell's return code 0..20.
+extern const std::array<std::string_view, 21> HilfeFehlertexte;
+
+// Shell state, one instance for the whole run.
+struct ShellZustand {
+    bool StartErledigt = false;
+    int AnlaufZaehler = AnlaufStart;
+};
+
+// Which of the program's own windows was activated last. An activation
+// counts as a change only when another of its windows was active before:
+// coming back from another program, or from a message box or file dialog
+// (not windows of the program's own), activates the same window again.
+class AktivesFenster {
+public:
+    // Records the activation; true when it is a change within the program.
+    bool wechsel(const void* fenster) {
+        const bool neu = fenster != letztes_;
+        letztes_ = fenster;
+        return neu;
+    }
+
+private:
+    const void* letztes_ = nullptr;
+};
+
+// Everything that lives for the whole run.
+struct ProgrammZustand {
+    Einstellungen e;
+    DB2Struktur struktur; // valid after the first layout switch
+    ShellZustand shell;
+    AktivesFenster aktiv;
+};
+
+// The window side of the shell's steps.
+class ShellSchritte {
+public:
+    virtual ~ShellSchritte() = default;
+    // Anlauf
+    virtual void faerbeNummerLimette() = 0;
+    virtual void sperreEinstellungsfenster() = 0; // symbol group off and hidden, "Version speichern" off
+    virtual void zeigeAnlaufbild() = 0;
+    virtual void leseEinstellungen() = 0;
+    virtual void setzePosition(int x, int y) = 0;
+    virtual void waehleArt(int index) = 0; // select the item, then the layout switch
+    virtual void setzeAussengroesse(int breite, int hoehe) = 0;
+    virtual void setzeVersionPanel(const std::string& text) = 0;
+    // Timer1Timer
+    virtual void zeigeHauptfenster() = 0;
+    virtual void versteckeAnlaufbild() = 0;
+    virtual int aussenBreite() const = 0;
+    virtual int panelBreite(int panel) const = 0;
+    virtual void setzePanelBreite(int panel, int breite) = 0;
+    virtual void setzeDatumZeit(const std::string& text) = 0;
+};
+
+// Layout index chosen at activation: the stored one, 1 for a negative value
+// and, as a hand-edited file could hold it, 1 for a value above 4.
+int artFuerAnlauf(int SIN_Art);
+
+// Every activation of the main window; the one-time steps run only the first time.
+// Reads Pos_x/Pos_y after the settings were read.
+void anlaufSchritte(ShellZustand& z, const Einstellungen& e, ShellSchritte& f);
+
+// One tick of the 250 ms timer.
+void timerSchritte(ShellZustand& z, ShellSchritte& f, const std::string& datumZeit);
+
+// Width of status panel 3: outer width - panels 0..2 - RandStatus.
+int breitePanel3(int aussenBreite, int p0, int p1, int p2);
+
+std::string versionKurzText(); // "Version 04.01"
+std::string versionLangText(); // "V 04.01.00.44"
+
+// Message of the help button for the shell's return code; none above 32 (success).
+std::optional<std::string> hilfeMeldung(int code);
+
+// Opens the manual <ordner>Quabit.pdf: 2 when it does not exist, 31 when no
+// program opens it, 42 when it was opened.
+int oeffneHandbuch(const std::string& ordner, const std::function<bool(const std::string&)>& oeffne);
+
+// The values FormClose writes, in order (key, value UTF-8).
+std::vector<std::pair<std::string, std::string>> schliessWerte(const Einstellungen& e, int links, int oben);
+
+// A path of at most 75 characters unchanged, a longer one as its first 10,
+// "..." and its last 61 characters (UTF-8, counted in characters).
+std::string PfadKuerzen(const std::string& pfadUtf8);
+
+} // namespace quabit

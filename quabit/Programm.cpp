@@ -1,0 +1,26 @@
+#include "quabit/Programm.h"
+
+#include "quabit/Anlauf.h"
+#include "quabit/Unit_Einstellungen.h"
+#include "quabit/Unit_Quabit.h"
+
+namespace quabit {
+
+Fenster::Fenster() = default;
+Fenster::Fenster(Fenster&&) noexcept = default;
+Fenster::~Fenster() {
+    formA.reset();
+    formE.reset();
+    form1.reset();
+}
+
+Fenster erzeugeFenster(ProgrammZustand& zustand) {
+    Fenster f;
+    f.form1 = std::make_unique<TForm1>(zustand);
+    f.formE = std::make_unique<TFormE>(zustand, *f.form1);
+    f.formA = std::make_unique<TFormA>(zustand.aktiv);
+    f.form1->verbinde(f.formE.get(), f.formA.get());
+    return f;
+}
+
+} // namespace quabit

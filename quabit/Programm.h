@@ -1,0 +1,25 @@
+#pragma once
+// The program's three windows, created in this order: TForm1, TFormE, TFormA.
+// None of them runs a handler while being created.
+#include "quabit/Ablauf.h"
+
+#include <memory>
+
+namespace quabit {
+
+class TForm1;
+class TFormE;
+class TFormA;
+
+struct Fenster {
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TFormE> formE;
+    std::unique_ptr<TFormA> formA;
+    Fenster();
+    Fenster(Fenster&&) noexcept;
+    ~Fenster(); // destroyed in reverse order
+};
+
+Fenster erzeugeFenster(ProgrammZustand& zustand);
+
+} // namespace quabit

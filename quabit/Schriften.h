@@ -1,0 +1,29 @@
+#pragma once
+// The design's fonts, with free substitutes where they are missing (Linux):
+// "Bauhaus 93" -> Comfortaa bold, "Berlin Sans FB" -> Quicksand bold,
+// "MS Sans Serif" -> Liberation Sans, "Tahoma" -> DejaVu Sans.
+// Sizes are pixels.
+#include <QFont>
+#include <QFontDatabase>
+#include <QString>
+
+namespace quabit::schrift {
+
+inline QFont waehle(const QString& original, const QString& ersatz, int pixel, QFont::Weight ersatzGewicht) {
+    QFont f;
+    if (QFontDatabase::hasFamily(original)) {
+        f.setFamilies({original});
+    } else {
+        f.setFamilies({ersatz, QStringLiteral("DejaVu Sans")});
+        f.setWeight(ersatzGewicht);
+    }
+    f.setPixelSize(pixel);
+    return f;
+}
+
+inline QFont bauhaus(int px) { return waehle(QStringLiteral("Bauhaus 93"), QStringLiteral("Comfortaa"), px, QFont::Bold); }
+inline QFont berlin(int px) { return waehle(QStringLiteral("Berlin Sans FB"), QStringLiteral("Quicksand"), px, QFont::Bold); }
+inline QFont msSans(int px) { return waehle(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), px, QFont::Normal); }
+inline QFont tahoma(int px) { return waehle(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), px, QFont::Normal); }
+
+} // namespace quabit::schrift

@@ -1,0 +1,121 @@
+#pragma once
+// TFormE, the settings window: created hidden, shown over the main window by
+// its button "Einstellungen", hidden by "schliessen".
+//
+// Data flow:
+//   CheckBox_* (ticked by the user or by the start-up read)  -> Pos_save / DB2_save / DB18_save.
+//   SpeedButton4/5 -> gui::Dialoge::oeffneDatei -> Pfad_Fe / Pfad_Sf -> PfadKuerzen -> Label_Pfad_*.
+//   SpeedButton3/6 -> placeholder path; SpeedButton6 also hides the main window's copy button.
+//   SpeedButton_FRG -> GroupBoxE_Symb enabled and visible together.
+//   SpeedButton_ONEladen -> SymbolikLaden -> edit boxes.  SpeedButton_ONEsave -> SymbolikSpeichern.
+//   The start-up read (EinstellungenLesen) fills the controls through anzeige().
+#include "settings/Einstellungen.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace quabit {
+
+struct ProgrammZustand;
+class TForm1;
+
+class TFormE : public QWidget {
+    Q_OBJECT
+public:
+    TFormE(ProgrammZustand& zustand, TForm1& hauptfenster);
+    ~TFormE() override;
+
+    // The window steps of the settings operations.
+    EinstellungenAnzeige& anzeige();
+    // Main window's first activation: symbol group off and hidden, "Version speichern" off.
+    void sperreBeimStart();
+    // "Einstellungen" in the main window: placed over it, settings panel, shown.
+    void oeffneUeber(int links, int oben, int breite);
+    void PanelZeigen(int nummer);
+
+    // The update check's buttons; their actions follow with the update check.
+#ifndef Q_MOC_RUN
+    void Button_VprüfenClick() {}
+#endif
+    void Button_VsaveClick() {}
+    void Button_HPClick() {}
+
+public Q_SLOTS:
+    void FormActivate();
+    void ButtonE_InfoClick();
+    void ButtonE_EinstellungenClick();
+    void ButtonE_EndeClick();
+    void RadioGroup1Click();
+    void PanelE_EinstellungenClick() {}
+    void CheckBox_Pfad_FeClick();
+    void CheckBox_Pfad_SfClick();
+    void CheckBox_savePClick();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton3Click();
+    void SpeedButton6Click();
+    void SpeedButton_FRGClick();
+    void SpeedButton_ONEladenClick();
+    void SpeedButton_ONEsaveClick();
+
+protected:
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    class Anzeige;
+    void baueFenster();
+    void baueEinstellungen();
+    void baueInfo();
+    void ordne();
+    void zeigeSymbolik(const SymbolikONE& s);
+    SymbolikONE symbolikAusBoxen() const;
+
+    ProgrammZustand& z_;
+    TForm1& hauptfenster_;
+    Anzeige* anzeige_ = nullptr;
+
+    QFrame* PanelE_oben = nullptr;
+    QLabel* Label_Name = nullptr;
+    QFrame* PanelE_links = nullptr;
+    QFrame* PanelE_unten = nullptr;
+    QLabel* LabelE_Infotext = nullptr;
+    QPushButton* ButtonE_Info = nullptr;
+    QPushButton* ButtonE_Einstellungen = nullptr;
+    QPushButton* Button_Vpruefen = nullptr;
+    QPushButton* Button_Vsave = nullptr;
+    QPushButton* Button_HP = nullptr;
+    QPushButton* ButtonE_Ende = nullptr;
+
+    QFrame* PanelE_Einstellungen = nullptr;
+    QFrame* PanelEE_oben = nullptr;
+    QLabel* LabelEE_oben = nullptr;
+    QCheckBox* CheckBox_Pfad_Fe = nullptr;
+    QCheckBox* CheckBox_Pfad_Sf = nullptr;
+    QCheckBox* CheckBox_saveP = nullptr;
+    QLabel* Label_Pfad_Fe = nullptr;
+    QLabel* Label_Pfad_Sf = nullptr;
+    QGroupBox* GroupBoxE_Symb = nullptr;
+    QLineEdit* symbolBoxen_[13] = {};
+
+    QFrame* PanelE_Info = nullptr;
+    QFrame* PanelEI_oben = nullptr;
+    QLabel* LabelEI_oben = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QButtonGroup* infoKnoepfe_ = nullptr;
+    QGroupBox* GroupBox_EVersionsuebersicht = nullptr;
+    QGroupBox* GroupBoxE_Allgemeines = nullptr;
+    QPlainTextEdit* Memo_Version = nullptr;
+    QTextEdit* Memo_Allgemeines = nullptr;
+};
+
+} // namespace quabit

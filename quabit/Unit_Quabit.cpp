@@ -1,0 +1,537 @@
+#include "quabit/Unit_Quabit.h"
+
+#include "core/DB18.h"
+#include "core/DB2.h"
+#include "core/Text1252.h"
+#include "gui/Dialoge.h"
+#include "gui/Text.h"
+#include "platform/Datei.h"
+#include "quabit/Anlauf.h"
+#include "quabit/Farben.h"
+#include "quabit/Schriften.h"
+#include "quabit/Unit_Einstellungen.h"
+#include "reffiles/Symbolsuche.h"
+#include "reffiles/Textsuche.h"
+#include "settings/Einstellungen.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTimer>
+
+namespace quabit {
+
+using gui::ausCp1252;
+using gui::ausUtf8;
+
+namespace {
+
+std::function<std::string()>& programmOrdnerSeam() {
+    static std::function<std::string()> f = [] { return platform::programmOrdner(); };
+    return f;
+}
+std::function<bool(const QUrl&)>& oeffnerSeam() {
+    static std::function<bool(const QUrl&)> f = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return f;
+}
+
+QString nichtErreichbar(const std::string& pfadUtf8) {
+    return QStringLiteral("Die Datei \n\r") + ausUtf8(pfadUtf8) + QStringLiteral("\n\rist nicht mehr erreichbar");
+}
+
+void faerbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
+    QPalette p = w->palette();
+    p.setColor(rolle, farbe);
+    w->setPalette(p);
+}
+
+QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text, const QFont& schrift,
+                   const QColor& farbe = Qt::black, Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setFont(schrift);
+    l->setAlignment(ausrichtung);
+    faerbe(l, QPalette::WindowText, farbe);
+    return l;
+}
+
+QFrame* neuesPanel(QWidget* eltern, const char* name, const QColor& grund) {
+    auto* p = new QFrame(eltern);
+    p->setObjectName(QString::fromUtf8(name));
+    p->setAutoFillBackground(true);
+    faerbe(p, QPalette::Window, grund);
+    return p;
+}
+
+QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis,
+                        const QRect& platz) {
+    auto* b = new QPushButton(text, eltern);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setToolTip(hinweis);
+    b->setGeometry(platz);
+    return b;
+}
+
+} // namespace
+
+const QString TForm1::OpenDialogTitel = QStringLiteral("Quabit to Bit Fehlertextdatei laden");
+const QString TForm1::OpenDialogFilter =
+    QStringLiteral("SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|Alle Dateien|*.*");
+
+void TForm1::setzeProgrammOrdner(std::function<std::string()> ordner) { programmOrdnerSeam() = std::move(ordner); }
+void TForm1::setzeOeffner(std::function<bool(const QUrl&)> oeffner) { oeffnerSeam() = std::move(oeffner); }
+
+// ---------------------------------------------------------------- status bar
+
+StatusLeiste::StatusLeiste(QWidget* eltern) : QFrame(eltern) {
+    setObjectName(QStringLiteral("StatusBar1"));
+    setAttribute(Qt::WA_Hover);
+    static const char* const texte[5] = {"Tarvello", "Nr to Bit", "version", "Meldungen", "Datum"};
+    for (int i = 0; i < 5; ++i) {
+        panels_[i] = new QLabel(QString::fromUtf8(texte[i]), this);
+        panels_[i]->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
+        panels_[i]->setAlignment(Qt::AlignCenter);
+        // Panel 3 is the only one with a raised bevel.
+        panels_[i]->setFrameStyle(i == 3 ? (QFrame::Panel | QFrame::Raised) : QFrame::NoFrame);
+    }
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+void StatusLeiste::setzeBreite(int i, int breite) {
+    breiten_[i] = breite;
+    ordne();
+}
+
+void StatusLeiste::setzeText(int i, const QString& text) { panels_[i]->setText(text); }
+
+void StatusLeiste::resizeEvent(QResizeEvent*) { ordne(); }
+
+void StatusLeiste::ordne() {
+    int x = 2;
+    for (int i = 0; i < 5; ++i) {
+        const int b = i == 4 ? std::max(0, width() - x - 2) : std::max(0, breiten_[i]);
+        panels_[i]->setGeometry(x, 3, b, height() - 6);
+        x += b;
+    }
+}
+
+// ---------------------------------------------------------------- window
+
+TForm1::TForm1(ProgrammZustand& zustand) : QWidget(nullptr), z_(zustand) {
+    setObjectName(QStringLiteral("Form1"));
+    // Dialog border without caption text and without title-bar buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral(" "));
+    setWindowIcon(QIcon(QStringLiteral(":/bilder/Quabit.png")));
+    setFont(schrift::msSans(14));
+    baueFenster();
+    resize(814, 311);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(TimerIntervall);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1->start();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::verbinde(TFormE* formE, TFormA* formA) {
+    formE_ = formE;
+    formA_ = formA;
+}
+
+void TForm1::baueFenster() {
+    // Title panel with the hidden clipboard field.
+    Panel_oben = neuesPanel(this, "Panel_oben", farbe::Silber);
+    Panel_oben->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label_Name = neuesLabel(Panel_oben, "Label_Name", QStringLiteral("Quabit - vom Fehler zum Bit"),
+                            schrift::bauhaus(33), farbe::Teal, Qt::AlignCenter);
+    Edit_ZSP = new QLineEdit(QStringLiteral("Zwischenspeicher"), Panel_oben);
+    Edit_ZSP->setObjectName(QStringLiteral("Edit_ZSP"));
+    Edit_ZSP->setVisible(false);
+
+    // Mode selector.
+    RadioGroup = new QGroupBox(this);
+    RadioGroup->setObjectName(QStringLiteral("RadioGroup"));
+    RadioGroup->setFlat(true);
+    RadioGroup->setAutoFillBackground(true);
+    faerbe(RadioGroup, QPalette::Window, farbe::Grau);
+    auto* reihe = new QHBoxLayout(RadioGroup);
+    reihe->setContentsMargins(12, 4, 4, 4);
+    radioKnoepfe_ = new QButtonGroup(this);
+    const QString eintraege[5] = {QStringLiteral("alte Struktur"), QStringLiteral("neue Struktur"),
+                                  QStringLiteral("SIN ONE "), QStringLiteral("SIN ONE symbolisch"),
+                                  QStringLiteral("Safety")};
+    for (int i = 0; i < 5; ++i) {
+        auto* r = new QRadioButton(eintraege[i], RadioGroup);
+        r->setObjectName(QStringLiteral("RadioGroup_%1").arg(i));
+        faerbe(r, QPalette::WindowText, farbe::Weiss);
+        radioKnoepfe_->addButton(r, i);
+        reihe->addWidget(r, 1);
+    }
+    radioKnoepfe_->button(1)->setChecked(true);
+    connect(radioKnoepfe_, &QButtonGroup::idClicked, this, &TForm1::RadioGroupClick);
+
+    // Left button column.
+    Panel_links = neuesPanel(this, "Panel_links", palette().color(QPalette::Window));
+    Button_Einst = neuerKnopf(Panel_links, "Button_Einst", QStringLiteral("Einstellungen"),
+                              QStringLiteral("hier geht es zu den Einstellungen"), {5, 8, 100, 25});
+    Button_Hilfe = neuerKnopf(Panel_links, "Button_Hilfe", QStringLiteral("Hilfe"),
+                              QStringLiteral("Bedienungsanleitung"), {5, 39, 99, 25});
+    Button1 = neuerKnopf(Panel_links, "Button1", QStringLiteral("minimieren"), QStringLiteral("ab in die Taskleiste"),
+                         {5, 111, 99, 25});
+    BitBtn_Exit = neuerKnopf(Panel_links, "BitBtn_Exit", QStringLiteral("&Schließen"),
+                             QStringLiteral("dann bis zum nächsten Fehler"), {3, 151, 100, 30});
+    BitBtn_Exit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(Button_Einst, &QPushButton::clicked, this, &TForm1::Button_EinstClick);
+    connect(Button_Hilfe, &QPushButton::clicked, this, &TForm1::Button_HilfeClick);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(BitBtn_Exit, &QPushButton::clicked, this, &QWidget::close);
+
+    // DB2 panel.
+    Panel_mitteDB2 = neuesPanel(this, "Panel_mitteDB2", farbe::Silber);
+    Edit_Nr = new QLineEdit(QStringLiteral("700000"), Panel_mitteDB2);
+    Edit_Nr->setObjectName(QStringLiteral("Edit_Nr"));
+    Edit_Nr->setGeometry(7, 7, 153, 38);
+    Edit_Nr->setMaxLength(6);
+    Edit_Nr->setAlignment(Qt::AlignCenter);
+    Edit_Nr->setToolTip(QStringLiteral("Eingabe der Fehlernummer"));
+    Edit_Nr->setFont(schrift::berlin(27));
+    faerbe(Edit_Nr, QPalette::Text, farbe::Weiss);
+    BitBtn_Bit = neuerKnopf(Panel_mitteDB2, "BitBtn_Bit", QStringLiteral("zeige Bit"),
+                            QStringLiteral("Anzeige Bitnummer und NC-Reaktion"), {168, 7, 97, 38});
+    BitBtn_Bit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn_Bit->setCursor(Qt::PointingHandCursor);
+    BitBtn_Bit->setFocusPolicy(Qt::NoFocus); // not a tab stop; the focus stays in Edit_Nr
+    BitBtn_Bit->setDefault(true);
+    BitBtn_Bit->setFont(schrift::msSans(12));
+    connect(BitBtn_Bit, &QPushButton::clicked, this, &TForm1::BitBtn_BitClick);
+    // The default button: Enter in the number field presses it.
+    connect(Edit_Nr, &QLineEdit::returnPressed, BitBtn_Bit, &QPushButton::click);
+    Label_SIN = neuesLabel(Panel_mitteDB2, "Label_SIN", QStringLiteral("SIN 8x0D pl / sl"), schrift::msSans(18),
+                           farbe::Teal);
+    const QString ergebnisHinweis = QStringLiteral("Das Ergebniss wird auch in die Zwischenablage kopiert");
+    Label_DB2 = neuesLabel(Panel_mitteDB2, "Label_DB2", QStringLiteral("DB2. DBX 180.0"), schrift::berlin(27),
+                           farbe::Navy);
+    Label_DB2->setToolTip(ergebnisHinweis);
+    Label_Text = neuesLabel(Panel_mitteDB2, "Label_Text", QStringLiteral(" "), schrift::msSans(17), farbe::Navy,
+                            Qt::AlignCenter);
+    Label_Art = neuesLabel(Panel_mitteDB2, "Label_Art",
+                           QStringLiteral("Kanal 8 : Vorschub- und Einlesesperre (Meldung nach Standard DB5)"),
+                           schrift::berlin(16), Qt::black, Qt::AlignCenter);
+    QFont kursiv = schrift::berlin(16);
+    kursiv.setItalic(true);
+    Label_Fehler = neuesLabel(Panel_mitteDB2, "Label_Fehler", QStringLiteral("Fehler"), kursiv, farbe::Maroon,
+                              Qt::AlignCenter);
+
+    // Safety panel.
+    Panel_mitteDB18 = neuesPanel(this, "Panel_mitteDB18", farbe::Silber);
+    Panel_mitteDB18->setVisible(false);
+    neuesLabel(Panel_mitteDB18, "Label_SArtTitel", QStringLiteral("Art"), font())->setGeometry(7, 3, 200, 16);
+    neuesLabel(Panel_mitteDB18, "Label_SBitTitel", QStringLiteral("Index"), font())->setGeometry(217, 3, 70, 16);
+    ComboBox_S_Art = new QComboBox(Panel_mitteDB18);
+    ComboBox_S_Art->setObjectName(QStringLiteral("ComboBox_S_Art"));
+    for (std::string_view item : SArt_Liste) ComboBox_S_Art->addItem(ausCp1252(item));
+    ComboBox_S_Art->setMaxVisibleItems(10);
+    ComboBox_S_Art->setGeometry(7, 20, 200, 26);
+    ComboBox_S_Bit = new QComboBox(Panel_mitteDB18);
+    ComboBox_S_Bit->setObjectName(QStringLiteral("ComboBox_S_Bit"));
+    for (int i = 1; i <= SElementMax; ++i) ComboBox_S_Bit->addItem(QStringLiteral("[%1]").arg(i));
+    ComboBox_S_Bit->setGeometry(217, 20, 70, 26);
+    connect(ComboBox_S_Art, &QComboBox::activated, this, &TForm1::ComboBox_S_ArtSelect);
+    connect(ComboBox_S_Bit, &QComboBox::activated, this, &TForm1::ComboBox_S_BitSelect);
+    Label_DB18Sym = neuesLabel(Panel_mitteDB18, "Label_DB18Sym", QStringLiteral("  in den Zwischenspeicher"), font());
+    Label_DB18Sym->setVisible(false);
+    Button_DB18Sym = neuerKnopf(Panel_mitteDB18, "Button_DB18Sym", QStringLiteral("DB18 Bit für Step7"),
+                                QStringLiteral(" DB18 Bit in den Zwischenspeicher"), {0, 0, 160, 26});
+    Button_DB18Sym->setVisible(false);
+    connect(Button_DB18Sym, &QPushButton::clicked, this, &TForm1::Button_DB18SymClick);
+    Label_DB18 = neuesLabel(Panel_mitteDB18, "Label_DB18", QStringLiteral("DB18.DBX"), schrift::berlin(27), farbe::Navy);
+    Label_DB18->setToolTip(ergebnisHinweis);
+    Label_SText = neuesLabel(Panel_mitteDB18, "Label_SText", QStringLiteral("keine Textdatei angewählt"),
+                             schrift::msSans(17), farbe::Navy, Qt::AlignCenter);
+    Label_SArt = neuesLabel(Panel_mitteDB18, "Label_SArt", QStringLiteral(" "), schrift::berlin(16), Qt::black,
+                            Qt::AlignCenter);
+    Label_SFehler = neuesLabel(Panel_mitteDB18, "Label_SFehler", QStringLiteral(" "), kursiv, farbe::Maroon,
+                               Qt::AlignCenter);
+
+    StatusBar1 = new StatusLeiste(this);
+    StatusBar1->installEventFilter(this);
+}
+
+// Places the controls for the current client size (820 x 340 outside, or the design's 814 x 311).
+void TForm1::ordne() {
+    const int w = width(), h = height();
+    Panel_oben->setGeometry(0, 0, w, 49);
+    Label_Name->setGeometry(2, 2, w - 4, 45);
+    RadioGroup->setGeometry(0, 49, w, 40);
+    const int oben = 89, statusHoehe = 29;
+    const int mitteHoehe = h - oben - statusHoehe;
+    Panel_links->setGeometry(0, oben, 110, mitteHoehe);
+    for (QFrame* p : {Panel_mitteDB2, Panel_mitteDB18}) p->setGeometry(110, oben, w - 110, mitteHoehe);
+    const int pw = w - 110, ph = mitteHoehe;
+    Label_SIN->setGeometry(275, 14, pw - 280, 24);
+    Label_DB2->setGeometry(7, 53, pw - 14, 36);
+    Label_Fehler->setGeometry(0, ph - 25, pw, 25);
+    Label_Art->setGeometry(0, ph - 50, pw, 25);
+    Label_Text->setGeometry(0, ph - 80, pw, 30);
+    Label_DB18Sym->setGeometry(pw - 190, 3, 180, 16);
+    Button_DB18Sym->setGeometry(pw - 190, 20, 170, 26);
+    Label_DB18->setGeometry(7, 53, pw - 14, 36);
+    Label_SFehler->setGeometry(0, ph - 25, pw, 25);
+    Label_SArt->setGeometry(0, ph - 50, pw, 25);
+    Label_SText->setGeometry(0, ph - 80, pw, 30);
+    StatusBar1->setGeometry(0, h - statusHoehe, w, statusHoehe);
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    ordne();
+}
+
+bool TForm1::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && z_.aktiv.wechsel(this)) {
+        const bool ergebnis = QWidget::event(e);
+        Anlauf();
+        return ergebnis;
+    }
+    return QWidget::event(e);
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
+    if (objekt == StatusBar1) {
+        if (e->type() == QEvent::Enter) StatusBar1MouseEnter();
+        if (e->type() == QEvent::Leave) StatusBar1MouseLeave();
+    }
+    return QWidget::eventFilter(objekt, e);
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    // The program ends with this window, also when a write was refused.
+    struct Ende {
+        TForm1* f;
+        ~Ende() { Q_EMIT f->geschlossen(); }
+    } ende{this};
+    e->accept();
+    FormClose();
+}
+
+void TForm1::FormClose() {
+    for (const auto& [schluessel, wert] : schliessWerte(z_.e, x(), y())) WertSchreiben(schluessel, wert);
+}
+
+// ---------------------------------------------------------------- shell
+
+void TForm1::Anlauf() {
+    // A box shown during the first start runs its own event loop; an activation
+    // arriving meanwhile must not run the steps a second time.
+    if (imAnlauf_) return;
+    imAnlauf_ = true;
+    struct Zurueck {
+        bool& b;
+        ~Zurueck() { b = false; }
+    } zurueck{imAnlauf_};
+    anlaufSchritte(z_.shell, z_.e, *this);
+}
+
+void TForm1::Timer1Timer() { timerSchritte(z_.shell, *this, platform::datumZeitText()); }
+
+void TForm1::StatusBar1MouseEnter() { StatusBar1->setzeText(2, ausUtf8(versionLangText())); }
+void TForm1::StatusBar1MouseLeave() { StatusBar1->setzeText(2, ausUtf8(versionKurzText())); }
+
+void TForm1::faerbeNummer(const QColor& farbe) { faerbe(Edit_Nr, QPalette::Base, farbe); }
+void TForm1::faerbeNummerLimette() { faerbeNummer(farbe::Limette); }
+void TForm1::sperreEinstellungsfenster() {
+    if (formE_) formE_->sperreBeimStart();
+}
+void TForm1::zeigeAnlaufbild() {
+    if (formA_) formA_->zeige();
+}
+void TForm1::leseEinstellungen() {
+    if (formE_) EinstellungenLesen(z_.e, formE_->anzeige());
+    else {
+        EinstellungenAnzeige ohneFenster;
+        EinstellungenLesen(z_.e, ohneFenster);
+    }
+}
+void TForm1::setzePosition(int x, int y) { move(x, y); }
+void TForm1::waehleArt(int index) {
+    if (QAbstractButton* b = radioKnoepfe_->button(index)) b->setChecked(true);
+    wechsleArt(index);
+}
+void TForm1::setzeAussengroesse(int breite, int hoehe) {
+    // Outer size: take off what the window manager adds around the client area.
+    const QSize rahmen = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    setFixedSize(breite - rahmen.width(), hoehe - rahmen.height());
+}
+void TForm1::setzeVersionPanel(const std::string& text) { StatusBar1->setzeText(2, ausUtf8(text)); }
+void TForm1::zeigeHauptfenster() {
+    if (!isVisible()) show();
+}
+void TForm1::versteckeAnlaufbild() {
+    if (!formA_ || !formA_->isVisible()) return;
+    // Hiding the active window hands the activation back to the main window.
+    const bool warAktiv = formA_->isActiveWindow();
+    formA_->hide();
+    if (warAktiv) activateWindow();
+}
+int TForm1::aussenBreite() const { return frameGeometry().width(); }
+int TForm1::panelBreite(int panel) const { return StatusBar1->breite(panel); }
+void TForm1::setzePanelBreite(int panel, int breite) { StatusBar1->setzeBreite(panel, breite); }
+void TForm1::setzeDatumZeit(const std::string& text) { StatusBar1->setzeText(4, ausUtf8(text)); }
+
+// ---------------------------------------------------------------- buttons
+
+void TForm1::Button_EinstClick() {
+    z_.e.SIN_Art = radioKnoepfe_->checkedId();
+    if (formE_) formE_->oeffneUeber(frameGeometry().x(), frameGeometry().y(), frameGeometry().width());
+}
+
+void TForm1::Button_HilfeClick() {
+    const int code = oeffneHandbuch(programmOrdnerSeam()(), [](const std::string& pfad) {
+        return oeffnerSeam()(QUrl::fromLocalFile(ausUtf8(pfad)));
+    });
+    if (const auto meldung = hilfeMeldung(code)) gui::Dialoge::zeige(this, gui::Dialoge::Art::Info, ausUtf8(*meldung));
+}
+
+void TForm1::Button1Click() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w == this || w == formE_)) w->showMinimized();
+}
+
+// ---------------------------------------------------------------- DB2
+
+void TForm1::kopiere(const QString& text) {
+    Edit_ZSP->setText(text);
+    Edit_ZSP->selectAll();
+    Edit_ZSP->copy(); // an empty selection copies nothing
+}
+
+void TForm1::leseNr() {
+    Label_DB2->setText(QStringLiteral("DB2.DBX ???.?"));
+    Label_Fehler->setText(QStringLiteral(" "));
+    Label_Art->setText(QStringLiteral(" "));
+    const DB2Ergebnis r = rechneDB2(gui::zuCp1252(Edit_Nr->text()), z_.struktur, z_.e.SymbolikONE);
+    if (r.Fe) Label_Fehler->setText(ausCp1252(r.FehlerText));
+    else Label_Art->setText(ausCp1252(r.ReaktionText));
+    faerbeNummer(r.Fe ? farbe::Rot : farbe::Limette);
+    Label_DB2->setText(ausCp1252(r.t_SymTxT));
+    kopiere(Label_DB2->text());
+    zeigeText(r.StrFeNr);
+}
+
+void TForm1::BitBtn_BitClick() {
+    leseNr();
+    Edit_Nr->selectAll();
+}
+
+void TForm1::wechsleArt(int index) {
+    if (index < 0 || index > ArtSafety) return;
+    if (index < ArtSafety) {
+        Panel_mitteDB2->setVisible(true);
+        Panel_mitteDB18->setVisible(false);
+        z_.struktur = GST_DB2(index);
+        leseNr();
+    } else {
+        Panel_mitteDB2->setVisible(false);
+        Panel_mitteDB18->setVisible(true);
+        zeigeDB18();
+    }
+    Label_SIN->setText(ausCp1252(SINTexte[static_cast<std::size_t>(index)]));
+    z_.e.SIN_Art = index;
+}
+
+void TForm1::RadioGroupClick() {
+    const int index = radioKnoepfe_->checkedId();
+    if (index >= 0 && index <= ArtSafety) wechsleArt(index);
+}
+
+void TForm1::zeigeText(const std::string& nummer) {
+    std::string& pfad = z_.e.Pfad_Fe;
+    if (pfad.empty()) {
+        Label_Text->setText(QStringLiteral(" "));
+        return;
+    }
+    if (!platform::dateiExistiert(pfad)) {
+        if (utf8Zeichen(pfad) > 8) gui::Dialoge::zeige(this, gui::Dialoge::Art::Info, nichtErreichbar(pfad));
+        pfad = std::string(PlatzhalterFe);
+        return; // Label_Text keeps what it showed
+    }
+    Label_Text->setText(ausCp1252(nummer + "   "));
+    const TextErgebnis t = sucheText(pfad, nummer);
+    if (t.gefunden) Label_Text->setText(ausCp1252(nummer + "   " + t.text));
+    else Label_Text->setText(QStringLiteral("Kein Text zur Nummer gefunden"));
+}
+
+// ---------------------------------------------------------------- Safety
+
+void TForm1::zeigeDB18() {
+    const int art = ComboBox_S_Art->currentIndex();
+    const int element = ComboBox_S_Bit->currentIndex() + 1;
+    const DB18Bit b = rechneDB18(art, element);
+    Label_SText->setText(QStringLiteral("Symbolik aus SPF : "));
+    Label_SFehler->setText(QString());
+    Label_SArt->setText(ausCp1252(DB18Beschreibung(art, element)));
+    Label_DB18->setText(ausCp1252(DB18Adresse(b)));
+    kopiere(Label_DB18->text());
+    zeigeSymbol();
+}
+
+void TForm1::ComboBox_S_ArtSelect() { zeigeDB18(); }
+void TForm1::ComboBox_S_BitSelect() { zeigeDB18(); }
+
+void TForm1::zeigeSymbol() {
+    std::string& pfad = z_.e.Pfad_Sf;
+    if (utf8Zeichen(pfad) <= 10) return;
+    if (!platform::dateiExistiert(pfad)) {
+        gui::Dialoge::zeige(this, gui::Dialoge::Art::Info, nichtErreichbar(pfad));
+        pfad = std::string(PlatzhalterSf);
+        Label_SText->setText(QStringLiteral("Symbolik aus SPF : "));
+        Button_DB18Sym->setVisible(false);
+        Label_DB18Sym->setVisible(false);
+        return;
+    }
+    const std::string name = DB18Variable(ComboBox_S_Art->currentIndex(), ComboBox_S_Bit->currentIndex() + 1);
+    const SymbolErgebnis s = sucheSymbol(pfad, name);
+    switch (s.ausgang) {
+    case SymbolAusgang::Gefunden:
+        Label_SText->setText(ausCp1252(s.symbol));
+        Button_DB18Sym->setVisible(true);
+        Label_DB18Sym->setVisible(true);
+        break;
+    case SymbolAusgang::NichtDefiniert:
+        Label_SText->setText(QStringLiteral("Keine Symbolik vorhanden"));
+        Button_DB18Sym->setVisible(false);
+        Label_DB18Sym->setVisible(false);
+        break;
+    case SymbolAusgang::KeineDefinition:
+    case SymbolAusgang::Fehlt: break;
+    }
+}
+
+void TForm1::Button_DB18SymClick() {
+    const QString symbolik = QStringLiteral("Symbolik aus SPF");
+    if (Button_DB18Sym->text() != symbolik) {
+        Button_DB18Sym->setText(symbolik);
+        Button_DB18Sym->setToolTip(QStringLiteral(" Symbolik aus dem Saveprogramm in den Zwischenspeicher"));
+        Edit_ZSP->setText(Label_DB18->text());
+    } else {
+        Button_DB18Sym->setText(QStringLiteral("DB18 Bit für Step7"));
+        Button_DB18Sym->setToolTip(QStringLiteral(" DB18 Bit in den Zwischenspeicher"));
+        Edit_ZSP->setText(Label_SText->text());
+    }
+    Edit_ZSP->selectAll();
+    Edit_ZSP->copy();
+}
+
+} // namespace quabit
