@@ -178,6 +178,22 @@ const Fall kErgebnisse[] = {
      "\n"
      R"j({"input": "706363", "accepted": true, "error": " ", "reaction": "Userbereich 63 - Art : Meldung - ohne Reaktion (Art nach Standart DB5)", "address": "\"LBP_AlarmMsgs_Lang_1\".Nutzerbereich_Alarme[63].Anwenderalar", "byte": 1065, "bit": 7})j"
      "\n"},
+    // A damaged file (LF, entry before any section, line without "=", binary
+    // junk, "=" in the value, no final line end): every readable key counts.
+    {"db2_settings_kaputt",
+     {"db2", "--layout", "3", "--settings", "@D@/kaputt.ini", "600115", "700000", "510102"},
+     "",
+     "600115\t\"LBP_AlarmMsgs\".Achs=e[1].AAFdStop60AAxx[15]\t"
+     "Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt \t \n"
+     "700000\t\"LBP_AlarmMsgs\".Mit Leerzeichen inne[0].OhneZeilenende[0]\t"
+     "Userbereich 0 - Art : Fehler - ohne Reaktion (Art nach Standart DB5)\t \n"
+     "510102\t\"LBP_AlarmMsgs\".ChanA[1].FDD_RID_5C01xx[2]\t"
+     "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"},
+    {"db2_settings_leer_standardnamen",
+     {"db2", "--layout", "3", "--settings", "@D@/leer.ini", "600115"},
+     "",
+     "600115\t\"LBP_AlarmMsgs\".AxisA[1].AAFdStop60AAxx[15]\t"
+     "Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt \t \n"},
     // The names only shape the symbolic address.
     {"db2_settings_absolut",
      {"db2", "--settings", "@D@/Quabit.ini", "510102"},
