@@ -335,6 +335,7 @@ int befehlDb2(const std::vector<std::string>& args) {
         for (const std::string& w : a.werte)
             if (w == "-") throw Aufruffehler{"- (Standardeingabe) steht bei db2 allein, ohne weitere Nummern"};
 
+    if (a.settings && a.settings->empty()) throw Aufruffehler{"--settings erwartet einen Dateinamen"};
     SymbolikONE namen = a.settings ? leseSymbolik(*a.settings) : SymbolikONE::Standard();
     Db2Lauf lauf(layout, std::move(namen), a.json);
     if (eingabe) lauf.standardeingabe();
