@@ -99,6 +99,12 @@ char* schreibeCp1252(char* p, std::string_view s) {
 
 char* schreibeJsonCp1252(char* p, std::string_view s) {
     *p++ = '"';
+    p = schreibeJsonCp1252Inhalt(p, s);
+    *p++ = '"';
+    return p;
+}
+
+char* schreibeJsonCp1252Inhalt(char* p, std::string_view s) {
     for (const char c : s) {
         const auto b = static_cast<unsigned char>(c);
         switch (kArt[b]) {
@@ -107,7 +113,6 @@ char* schreibeJsonCp1252(char* p, std::string_view s) {
         default: p = hoch(p, b);
         }
     }
-    *p++ = '"';
     return p;
 }
 

@@ -14,6 +14,8 @@ constexpr std::size_t Platz(std::size_t n) { return 6 * n + 2; }
 char* schreibeCp1252(char* p, std::string_view cp1252);
 // A JSON string literal (with its quotes) of a Windows-1252 text.
 char* schreibeJsonCp1252(char* p, std::string_view cp1252);
+// The same without the quotes, for a long text written piece by piece.
+char* schreibeJsonCp1252Inhalt(char* p, std::string_view cp1252);
 // A JSON string literal of a UTF-8 text; each byte of a malformed sequence
 // becomes U+FFFD, so the output stays valid JSON whatever came in.
 char* schreibeJsonUtf8(char* p, std::string_view utf8);

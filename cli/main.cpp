@@ -395,6 +395,17 @@ int befehlDb18(const std::vector<std::string>& args) {
 
 // ---- text -----------------------------------------------------------------
 
+// A found text can be as long as the file; it goes out in pieces, so the
+// output never needs more than a block beside the text itself.
+template <class Schreiber>
+void schreibeStueckweise(Ausgabe& aus, std::string_view cp1252, Schreiber schreibe) {
+    constexpr std::size_t Stueck = 16 * 1024;
+    for (std::size_t i = 0; i < cp1252.size(); i += Stueck) {
+        const std::string_view teil = cp1252.substr(i, Stueck);
+        aus.fertig(schreibe(aus.platz(cli::Platz(teil.size())), teil));
+    }
+}
+
 int befehlText(const std::vector<std::string>& args) {
     const Aufruf a = zerlege("text", args, {});
     if (a.werte.size() != 2) throw Aufruffehler{"text erwartet DATEI und NUMMER, z. B. quabit-cli text ALZ.COM 700000"};
@@ -404,23 +415,22 @@ int befehlText(const std::vector<std::string>& args) {
 
     const TextErgebnis t = sucheText(absolut(a.werte[0]), nummer);
 
-    std::string o;
+    Ausgabe aus;
     if (a.json) {
-        o += t.vorhanden ? "{\"file\": \"exists\"" : "{\"file\": \"missing\"";
-        o += t.gefunden ? ", \"found\": true, \"text\": " : ", \"found\": false, \"text\": ";
-        cli::haengeJsonCp1252An(o, t.text);
-        o += "}\n";
+        aus.text(t.vorhanden ? "{\"file\": \"exists\"" : "{\"file\": \"missing\"");
+        aus.text(t.gefunden ? ", \"found\": true, \"text\": \"" : ", \"found\": false, \"text\": \"");
+        schreibeStueckweise(aus, t.text, cli::schreibeJsonCp1252Inhalt);
+        aus.text("\"}\n");
     } else if (!t.vorhanden) {
-        o += "Datei nicht vorhanden\n";
+        aus.text("Datei nicht vorhanden\n");
     } else if (!t.gefunden) {
-        o += "Kein Text zur Nummer gefunden\n";
+        aus.text("Kein Text zur Nummer gefunden\n");
     } else {
-        cli::haengeCp1252An(o, nummer);
-        o += "   ";
-        cli::haengeCp1252An(o, t.text);
-        o += '\n';
+        aus.text(utf8(nummer) + "   ");
+        schreibeStueckweise(aus, t.text, cli::schreibeCp1252);
+        aus.text("\n");
     }
-    gibAus(o);
+    aus.ende();
     return 0;
 }
 

@@ -382,6 +382,23 @@ TEST(CliStapel, VieleZeilenUeberBlockgrenzen) {
     EXPECT_TRUE(e.aus == erwartet) << "output differs; sizes " << e.aus.size() << " / " << erwartet.size();
 }
 
+// A text longer than the output's pieces comes out whole, escaped and converted.
+TEST(CliText, LangerTextStueckweise) {
+    const auto datei = std::filesystem::path(::testing::TempDir()) / ("quabit_cli_lang_" + std::to_string(::getpid()) + ".com");
+    std::string text, json = "{\"file\": \"exists\", \"found\": true, \"text\": \"", klar = "700000   ";
+    for (int i = 0; i < 30000; ++i) {
+        text += "\xFC\t\\";
+        json += "ü\\t\\\\";
+        klar += "ü\t\\";
+    }
+    json += "\"}\n";
+    klar += "\n";
+    std::ofstream(datei, std::ios::binary) << "700000 0 0 \"" << text << "\"\r\n";
+    EXPECT_EQ(starte({"text", "--json", datei.string(), "700000"}).aus, json);
+    EXPECT_EQ(starte({"text", datei.string(), "700000"}).aus, klar);
+    std::filesystem::remove(datei);
+}
+
 TEST(CliHilfe, JederBefehlMitBeispiel) {
     const Ergebnis e = starte({"--help"});
     EXPECT_EQ(e.code, 0);
