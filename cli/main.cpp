@@ -55,7 +55,9 @@ Aufruf:
       --layout N     0 alte Struktur, 1 neue Struktur (Vorgabe), 2 SIN ONE,
                      3 SIN ONE symbolisch
       --settings INI die dreizehn Symbolnamen aus dem Abschnitt [DB2] dieser
-                     Einstellungsdatei (sonst die Standardnamen)
+                     Einstellungsdatei (sonst die Standardnamen), jeder
+                     auf 20 Zeichen gekürzt
+      Eine Nummer, die mit "-" beginnt, steht hinter "--".
       Ausgabe: eine Zeile je Nummer, durch Tabulatoren getrennt:
         Eingabe <TAB> Adresse <TAB> Reaktion <TAB> Fehlertext
       Eine abgelehnte Nummer hat eine leere Adresse und den Fehlertext; bei
