@@ -15,7 +15,7 @@
 
 namespace quabit::lite {
 
-LiteAnzeige zeigeLite(std::string_view nummer, const DB2Struktur& s) {
+LiteAnzeige zeigeLite(std::string_view nummer, const DB2Struktur &s) {
     const DB2Ergebnis e = rechneDB2(nummer, s, SymbolikONE{});
     LiteAnzeige a;
     a.Fe = e.Fe;
@@ -26,7 +26,7 @@ LiteAnzeige zeigeLite(std::string_view nummer, const DB2Struktur& s) {
     return a;
 }
 
-bool nurZiffern(const QString& text) {
+bool nurZiffern(const QString &text) {
     for (const QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
     return true;
@@ -44,8 +44,8 @@ QFont tahoma(int pixel, bool fett) {
     return f;
 }
 
-void faerbe(QWidget* w, QPalette::ColorRole grund, const QColor& hinten, QPalette::ColorRole schrift,
-            const QColor& vorn) {
+void faerbe(QWidget *w, QPalette::ColorRole grund, const QColor &hinten, QPalette::ColorRole schrift,
+            const QColor &vorn) {
     QPalette p = w->palette();
     p.setColor(grund, hinten);
     p.setColor(schrift, vorn);
@@ -53,9 +53,9 @@ void faerbe(QWidget* w, QPalette::ColorRole grund, const QColor& hinten, QPalett
 }
 
 // Typed keys and input-method text that would put a non-digit into the field.
-bool keineZifferGetippt(QEvent* ereignis) {
+bool keineZifferGetippt(QEvent *ereignis) {
     if (ereignis->type() == QEvent::KeyPress) {
-        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        auto *taste = static_cast<QKeyEvent *>(ereignis);
         // Pasting is allowed and may bring anything; the conversion then reports it.
         for (auto kuerzel : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::SelectAll,
                              QKeySequence::Undo, QKeySequence::Redo})
@@ -66,7 +66,7 @@ bool keineZifferGetippt(QEvent* ereignis) {
         return false;
     }
     if (ereignis->type() == QEvent::InputMethod)
-        return !nurZiffern(static_cast<QInputMethodEvent*>(ereignis)->commitString());
+        return !nurZiffern(static_cast<QInputMethodEvent *>(ereignis)->commitString());
     return false;
 }
 
@@ -74,28 +74,28 @@ bool keineZifferGetippt(QEvent* ereignis) {
 // leave no more room, a wider style cuts off "DB2 alte Struktur".
 class SchmaleRadioButtons : public QProxyStyle {
 public:
-    int pixelMetric(PixelMetric metrik, const QStyleOption* option, const QWidget* widget) const override {
+    int pixelMetric(PixelMetric metrik, const QStyleOption *option, const QWidget *widget) const override {
         switch (metrik) {
         case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight: return 13;
-        case PM_RadioButtonLabelSpacing: return 2;
-        default: return QProxyStyle::pixelMetric(metrik, option, widget);
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
+        case PM_RadioButtonLabelSpacing:
+            return 2;
+        default:
+            return QProxyStyle::pixelMetric(metrik, option, widget);
         }
     }
 };
 
 } // namespace
 
-TForm1::TForm1(QWidget* eltern)
-    : QWidget(eltern, Qt::Window | Qt::FramelessWindowHint),
-      Edit_Nr(new QLineEdit(this)),
+TForm1::TForm1(QWidget *eltern)
+    : QWidget(eltern, Qt::Window | Qt::FramelessWindowHint), Edit_Nr(new QLineEdit(this)),
       RadioButton1(new QRadioButton(QStringLiteral("DB2 alte Struktur"), this)),
       RadioButton2(new QRadioButton(QStringLiteral("DB2 neue Struktur"), this)),
       RadioButton3(new QRadioButton(QStringLiteral("SIN ONE"), this)),
-      Button1(new QPushButton(QStringLiteral("Exit"), this)),
-      Edit_ZSP(new QLineEdit(QStringLiteral("Zw"), this)),
-      SpeedButton1(new QToolButton(this)),
-      Label_DB2(new QLabel(QStringLiteral("DB2.DBX 555.5"), this)),
+      Button1(new QPushButton(QStringLiteral("Exit"), this)), Edit_ZSP(new QLineEdit(QStringLiteral("Zw"), this)),
+      SpeedButton1(new QToolButton(this)), Label_DB2(new QLabel(QStringLiteral("DB2.DBX 555.5"), this)),
       // UE puts layout 1 in force again; this covers a desktop that never activates the window.
       m_struktur(GST_DB2(1)) {
     setObjectName(QStringLiteral("Form1"));
@@ -118,9 +118,10 @@ TForm1::TForm1(QWidget* eltern)
     RadioButton2->setChecked(true);
     RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
     RadioButton3->setGeometry(8, 48, 113, 17);
-    auto* radioStil = new SchmaleRadioButtons;
+    auto *radioStil = new SchmaleRadioButtons;
     radioStil->setParent(this);
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) r->setStyle(radioStil);
+    for (QRadioButton *r : {RadioButton1, RadioButton2, RadioButton3})
+        r->setStyle(radioStil);
 
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(254, 8, 75, 57);
@@ -151,14 +152,20 @@ TForm1::TForm1(QWidget* eltern)
 
     // toggled, not clicked: a button runs its handler only when it becomes
     // selected, by the user or by UE, never when the selected one is clicked again.
-    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool an) { if (an) RadioButton1Click(); });
-    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool an) { if (an) RadioButton2Click(); });
-    connect(RadioButton3, &QRadioButton::toggled, this, [this](bool an) { if (an) RadioButton3Click(); });
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) RadioButton1Click();
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) RadioButton2Click();
+    });
+    connect(RadioButton3, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) RadioButton3Click();
+    });
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 }
 
-bool TForm1::event(QEvent* ereignis) {
+bool TForm1::event(QEvent *ereignis) {
     const bool ergebnis = QWidget::event(ereignis);
     // UE belongs to the window becoming the program's active form. Coming back
     // from another program or from a message box is no such change, and this
@@ -170,7 +177,7 @@ bool TForm1::event(QEvent* ereignis) {
     return ergebnis;
 }
 
-bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
+bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis) {
     if (objekt == Edit_Nr && keineZifferGetippt(ereignis)) return true;
     return QWidget::eventFilter(objekt, ereignis);
 }
@@ -200,9 +207,13 @@ void TForm1::RadioButton3Click() {
     leseNr();
 }
 
-void TForm1::SpeedButton1Click() { leseNr(); }
+void TForm1::SpeedButton1Click() {
+    leseNr();
+}
 
-void TForm1::Button1Click() { QCoreApplication::exit(0); }
+void TForm1::Button1Click() {
+    QCoreApplication::exit(0);
+}
 
 void TForm1::leseNr() {
     Label_DB2->setText(QStringLiteral("DB2.DBX ???.?"));
@@ -214,7 +225,7 @@ void TForm1::leseNr() {
     else if (a.Fe)
         m_Fe = true;
     Label_DB2->setText(gui::ausCp1252(a.DB2));
-    Edit_ZSP->setText(a.Fe ? gui::ausCp1252(a.Zwischenablage) : Label_DB2->text());
+    Edit_ZSP->setText(gui::ausCp1252(a.Zwischenablage));
     Edit_ZSP->selectAll();
     Edit_ZSP->copy();
 }

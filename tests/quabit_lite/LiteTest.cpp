@@ -25,17 +25,19 @@ namespace {
 // What the clipboard held before the window started.
 const QString Vorher = u"vorher"_s;
 
-QString ablage() { return QGuiApplication::clipboard()->text(); }
+QString ablage() {
+    return QGuiApplication::clipboard()->text();
+}
 
 // The colour a person sees inside the field, clear of frame and text.
-QColor hintergrund(QWidget* w) {
+QColor hintergrund(QWidget *w) {
     const QImage bild = w->grab().toImage();
     return bild.pixelColor(5, bild.height() / 2);
 }
 
 // True when some pixel inside the frame has exactly this colour (the full
 // strokes of a bold text do, its smoothed edges do not).
-bool zeigtFarbe(QWidget* w, const QColor& farbe) {
+bool zeigtFarbe(QWidget *w, const QColor &farbe) {
     const QImage bild = w->grab().toImage();
     for (int y = 4; y < bild.height() - 4; ++y)
         for (int x = 4; x < bild.width() - 4; ++x)
@@ -48,19 +50,18 @@ bool zeigtFarbe(QWidget* w, const QColor& farbe) {
 class LiteTest : public QObject {
     Q_OBJECT
 
-    TForm1* m_form = nullptr;
+    TForm1 *m_form = nullptr;
 
-    template <class T>
-    T* kind(const QString& name) {
-        T* w = m_form->findChild<T*>(name);
+    template <class T> T *kind(const QString &name) {
+        T *w = m_form->findChild<T *>(name);
         if (!w) qFatal("control %s missing", qPrintable(name));
         return w;
     }
-    QLineEdit* nr() { return kind<QLineEdit>(u"Edit_Nr"_s); }
-    QLabel* db2() { return kind<QLabel>(u"Label_DB2"_s); }
-    QRadioButton* radio(int i) { return kind<QRadioButton>(u"RadioButton"_s + QString::number(i)); }
+    QLineEdit *nr() { return kind<QLineEdit>(u"Edit_Nr"_s); }
+    QLabel *db2() { return kind<QLabel>(u"Label_DB2"_s); }
+    QRadioButton *radio(int i) { return kind<QRadioButton>(u"RadioButton"_s + QString::number(i)); }
 
-    void klicke(const QString& schritt) {
+    void klicke(const QString &schritt) {
         if (schritt == u"Bit")
             QTest::mouseClick(kind<QToolButton>(u"SpeedButton1"_s), Qt::LeftButton);
         else if (schritt == u"Enter")
@@ -68,7 +69,7 @@ class LiteTest : public QObject {
         else
             QTest::mouseClick(kind<QRadioButton>(schritt), Qt::LeftButton);
     }
-    void fuegeEin(const QString& text) {
+    void fuegeEin(const QString &text) {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(nr(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(nr(), Qt::Key_V, Qt::ControlModifier);
@@ -131,9 +132,8 @@ private Q_SLOTS:
         QTest::newRow("nur Ziffern lassen sich tippen")
             << u"7a0 b-0.0,0x0"_s << u"700000"_s << QStringList{u"Bit"_s} << QStringList{u"DB2.DBX 554.0"_s}
             << QStringList{u"DB2.DBX 554.0"_s} << u"b"_s;
-        QTest::newRow("gewaehlter Knopf wandelt nicht")
-            << u"700000"_s << u"700000"_s << QStringList{u"RadioButton2"_s} << QStringList{u""_s}
-            << QStringList{Vorher} << u"b"_s;
+        QTest::newRow("gewaehlter Knopf wandelt nicht") << u"700000"_s << u"700000"_s << QStringList{u"RadioButton2"_s}
+                                                        << QStringList{u""_s} << QStringList{Vorher} << u"b"_s;
         QTest::newRow("Enter wandelt nicht") << u"700000"_s << u"700000"_s << QStringList{u"Enter"_s}
                                              << QStringList{u""_s} << QStringList{Vorher} << u"b"_s;
     }
@@ -154,7 +154,8 @@ private Q_SLOTS:
             QCOMPARE(m_form->Fe(), ablagen[i] == u"Fehler");
             const bool rot = farben[i] == u'r';
             QCOMPARE(hintergrund(nr()), rot ? Farbe::Rot : Farbe::Himmelblau);
-            if (!feld.isEmpty()) QVERIFY2(zeigtFarbe(nr(), rot ? Farbe::Gelb : Farbe::Schwarz), qPrintable(schritte[i]));
+            if (!feld.isEmpty())
+                QVERIFY2(zeigtFarbe(nr(), rot ? Farbe::Gelb : Farbe::Schwarz), qPrintable(schritte[i]));
         }
         QVERIFY(Dialoge::protokoll().isEmpty());
     }
@@ -258,8 +259,7 @@ private Q_SLOTS:
                                       << true;
         QTest::newRow("Button1") << u"Button1"_s << QRect(254, 8, 75, 57) << 11 << false << u"Exit"_s << true;
         QTest::newRow("Edit_ZSP") << u"Edit_ZSP"_s << QRect(233, 65, 121, 21) << 11 << false << u"Zw"_s << false;
-        QTest::newRow("SpeedButton1") << u"SpeedButton1"_s << QRect(215, 8, 33, 26) << 11 << false << u"Bit"_s
-                                      << true;
+        QTest::newRow("SpeedButton1") << u"SpeedButton1"_s << QRect(215, 8, 33, 26) << 11 << false << u"Bit"_s << true;
         QTest::newRow("Label_DB2") << u"Label_DB2"_s << QRect(127, 51, 121, 17) << 14 << true << u""_s << true;
     }
     void steuerelemente() {
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, sichtbar);
 
-        QWidget* w = kind<QWidget>(name);
+        QWidget *w = kind<QWidget>(name);
         QCOMPARE(w->geometry(), ort);
         const QFontInfo schrift(w->font());
         QCOMPARE(schrift.pixelSize(), pixel);
@@ -293,7 +293,8 @@ private Q_SLOTS:
         QVERIFY(zeigtFarbe(db2(), Farbe::Marine));
         // The longest address fits the fixed label: its last pixel column stays silver.
         const QImage label = db2()->grab().toImage();
-        for (int y = 0; y < label.height(); ++y) QCOMPARE(label.pixelColor(label.width() - 1, y), Farbe::Silber);
+        for (int y = 0; y < label.height(); ++y)
+            QCOMPARE(label.pixelColor(label.width() - 1, y), Farbe::Silber);
     }
 
     void hinweisAmErgebnis() {
@@ -303,7 +304,7 @@ private Q_SLOTS:
 
     void tabReihenfolge() {
         QStringList reihe;
-        QWidget* w = nr();
+        QWidget *w = nr();
         do {
             if (w->focusPolicy() & Qt::TabFocus) reihe << w->objectName();
             w = w->nextInFocusChain();
@@ -322,7 +323,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     // The program's own application object, so its notify() is the error report.
     quabit::gui::Anwendung anwendung(argc, argv);
     Dialoge::setzeTestmodus(true);
