@@ -87,6 +87,13 @@ std::optional<std::string_view> IniDatei::lies(std::string_view sektion, std::st
     return std::nullopt;
 }
 
+void IniDatei::schliesseLetzteZeile(std::string_view nl) {
+    if (inhalt_.empty() || inhalt_.back() == '\n') return;
+    // A last line that ends in a lone CR only lacks the LF of its CR LF.
+    if (inhalt_.back() == '\r' && nl == "\r\n") inhalt_ += '\n';
+    else inhalt_ += nl;
+}
+
 void IniDatei::setze(std::string_view sektion, std::string_view schluessel, std::string_view wertRoh) {
     const std::string wert = einzeilig(wertRoh);
     const std::string nl(zeilenEnde());
@@ -113,11 +120,11 @@ void IniDatei::setze(std::string_view sektion, std::string_view schluessel, std:
     std::string neu;
     if (letzte != std::string::npos) {
         // The section's last line may be the file's last one, without a line end.
-        if (letzte == inhalt_.size() && !inhalt_.empty() && inhalt_.back() != '\n') inhalt_ += nl, letzte = inhalt_.size();
+        if (letzte == inhalt_.size()) schliesseLetzteZeile(nl), letzte = inhalt_.size();
         neu.append(schluessel).append("=").append(wert).append(nl);
         inhalt_.insert(letzte, neu);
     } else {
-        if (!inhalt_.empty() && inhalt_.back() != '\n') inhalt_ += nl;
+        schliesseLetzteZeile(nl);
         neu.append("[").append(sektion).append("]").append(nl);
         neu.append(schluessel).append("=").append(wert).append(nl);
         inhalt_ += neu;

@@ -29,6 +29,7 @@ private:
     void zerlege();
     std::string_view text(const Zeile& z) const { return std::string_view(inhalt_).substr(z.anfang, z.laenge); }
     std::string_view zeilenEnde() const;
+    void schliesseLetzteZeile(std::string_view nl);
 
     std::string inhalt_;
     std::vector<Zeile> zeilen_;

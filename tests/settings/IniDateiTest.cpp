@@ -66,6 +66,8 @@ TEST(IniDatei, SchreibenAendertNurDieEineZeile) {
         {"Datei mit LF bleibt bei LF", "[Fenster]\nPos_x=1\n", "Fenster", "Pos_y", "2", "[Fenster]\nPos_x=1\nPos_y=2\n"},
         {"letzte Zeile ohne Zeilenende", "[Fenster]\r\nPos_x=1", "Fenster", "Pos_y", "2",
          "[Fenster]\r\nPos_x=1\r\nPos_y=2\r\n"},
+        {"letzte Zeile endet mit CR", "[Fenster]\r\nPos_x=1\r", "Fenster", "Pos_y", "2",
+         "[Fenster]\r\nPos_x=1\r\nPos_y=2\r\n"},
         {"Zeilenumbruch im Wert bleibt in der Zeile", "[Quabit]\r\n", "Quabit", "DB2_Pfad", "/a\r\n[Fenster]\nb",
          "[Quabit]\r\nDB2_Pfad=/a??[Fenster]?b\r\n"},
         {"Kommentar mit = wird nicht ersetzt", "[DB2]\r\n; K_VS=alt\r\nK_VS =x\r\n", "DB2", "K_VS", "neu",

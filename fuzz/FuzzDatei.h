@@ -1,0 +1,23 @@
+#pragma once
+// A file in a private temporary folder that a fuzz target rewrites per input.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+inline const std::string& fuzzOrdner() {
+    static const std::string ordner = [] {
+        std::string vorlage = "/tmp/quabit-fuzz-XXXXXX";
+        return std::string(::mkdtemp(vorlage.data())) + "/";
+    }();
+    return ordner;
+}
+
+inline std::string schreibeFuzzDatei(const char* name, const uint8_t* daten, size_t n) {
+    const std::string pfad = fuzzOrdner() + name;
+    FILE* f = std::fopen(pfad.c_str(), "wb");
+    if (!f) std::abort();
+    if (n) std::fwrite(daten, 1, n, f);
+    std::fclose(f);
+    return pfad;
+}

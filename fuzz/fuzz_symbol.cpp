@@ -1,0 +1,16 @@
+// Any file content for the safety-program lookup.
+#include "FuzzDatei.h"
+#include "reffiles/Symbolsuche.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
+    const std::string pfad = schreibeFuzzDatei("SAVE.SPF", daten, n);
+    for (const char* name : {"$A_INSE[1]", "$A_DELTA.MARKERSI[10"}) {
+        const quabit::SymbolErgebnis e = quabit::sucheSymbol(pfad, name);
+        if (e.ausgang == quabit::SymbolAusgang::Fehlt || e.symbol.size() > 60) std::abort();
+        if ((e.ausgang == quabit::SymbolAusgang::Gefunden) == e.symbol.empty() && e.ausgang == quabit::SymbolAusgang::Gefunden)
+            std::abort();
+    }
+    return 0;
+}
