@@ -8,6 +8,16 @@ namespace quabit {
 
 Fenster::Fenster() = default;
 Fenster::Fenster(Fenster&&) noexcept = default;
+Fenster& Fenster::operator=(Fenster&& andere) noexcept {
+    if (this == &andere) return *this;
+    formA.reset();
+    formE.reset();
+    form1.reset();
+    form1 = std::move(andere.form1);
+    formE = std::move(andere.formE);
+    formA = std::move(andere.formA);
+    return *this;
+}
 Fenster::~Fenster() {
     formA.reset();
     formE.reset();

@@ -17,6 +17,7 @@ struct Fenster {
     std::unique_ptr<TFormA> formA;
     Fenster();
     Fenster(Fenster&&) noexcept;
+    Fenster& operator=(Fenster&&) noexcept;
     ~Fenster(); // destroyed in reverse order
 };
 

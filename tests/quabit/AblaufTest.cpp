@@ -1,0 +1,224 @@
+// The shell's logic without any window: start-up order, countdown, status-bar
+// width, help messages, close writes, path shortening, activation changes.
+#include "quabit/Ablauf.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace quabit {
+namespace {
+
+// Records every window step as a short line.
+class Aufzeichnung : public ShellSchritte {
+public:
+    std::vector<std::string> schritte;
+    Einstellungen* e = nullptr;
+    Einstellungen gelesen; // what leseEinstellungen puts into *e
+    int breiten[5] = {60, 60, 100, 400, 50};
+    int aussen = FensterBreite;
+
+    void faerbeNummerLimette() override { schritte.push_back("limette"); }
+    void sperreEinstellungsfenster() override { schritte.push_back("sperre"); }
+    void zeigeAnlaufbild() override { schritte.push_back("anlaufbild"); }
+    void leseEinstellungen() override {
+        schritte.push_back("lesen");
+        if (e) *e = gelesen;
+    }
+    void setzePosition(int x, int y) override { schritte.push_back("position " + std::to_string(x) + "," + std::to_string(y)); }
+    void waehleArt(int i) override { schritte.push_back("art " + std::to_string(i)); }
+    void setzeAussengroesse(int b, int h) override { schritte.push_back("groesse " + std::to_string(b) + "x" + std::to_string(h)); }
+    void setzeVersionPanel(const std::string& t) override { schritte.push_back("panel2 " + t); }
+    void zeigeHauptfenster() override { schritte.push_back("hauptfenster"); }
+    void versteckeAnlaufbild() override { schritte.push_back("anlaufbild weg"); }
+    int aussenBreite() const override { return aussen; }
+    int panelBreite(int p) const override { return breiten[p]; }
+    void setzePanelBreite(int p, int b) override {
+        breiten[p] = b;
+        schritte.push_back("panel" + std::to_string(p) + " " + std::to_string(b));
+    }
+    void setzeDatumZeit(const std::string& t) override { schritte.push_back("uhr " + t); }
+};
+
+TEST(Anlauf, ErsteAktivierungLiestDannPlatziertDannWaehlt) {
+    ShellZustand z;
+    Einstellungen e;
+    Aufzeichnung f;
+    f.e = &e;
+    f.gelesen.Pos_x = 250;
+    f.gelesen.Pos_y = 130;
+    f.gelesen.SIN_Art = 3;
+    anlaufSchritte(z, e, f);
+    const std::vector<std::string> erwartet = {"limette",      "sperre",          "anlaufbild",
+                                               "lesen",        "position 250,130", "art 3",
+                                               "groesse 820x340", "panel2 Version 04.01"};
+    EXPECT_EQ(f.schritte, erwartet);
+    EXPECT_TRUE(z.StartErledigt);
+}
+
+TEST(Anlauf, SpaetereAktivierungLiestNichtNochmal) {
+    ShellZustand z;
+    z.StartErledigt = true;
+    Einstellungen e;
+    e.SIN_Art = 4;
+    Aufzeichnung f;
+    anlaufSchritte(z, e, f);
+    const std::vector<std::string> erwartet = {"limette", "art 4", "groesse 820x340", "panel2 Version 04.01"};
+    EXPECT_EQ(f.schritte, erwartet);
+}
+
+class ArtBeimAnlauf : public ::testing::TestWithParam<std::pair<int, int>> {};
+TEST_P(ArtBeimAnlauf, GespeicherteArt) { EXPECT_EQ(artFuerAnlauf(GetParam().first), GetParam().second); }
+INSTANTIATE_TEST_SUITE_P(Tabelle, ArtBeimAnlauf,
+                         ::testing::Values(std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 3},
+                                           std::pair{4, 4}, std::pair{-1, 1}, std::pair{-100, 1},
+                                           std::pair{5, 1}, std::pair{99, 1}));
+
+TEST(Timer, AnlaufbildVerschwindetNachZehnTicks) {
+    ShellZustand z;
+    Aufzeichnung f;
+    for (int tick = 1; tick <= 9; ++tick) timerSchritte(z, f, "x");
+    for (const std::string& s : f.schritte) EXPECT_NE(s, "anlaufbild weg");
+    f.schritte.clear();
+    timerSchritte(z, f, "x");
+    EXPECT_EQ(z.AnlaufZaehler, 0);
+    const std::vector<std::string> zehnter = {"hauptfenster", "anlaufbild weg", "panel3 450", "uhr x"};
+    EXPECT_EQ(f.schritte, zehnter);
+    // Later ticks repeat the same steps and the counter stays at 0.
+    f.schritte.clear();
+    timerSchritte(z, f, "y");
+    const std::vector<std::string> spaeter = {"hauptfenster", "anlaufbild weg", "panel3 450", "uhr y"};
+    EXPECT_EQ(f.schritte, spaeter);
+    EXPECT_EQ(z.AnlaufZaehler, 0);
+}
+
+TEST(Timer, Panel3FolgtDerAussenbreite) {
+    EXPECT_EQ(breitePanel3(820, 60, 60, 100), 450);
+    EXPECT_EQ(breitePanel3(1000, 60, 60, 100), 630);
+    EXPECT_EQ(breitePanel3(820, 60, 60, 200), 350);
+}
+
+TEST(Version, PanelTexte) {
+    EXPECT_EQ(versionKurzText(), "Version 04.01");
+    EXPECT_EQ(versionLangText(), "V 04.01.00.44");
+}
+
+struct HilfeFall {
+    int code;
+    std::optional<std::string> meldung;
+};
+class HilfeMeldung : public ::testing::TestWithParam<HilfeFall> {};
+TEST_P(HilfeMeldung, NachRueckgabecode) { EXPECT_EQ(hilfeMeldung(GetParam().code), GetParam().meldung); }
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, HilfeMeldung,
+    ::testing::Values(
+        HilfeFall{0, "Zuwenig Speicher, ausführbare Datei war zerstört, Relokationswerte waren ungültig"},
+        HilfeFall{1, " "}, HilfeFall{2, "Datei wurde nicht gefunden."},
+        HilfeFall{3, "Verzeichnis wurde nicht gefunden."}, HilfeFall{4, " "}, HilfeFall{7, " "}, HilfeFall{9, " "},
+        HilfeFall{17, " "}, HilfeFall{18, " "},
+        HilfeFall{19, "Versuch, eine komprimierte ausführbare Datei zu laden.\n\rDie Datei muss dekomprimiert werden, "
+                      "bevor sie geladen werden kann."},
+        HilfeFall{20, "Ungültige dynamische Linkbibliothek (DLL).\rEine der DLLs, die benötigt wurde, um die "
+                      "Anwendung auszuführen, war beschädigt."},
+        HilfeFall{21, "Ein Unbekannter Fehler ist aufgetreten. Fehlercode 21"},
+        HilfeFall{31, "Ein Unbekannter Fehler ist aufgetreten. Fehlercode 31"},
+        HilfeFall{32, "Ein Unbekannter Fehler ist aufgetreten. Fehlercode 32"}, HilfeFall{33, std::nullopt},
+        HilfeFall{42, std::nullopt}));
+
+class Handbuch : public ::testing::Test {
+protected:
+    std::filesystem::path ordner = std::filesystem::temp_directory_path() /
+                                   ("quabit_handbuch_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    void SetUp() override { std::filesystem::create_directories(ordner); }
+    void TearDown() override { std::filesystem::remove_all(ordner); }
+    std::string ordnerText() const { return ordner.string() + "/"; }
+};
+
+TEST_F(Handbuch, FehltGibtZwei) {
+    bool gefragt = false;
+    EXPECT_EQ(oeffneHandbuch(ordnerText(), [&](const std::string&) { return gefragt = true; }), 2);
+    EXPECT_FALSE(gefragt);
+}
+
+TEST_F(Handbuch, KeinProgrammGibtEinunddreissigSonstErfolg) {
+    std::ofstream(ordner / "Quabit.pdf") << "%PDF";
+    std::string gefragt;
+    EXPECT_EQ(oeffneHandbuch(ordnerText(), [&](const std::string& p) { gefragt = p; return false; }), 31);
+    EXPECT_EQ(gefragt, ordnerText() + "Quabit.pdf");
+    EXPECT_GT(oeffneHandbuch(ordnerText(), [](const std::string&) { return true; }), 32);
+}
+
+using Werte = std::vector<std::pair<std::string, std::string>>;
+struct SchliessFall {
+    const char* name;
+    int pos, db2, db18;
+    Werte erwartet;
+};
+class Schliessen : public ::testing::TestWithParam<SchliessFall> {};
+TEST_P(Schliessen, SchreibtInReihenfolge) {
+    Einstellungen e;
+    e.Pos_save = GetParam().pos;
+    e.DB2_save = GetParam().db2;
+    e.DB18_save = GetParam().db18;
+    e.SIN_Art = 3;
+    e.Pfad_Fe = "/daten/Fehler ä.COM";
+    EXPECT_EQ(schliessWerte(e, 412, -7), GetParam().erwartet);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Schliessen,
+    ::testing::Values(
+        SchliessFall{"AllesAus", 0, 0, 0, Werte{{"Pos_save", "0"}, {"DB2_save", "0"}, {"DB18_save", "0"}}},
+        SchliessFall{"Position", 1, 0, 0,
+                     Werte{{"Pos_save", "1"}, {"Pos_x", "412"}, {"Pos_y", "-7"}, {"SIN_Art", "3"},
+                           {"DB2_save", "0"}, {"DB18_save", "0"}}},
+        SchliessFall{"Pfade", 0, 1, 1,
+                     Werte{{"Pos_save", "0"}, {"DB2_save", "1"}, {"DB2_Pfad", "/daten/Fehler ä.COM"},
+                           {"DB18_save", "1"}, {"DB18_Pfad", "C:\\*.SPF"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct KuerzFall {
+    const char* name;
+    std::string pfad;
+    std::string erwartet;
+};
+class Kuerzen : public ::testing::TestWithParam<KuerzFall> {};
+TEST_P(Kuerzen, PfadKuerzen) { EXPECT_EQ(PfadKuerzen(GetParam().pfad), GetParam().erwartet); }
+const std::string p75 = "/home/service/" + std::string(55, 'a') + "/X.COM";        // 75 characters
+const std::string p76 = "/home/service/" + std::string(56, 'b') + "/X.COM";        // 76 characters
+const std::string u76 = "/home/ä/" + std::string(62, 'c') + "/ü.COM";              // 76 characters, 78 bytes
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Kuerzen,
+    ::testing::Values(KuerzFall{"Leer", "", ""}, KuerzFall{"Platzhalter", "C:\\*.COM", "C:\\*.COM"},
+                      KuerzFall{"Genau75", p75, p75},
+                      KuerzFall{"Mit76", p76, "/home/serv..." + p76.substr(15)},
+                      KuerzFall{"UmlauteZaehlenAlsEinZeichen", u76, "/home/ä/cc..." + u76.substr(u76.size() - 62)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Kuerzen, LangerPfadHat74Zeichen) {
+    const std::string k = PfadKuerzen("/" + std::string(200, 'z'));
+    EXPECT_EQ(k.size(), 74u);
+    EXPECT_EQ(k.substr(10, 3), "...");
+}
+
+TEST(AktivesFenster, NurEinWechselZwischenEigenenFensternZaehlt) {
+    AktivesFenster a;
+    int haupt = 0, einstellungen = 0;
+    EXPECT_TRUE(a.wechsel(&haupt));          // first activation
+    EXPECT_FALSE(a.wechsel(&haupt));         // back from another program or a message box
+    EXPECT_TRUE(a.wechsel(&einstellungen));  // settings window opened
+    EXPECT_TRUE(a.wechsel(&haupt));          // settings window closed
+}
+
+TEST(SINTexte, ProArt) {
+    EXPECT_EQ(SINTexte[0], "SIN 8x0D pl / sl");
+    EXPECT_EQ(SINTexte[1], "SIN 8x0D sl");
+    EXPECT_EQ(SINTexte[2], "SIN ONE");
+    EXPECT_EQ(SINTexte[3], "SIN ONE symbolisch");
+    EXPECT_EQ(SINTexte[4], "DB18 ");
+}
+
+} // namespace
+} // namespace quabit

@@ -1,0 +1,216 @@
+// The DB2 panel: layout switch, refused numbers, the number-format failure,
+// Enter as "zeige Bit", and the alarm text from the chosen file.
+#include "Testumgebung.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace quabit;
+using namespace quabit::test;
+
+namespace {
+const QColor limette(0, 255, 0), rot(255, 0, 0);
+
+QStringList ini(const QString& db2Pfad = QStringLiteral("C:\\*.com")) {
+    return {QStringLiteral("[Fenster]"), QStringLiteral("Pos_save=0"), QStringLiteral("SIN_Art=1"),
+            QStringLiteral("[Quabit]"), QStringLiteral("DB2_save=1"), QStringLiteral("DB2_Pfad=") + db2Pfad};
+}
+
+QString nichtErreichbar(const QString& pfad) {
+    return QStringLiteral("Die Datei \n\r") + pfad + QStringLiteral("\n\rist nicht mehr erreichbar");
+}
+} // namespace
+
+class DB2PanelTest : public QObject {
+    Q_OBJECT
+
+    QLineEdit* nr(Lauf& l) { return l.w<QLineEdit>(QStringLiteral("Edit_Nr")); }
+    void gibEin(Lauf& l, const QString& nummer) {
+        nr(l)->clear();
+        QTest::keyClicks(nr(l), nummer);
+    }
+
+private Q_SLOTS:
+    void init() { setzeZwischenablage(QStringLiteral("vorher")); }
+
+    void artWechsel_data() {
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<QString>("sin");
+        QTest::newRow("alte Struktur") << "700000" << 0 << "DB2.DBX 180.0" << "SIN 8x0D pl / sl";
+        QTest::newRow("neue Struktur") << "510102" << 1 << "DB2.DBX 312.2" << "SIN 8x0D sl";
+        QTest::newRow("SIN ONE") << "700100" << 2 << "DB2.DBX 562.0" << "SIN ONE";
+        QTest::newRow("SIN ONE symbolisch") << "510102" << 3 << "\"LBP_AlarmMsgs\".ChanA[1].FDD_RID_5C01xx[2]"
+                                            << "SIN ONE symbolisch";
+    }
+    void artWechsel() {
+        QFETCH(QString, nummer);
+        QFETCH(int, art);
+        QFETCH(QString, adresse);
+        QFETCH(QString, sin);
+        Lauf l;
+        l.schreibeIni(ini());
+        QVERIFY(l.starte());
+        gibEin(l, nummer);
+        klick(l.w<QRadioButton>(QStringLiteral("RadioGroup_%1").arg(art)));
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")), adresse);
+        QCOMPARE(zwischenablage(), adresse);
+        QCOMPARE(l.text(QStringLiteral("Label_SIN")), sin);
+        QCOMPARE(l.zustand.e.SIN_Art, art);
+        QCOMPARE(nr(l)->palette().color(QPalette::Base), limette);
+    }
+
+    void safetyUndZurueckRechnetNeu() {
+        Lauf l;
+        l.schreibeIni(ini());
+        QVERIFY(l.starte());
+        klick(l.w<QRadioButton>(QStringLiteral("RadioGroup_4")));
+        QVERIFY(l.w<QWidget>(QStringLiteral("Panel_mitteDB2"))->isHidden());
+        QVERIFY(l.w<QWidget>(QStringLiteral("Panel_mitteDB18"))->isVisible());
+        QCOMPARE(l.zustand.e.SIN_Art, 4);
+        QCOMPARE(zwischenablage(), QStringLiteral("DB18.DBX 38.0"));
+        nr(l)->setText(QStringLiteral("510102")); // typed before, converted only by the switch
+        klick(l.w<QRadioButton>(QStringLiteral("RadioGroup_1")));
+        QVERIFY(l.w<QWidget>(QStringLiteral("Panel_mitteDB2"))->isVisible());
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 312.2"));
+        QCOMPARE(zwischenablage(), QStringLiteral("DB2.DBX 312.2"));
+        QCOMPARE(l.zustand.e.SIN_Art, 1);
+    }
+
+    void abgelehnt_data() {
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<QString>("fehler");
+        QTest::newRow("zu kurz") << "70000" << "Anzahl der eingegebene Zeichen zu klein !";
+        QTest::newRow("Bereich unbekannt") << "610000" << "Bereich unbekannt ";
+    }
+    void abgelehnt() {
+        QFETCH(QString, nummer);
+        QFETCH(QString, fehler);
+        Lauf l;
+        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
+        QVERIFY(l.starte());
+        setzeZwischenablage(QStringLiteral("vorher"));
+        gibEin(l, nummer);
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QCOMPARE(l.text(QStringLiteral("Label_Fehler")), fehler);
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")), QString());
+        QCOMPARE(l.text(QStringLiteral("Label_Art")), QStringLiteral(" "));
+        QCOMPARE(nr(l)->palette().color(QPalette::Base), rot);
+        QCOMPARE(zwischenablage(), QStringLiteral("vorher"));
+        // The alarm text is still looked up.
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("Kein Text zur Nummer gefunden"));
+        QVERIFY(meldungen().isEmpty());
+    }
+
+    void formatfehlerBeiZeigeBit() {
+        Lauf l;
+        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
+        QVERIFY(l.starte());
+        const QString textVorher = l.text(QStringLiteral("Label_Text"));
+        setzeZwischenablage(QStringLiteral("vorher"));
+        gibEin(l, QStringLiteral("7a0000"));
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QCOMPARE(meldungen(), QStringList{QStringLiteral("'a' ist kein gültiger Integerwert")});
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX ???.?"));
+        QCOMPARE(l.text(QStringLiteral("Label_Fehler")), QStringLiteral(" "));
+        QCOMPARE(l.text(QStringLiteral("Label_Art")), QStringLiteral(" "));
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), textVorher);
+        QCOMPARE(nr(l)->palette().color(QPalette::Base), limette);
+        QCOMPARE(zwischenablage(), QStringLiteral("vorher"));
+        QVERIFY(!nr(l)->hasSelectedText()); // the handler ended before selecting
+    }
+
+    void formatfehlerBeimArtWechsel() {
+        Lauf l;
+        l.schreibeIni(ini());
+        QVERIFY(l.starte());
+        gibEin(l, QStringLiteral("7a0000"));
+        klick(l.w<QRadioButton>(QStringLiteral("RadioGroup_0")));
+        QCOMPARE(meldungen(), QStringList{QStringLiteral("'a' ist kein gültiger Integerwert")});
+        // Panel and layout record switched, label and stored index not.
+        QCOMPARE(l.text(QStringLiteral("Label_SIN")), QStringLiteral("SIN 8x0D sl"));
+        QCOMPARE(l.zustand.e.SIN_Art, 1);
+        gibEin(l, QStringLiteral("700000"));
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 180.0")); // layout 0 in force
+    }
+
+    void enterWieZeigeBit() {
+        Lauf l;
+        l.schreibeIni(ini());
+        QVERIFY(l.starte());
+        QLineEdit* feld = nr(l);
+        feld->setFocus();
+        gibEin(l, QStringLiteral("510102"));
+        QTest::keyClick(feld, Qt::Key_Return);
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 312.2"));
+        QCOMPARE(zwischenablage(), QStringLiteral("DB2.DBX 312.2"));
+        QCOMPARE(feld->selectedText(), QStringLiteral("510102"));
+        // The next number typed replaces the selected one.
+        QTest::keyClicks(feld, QStringLiteral("700000"));
+        QCOMPARE(feld->text(), QStringLiteral("700000"));
+        QVERIFY(l.w<QPushButton>(QStringLiteral("BitBtn_Bit"))->focusPolicy() == Qt::NoFocus);
+    }
+
+    void alarmtext_data() {
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zwei Zeilen") << "700000" << "700000   Not-Halt betätigt - Schutztür offen";
+        QTest::newRow("ohne Anfuehrungszeichen") << "700100" << "700100   ";
+        QTest::newRow("Rest hinter dem Text") << "510102" << "510102   Kanal 1 Vorschub gesperrt";
+        QTest::newRow("nicht in der Datei") << "510101" << "Kein Text zur Nummer gefunden";
+    }
+    void alarmtext() {
+        QFETCH(QString, nummer);
+        QFETCH(QString, text);
+        Lauf l;
+        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
+        QVERIFY(l.starte());
+        gibEin(l, nummer);
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), text);
+        QVERIFY(meldungen().isEmpty());
+    }
+
+    void verschwundeneDateiWirdEinmalGemeldet() {
+        Lauf l;
+        const QString pfad = l.ordner() + QStringLiteral("Fehlertexte ä.COM");
+        QVERIFY(QFile::copy(daten() + QStringLiteral("ALARM.COM"), pfad));
+        QStringList zeilen = ini();
+        zeilen.last() = QStringLiteral("DB2_Pfad=") + pfad;
+        l.schreibeIni(zeilen);
+        QVERIFY(l.starte());
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("700000   Not-Halt betätigt - Schutztür offen"));
+        QVERIFY(QFile::remove(pfad));
+        for (int i = 0; i < 3; ++i) klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QCOMPARE(meldungen(), QStringList{nichtErreichbar(pfad)});
+        QCOMPARE(l.zustand.e.Pfad_Fe, std::string("C:\\*.COM"));
+        // The text line keeps what it showed.
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("700000   Not-Halt betätigt - Schutztür offen"));
+    }
+
+    void verschwundeneDateiBeimStart() {
+        Lauf l;
+        const QString pfad = l.ordner() + QStringLiteral("weg/ALARM.COM");
+        l.schreibeIni(ini(pfad));
+        QVERIFY(l.starte());
+        QCOMPARE(meldungen(), QStringList{nichtErreichbar(pfad)});
+        QCOMPARE(l.zustand.e.Pfad_Fe, std::string("C:\\*.COM"));
+    }
+
+    void platzhalterBleibtStill() {
+        Lauf l;
+        l.schreibeIni(ini());
+        QVERIFY(l.starte());
+        for (int i = 0; i < 3; ++i) klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QVERIFY(meldungen().isEmpty());
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral(" "));
+    }
+};
+
+QUABIT_QT_TEST_MAIN(DB2PanelTest)
+#include "DB2PanelTest.moc"

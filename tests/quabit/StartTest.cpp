@@ -1,0 +1,256 @@
+// The shell of the main window: first start, stored layouts, activations,
+// status bar, help button, and what the close writes.
+#include "Testumgebung.h"
+
+#include "core/Version.h"
+#include "platform/Datei.h"
+
+#include <unistd.h>
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace quabit;
+using namespace quabit::test;
+
+namespace {
+const QColor limette(0, 255, 0);
+
+QStringList ini(int posSave, int sinArt, int db2Save = 0, const QString& db2Pfad = QStringLiteral("C:\\*.com")) {
+    return {QStringLiteral("[Fenster]"),
+            QStringLiteral("Pos_x     =300"),
+            QStringLiteral("Pos_y     =200"),
+            QStringLiteral("Pos_save  =%1").arg(posSave),
+            QStringLiteral("SIN_Art   =%1").arg(sinArt),
+            QStringLiteral("[Quabit]"),
+            QStringLiteral("DB2_save  =%1").arg(db2Save),
+            QStringLiteral("DB2_Pfad  =") + db2Pfad,
+            QStringLiteral("DB18_save =0"),
+            QStringLiteral("DB18_Pfad =C:\\*.spf")};
+}
+} // namespace
+
+class StartTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { setzeZwischenablage(QStringLiteral("vorher")); }
+
+    void ersterStartOhneEinstellungsdatei() {
+        Lauf l;
+        QVERIFY(!l.iniDa());
+        l.erzeuge();
+        QVERIFY(l.zeigeHauptfenster());
+        // First activation: default file, one message, the splash on top.
+        QVERIFY(l.iniDa());
+        QCOMPARE(meldungen(), QStringList{QStringLiteral("Es wurden keine Basiswerte gefunden.\rBasiswerte wurden geschrieben")});
+        QVERIFY(l.anlaufbild().isVisible());
+        QCOMPARE(l.haupt().pos(), QPoint(100, 100));
+        QCOMPARE(l.haupt().frameGeometry().size(), QSize(820, 340));
+        QVERIFY(l.w<QRadioButton>(QStringLiteral("RadioGroup_1"))->isChecked());
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 554.0"));
+        QCOMPARE(l.text(QStringLiteral("Label_Art")), QStringLiteral("Userbereich 0 - Art : Fehler - ohne Reaktion"));
+        QCOMPARE(l.text(QStringLiteral("Label_Fehler")), QStringLiteral(" "));
+        QCOMPARE(l.text(QStringLiteral("Label_SIN")), QStringLiteral("SIN 8x0D sl"));
+        QCOMPARE(l.w<QLineEdit>(QStringLiteral("Edit_Nr"))->palette().color(QPalette::Base), limette);
+        QCOMPARE(zwischenablage(), QStringLiteral("DB2.DBX 554.0"));
+        QCOMPARE(l.text(QStringLiteral("StatusBar1_Panel2")), QStringLiteral("Version 04.01"));
+        QCOMPARE(l.zustand.e.Pos_save, 0);
+        // The settings window is prepared: symbol group locked and hidden, no download yet.
+        QVERIFY(!l.w<QGroupBox>(QStringLiteral("GroupBoxE_Symb"))->isEnabled());
+        QVERIFY(l.w<QGroupBox>(QStringLiteral("GroupBoxE_Symb"))->isHidden());
+        QVERIFY(!l.w<QPushButton>(QStringLiteral("Button_Vsave"))->isEnabled());
+
+        // Nine ticks keep the splash, the tenth hides it and the main window converts again.
+        l.ticks(9);
+        QVERIFY(l.anlaufbild().isVisible());
+        setzeZwischenablage(QStringLiteral("dazwischen"));
+        l.ticks(1);
+        QVERIFY(!l.anlaufbild().isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&l.haupt()));
+        QCOMPARE(zwischenablage(), QStringLiteral("DB2.DBX 554.0"));
+        QVERIFY(meldungen().isEmpty());
+    }
+
+    void timer() {
+        Lauf l;
+        l.fenster = erzeugeFenster(l.zustand);
+        auto* timer = l.haupt().findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(timer && timer->isActive()); // runs from the window's creation
+        QCOMPARE(timer->interval(), 250);
+    }
+
+    void zweiterStartOhneMeldung() {
+        Lauf l;
+        l.schreibeIni(ini(0, 1));
+        QVERIFY(l.starte());
+        QVERIFY(meldungen().isEmpty());
+        QCOMPARE(l.haupt().pos(), QPoint(300, 200));
+    }
+
+    void gespeicherteArt_data() {
+        QTest::addColumn<int>("sinArt");
+        QTest::addColumn<int>("punkt");
+        QTest::addColumn<QString>("ergebnisLabel");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::addColumn<QString>("sin");
+        QTest::newRow("alte Struktur") << 0 << 0 << "Label_DB2" << "DB2.DBX 180.0" << "SIN 8x0D pl / sl";
+        QTest::newRow("neue Struktur") << 1 << 1 << "Label_DB2" << "DB2.DBX 554.0" << "SIN 8x0D sl";
+        QTest::newRow("SIN ONE") << 2 << 2 << "Label_DB2" << "DB2.DBX 554.0" << "SIN ONE";
+        QTest::newRow("SIN ONE symbolisch") << 3 << 3 << "Label_DB2" << "\"LBP_AlarmMsgs\".UserA[0].A70UUxx[0]"
+                                            << "SIN ONE symbolisch";
+        QTest::newRow("Safety") << 4 << 4 << "Label_DB18" << "DB18.DBX 38.0" << "DB18 ";
+        QTest::newRow("-1 waehlt neue Struktur") << -1 << 1 << "Label_DB2" << "DB2.DBX 554.0" << "SIN 8x0D sl";
+        QTest::newRow("7 waehlt neue Struktur") << 7 << 1 << "Label_DB2" << "DB2.DBX 554.0" << "SIN 8x0D sl";
+    }
+    void gespeicherteArt() {
+        QFETCH(int, sinArt);
+        QFETCH(int, punkt);
+        QFETCH(QString, ergebnisLabel);
+        QFETCH(QString, ergebnis);
+        QFETCH(QString, sin);
+        Lauf l;
+        l.schreibeIni(ini(1, sinArt));
+        QVERIFY(l.starte());
+        QVERIFY(l.w<QRadioButton>(QStringLiteral("RadioGroup_%1").arg(punkt))->isChecked());
+        QCOMPARE(l.zustand.e.SIN_Art, punkt);
+        QCOMPARE(l.text(ergebnisLabel), ergebnis);
+        QCOMPARE(zwischenablage(), ergebnis);
+        QCOMPARE(l.text(QStringLiteral("Label_SIN")), sin);
+        QCOMPARE(l.w<QWidget>(QStringLiteral("Panel_mitteDB18"))->isVisible(), punkt == 4);
+        QCOMPARE(l.w<QWidget>(QStringLiteral("Panel_mitteDB2"))->isVisible(), punkt != 4);
+    }
+
+    // Only a change of the active window within the program runs Anlauf.
+    void aktivierungNurBeiWechselImProgramm() {
+        Lauf l;
+        l.schreibeIni(ini(0, 1));
+        QVERIFY(l.starte());
+        QWidget fremd; // stands for another program
+        fremd.resize(200, 100);
+        aktiviereFremd(fremd);
+        setzeZwischenablage(QStringLiteral("aus anderem Programm"));
+        l.w<QLineEdit>(QStringLiteral("Edit_Nr"))->setText(QStringLiteral("510102"));
+        l.haupt().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&l.haupt()));
+        QCOMPARE(zwischenablage(), QStringLiteral("aus anderem Programm"));
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 554.0"));
+
+        // Settings window opened and closed: converts again.
+        klick(l.w<QPushButton>(QStringLiteral("Button_Einst")));
+        QVERIFY(QTest::qWaitForWindowActive(&l.einst()));
+        klick(l.w<QPushButton>(QStringLiteral("ButtonE_Ende")));
+        QVERIFY(l.einst().isHidden());
+        QVERIFY(QTest::qWaitForWindowActive(&l.haupt()));
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 312.2"));
+        QCOMPARE(zwischenablage(), QStringLiteral("DB2.DBX 312.2"));
+    }
+
+    void statusleiste() {
+        Lauf l;
+        l.schreibeIni(ini(0, 1));
+        QVERIFY(l.starte());
+        QWidget* leiste = l.w<QWidget>(QStringLiteral("StatusBar1"));
+        QEvent rein(QEvent::Enter);
+        QCoreApplication::sendEvent(leiste, &rein);
+        QCOMPARE(l.text(QStringLiteral("StatusBar1_Panel2")), QStringLiteral("V 04.01.00.44"));
+        QEvent raus(QEvent::Leave);
+        QCoreApplication::sendEvent(leiste, &raus);
+        QCOMPARE(l.text(QStringLiteral("StatusBar1_Panel2")), QStringLiteral("Version 04.01"));
+        l.ticks(1);
+        QCOMPARE(l.w<QLabel>(QStringLiteral("StatusBar1_Panel3"))->width(), 450);
+        // The clock: the user's short date, two blanks, the long time.
+        const QString datum = QString::fromStdString(platform::datumZeitText()).section(QStringLiteral("  "), 0, 0);
+        QVERIFY(l.text(QStringLiteral("StatusBar1_Panel4")).startsWith(datum + QStringLiteral("  ")));
+        QCOMPARE(l.text(QStringLiteral("StatusBar1_Panel0")), QStringLiteral("Tarvello"));
+        QCOMPARE(l.text(QStringLiteral("StatusBar1_Panel1")), QStringLiteral("Nr to Bit"));
+        QCOMPARE(l.text(QStringLiteral("StatusBar1_Panel3")), QStringLiteral("Meldungen"));
+    }
+
+    void hilfe_data() {
+        QTest::addColumn<bool>("pdfDa");
+        QTest::addColumn<bool>("oeffnet");
+        QTest::addColumn<QStringList>("boxen");
+        QTest::newRow("Handbuch fehlt") << false << true << QStringList{QStringLiteral("Datei wurde nicht gefunden.")};
+        QTest::newRow("kein Programm fuer PDF")
+            << true << false << QStringList{QStringLiteral("Ein Unbekannter Fehler ist aufgetreten. Fehlercode 31")};
+        QTest::newRow("geoeffnet") << true << true << QStringList{};
+    }
+    void hilfe() {
+        QFETCH(bool, pdfDa);
+        QFETCH(bool, oeffnet);
+        QFETCH(QStringList, boxen);
+        Lauf l;
+        l.schreibeIni(ini(0, 1));
+        QVERIFY(l.starte());
+        if (pdfDa) {
+            QFile pdf(l.ordner() + QStringLiteral("Quabit.pdf"));
+            QVERIFY(pdf.open(QIODevice::WriteOnly));
+        }
+        QUrl gefragt;
+        TForm1::setzeOeffner([&](const QUrl& u) { gefragt = u; return oeffnet; });
+        klick(l.w<QPushButton>(QStringLiteral("Button_Hilfe")));
+        QCOMPARE(meldungen(), boxen);
+        QCOMPARE(gefragt.isEmpty(), !pdfDa);
+        if (pdfDa) QCOMPARE(gefragt, QUrl::fromLocalFile(l.ordner() + QStringLiteral("Quabit.pdf")));
+    }
+
+    void schliessenSchreibt_data() {
+        QTest::addColumn<bool>("positionSpeichern");
+        QTest::addColumn<bool>("db2Behalten");
+        QTest::addColumn<QString>("posX");
+        QTest::addColumn<QString>("sinArt");
+        QTest::addColumn<QString>("db2Pfad");
+        QTest::newRow("Position aus") << false << false << "300" << "2" << "C:\\*.com";
+        QTest::newRow("Position an") << true << false << "412" << "3" << "C:\\*.com";
+        QTest::newRow("Position aus, COM behalten") << false << true << "300" << "2" << "C:\\*.COM";
+    }
+    void schliessenSchreibt() {
+        QFETCH(bool, positionSpeichern);
+        QFETCH(bool, db2Behalten);
+        QFETCH(QString, posX);
+        QFETCH(QString, sinArt);
+        QFETCH(QString, db2Pfad);
+        Lauf l;
+        l.schreibeIni(ini(0, 2));
+        QVERIFY(l.starte());
+        l.haupt().move(412, 250);
+        klick(l.w<QRadioButton>(QStringLiteral("RadioGroup_3")));
+        QCOMPARE(l.zustand.e.SIN_Art, 3);
+        if (positionSpeichern) klick(l.w<QWidget>(QStringLiteral("CheckBox_saveP")));
+        if (db2Behalten) klick(l.w<QWidget>(QStringLiteral("CheckBox_Pfad_Fe")));
+        QCOMPARE(l.zustand.e.Pos_save, positionSpeichern ? 1 : 0);
+        QVERIFY(l.haupt().close());
+        QCOMPARE(l.iniWert(QStringLiteral("Pos_save")), positionSpeichern ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(l.iniWert(QStringLiteral("Pos_x")), posX);
+        QCOMPARE(l.iniWert(QStringLiteral("Pos_y")), positionSpeichern ? QStringLiteral("250") : QStringLiteral("200"));
+        QCOMPARE(l.iniWert(QStringLiteral("SIN_Art")), sinArt);
+        QCOMPARE(l.iniWert(QStringLiteral("DB2_save")), db2Behalten ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(l.iniWert(QStringLiteral("DB2_Pfad")), db2Pfad);
+        QCOMPARE(l.iniWert(QStringLiteral("DB18_save")), QStringLiteral("0"));
+        QCOMPARE(l.iniWert(QStringLiteral("DB18_Pfad")), QStringLiteral("C:\\*.spf"));
+    }
+
+    // A refused write at close is reported and the program still ends.
+    void schliessenMitSchreibschutz() {
+        if (::geteuid() == 0) QSKIP("root may write anywhere");
+        Lauf l;
+        l.schreibeIni(ini(0, 1));
+        QVERIFY(l.starte());
+        bool beendet = false;
+        connect(&l.haupt(), &TForm1::geschlossen, this, [&] { beendet = true; });
+        QFile::setPermissions(l.ordner(), QFile::ReadOwner | QFile::ExeOwner);
+        QFile::setPermissions(l.ordner() + QStringLiteral("Quabit.ini"), QFile::ReadOwner);
+        l.haupt().close();
+        QFile::setPermissions(l.ordner(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(meldungen(), QStringList{QStringLiteral("In ") + l.ordner() + QStringLiteral("Quabit.ini kann nicht geschrieben werden")});
+        QVERIFY(beendet);
+    }
+};
+
+QUABIT_QT_TEST_MAIN(StartTest)
+#include "StartTest.moc"

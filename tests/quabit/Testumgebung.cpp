@@ -1,0 +1,108 @@
+#include "Testumgebung.h"
+
+#include "settings/Einstellungen.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QRadioButton>
+#include <QTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+
+namespace quabit::test {
+
+QString daten() { return QStringLiteral(QUABIT_TEST_DATEN "/"); }
+
+Lauf::Lauf() {
+    setzeEinstellungsOrdner(ordner().toStdString());
+    gui::Dialoge::setzeTestmodus(true);
+    gui::Dialoge::protokoll().clear();
+    TForm1::setzeProgrammOrdner([o = ordner().toStdString()] { return o; });
+    TForm1::setzeOeffner([](const QUrl&) { return true; });
+}
+
+Lauf::~Lauf() {
+    fenster = Fenster();
+    setzeEinstellungsOrdner({});
+}
+
+QString Lauf::ordner() const { return tmp_.path() + QLatin1Char('/'); }
+
+void Lauf::schreibeIni(const QStringList& zeilen) const {
+    QFile f(ordner() + QStringLiteral("Quabit.ini"));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write((zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+}
+
+bool Lauf::iniDa() const { return QFile::exists(ordner() + QStringLiteral("Quabit.ini")); }
+
+QString Lauf::iniWert(const QString& schluessel) const {
+    QFile f(ordner() + QStringLiteral("Quabit.ini"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QStringList zeilen = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    for (const QString& z : zeilen) {
+        const QString t = z.trimmed();
+        if (t.startsWith(QLatin1Char(';')) || !t.contains(QLatin1Char('='))) continue;
+        if (t.section(QLatin1Char('='), 0, 0).trimmed() == schluessel)
+            return t.section(QLatin1Char('='), 1).trimmed();
+    }
+    return {};
+}
+
+void Lauf::erzeuge() {
+    fenster = erzeugeFenster(zustand);
+    // The tests tick themselves, so the splash phase does not depend on the machine's speed.
+    fenster.form1->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+}
+
+bool Lauf::zeigeHauptfenster() {
+    fenster.form1->show();
+    fenster.form1->activateWindow();
+    return QTest::qWaitFor([this] { return zustand.shell.StartErledigt; });
+}
+
+bool Lauf::starte() {
+    erzeuge();
+    if (!zeigeHauptfenster()) return false;
+    QCoreApplication::processEvents();
+    ticks(10);
+    return QTest::qWaitForWindowActive(fenster.form1.get()) && !fenster.formA->isVisible();
+}
+
+void Lauf::ticks(int n) {
+    for (int i = 0; i < n; ++i) fenster.form1->Timer1Timer();
+    QCoreApplication::processEvents();
+}
+
+QString Lauf::text(const QString& labelName) const {
+    if (auto* l = w<QLabel>(labelName)) return l->text();
+    return QStringLiteral("<fehlt: ") + labelName + QLatin1Char('>');
+}
+
+QWidget& Lauf::anlaufbild() const { return *fenster.formA; }
+
+QString zwischenablage() { return QGuiApplication::clipboard()->text(); }
+void setzeZwischenablage(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+QStringList meldungen() {
+    QStringList t;
+    for (const auto& m : gui::Dialoge::protokoll()) t << m.text;
+    gui::Dialoge::protokoll().clear();
+    return t;
+}
+
+void klick(QWidget* w) {
+    QVERIFY2(w, "Steuerelement fehlt");
+    // Radio buttons and check boxes react on their indicator and caption, at the left.
+    const bool links = qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, links ? QPoint(8, w->height() / 2) : QPoint());
+}
+
+void aktiviereFremd(QWidget& fremd) {
+    fremd.show();
+    fremd.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fremd));
+}
+
+} // namespace quabit::test

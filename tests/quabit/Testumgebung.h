@@ -1,0 +1,81 @@
+#pragma once
+// One run of the program for a Qt test: a temporary settings folder, message
+// boxes and file dialogs in test mode, the three windows created in order.
+#include "gui/Anwendung.h"
+#include "gui/Dialoge.h"
+#include "quabit/Anlauf.h"
+#include "quabit/Programm.h"
+#include "quabit/Unit_Einstellungen.h"
+#include "quabit/Unit_Quabit.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+namespace quabit::test {
+
+// Fixture folder (with trailing slash).
+QString daten();
+
+class Lauf {
+public:
+    Lauf();
+    ~Lauf();
+
+    QString ordner() const; // settings folder, with trailing slash
+    // Writes Quabit.ini (lines joined with CR LF, Latin-1 = Windows-1252 for these texts).
+    void schreibeIni(const QStringList& zeilen) const;
+    // Value of a key in Quabit.ini (blanks around it removed); null when absent.
+    QString iniWert(const QString& schluessel) const;
+    bool iniDa() const;
+
+    // Creates the windows, shows the main window, waits for its first
+    // activation and runs the splash countdown to its end.
+    bool starte();
+    // The two halves of starte(): the windows (Timer1 stopped), then the main window shown
+    // until its first activation has run.
+    void erzeuge();
+    bool zeigeHauptfenster();
+    void ticks(int n);
+
+    template <class T = QWidget>
+    T* w(const QString& name) const {
+        for (QWidget* f : {static_cast<QWidget*>(fenster.form1.get()), static_cast<QWidget*>(fenster.formE.get()),
+                           static_cast<QWidget*>(fenster.formA.get())}) {
+            if (!f) continue;
+            if (f->objectName() == name) return qobject_cast<T*>(f);
+            if (T* t = f->findChild<T*>(name)) return t;
+        }
+        return nullptr;
+    }
+    QString text(const QString& labelName) const;
+
+    TForm1& haupt() const { return *fenster.form1; }
+    TFormE& einst() const { return *fenster.formE; }
+    QWidget& anlaufbild() const;
+
+    ProgrammZustand zustand;
+    Fenster fenster;
+
+private:
+    QTemporaryDir tmp_;
+};
+
+QString zwischenablage();
+void setzeZwischenablage(const QString& text);
+// Texts of the boxes shown since the last call; the record is emptied.
+QStringList meldungen();
+void klick(QWidget* w);
+// Brings another, foreign top-level window to the front (stands for another program).
+void aktiviereFremd(QWidget& fremd);
+
+} // namespace quabit::test
+
+// Test main: the application object is the program's own, with its general error report.
+#define QUABIT_QT_TEST_MAIN(Klasse)                                                                                   \
+    int main(int argc, char** argv) {                                                                                 \
+        quabit::gui::Anwendung app(argc, argv);                                                                       \
+        app.setQuitOnLastWindowClosed(false);                                                                         \
+        Klasse t;                                                                                                     \
+        return QTest::qExec(&t, argc, argv);                                                                          \
+    }
