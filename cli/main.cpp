@@ -228,7 +228,7 @@ public:
             nr = cp1252_;
         }
         try {
-            e_ = rechneDB2(nr, struktur_, namen_);
+            rechneDB2(nr, struktur_, namen_, e_);
         } catch (const QuabitFehler& f) {
             const std::string_view meldung = f.what();
             char* p = aus_.platz(64 + cli::Platz(zeile.size()) + cli::Platz(meldung.size()));

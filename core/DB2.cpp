@@ -3,6 +3,9 @@
 #include "core/Fehler.h"
 #include "core/Ganzzahl.h"
 
+#include <charconv>
+#include <type_traits>
+
 namespace quabit {
 
 // "ö" is 0xF6 and "ß" 0xDF in Windows-1252; the literals are split so that
@@ -122,22 +125,46 @@ void setzeGruppe(DB2Ergebnis& e, Gruppe g) {
     e.GEO3 = g == G_GEO3;
 }
 
-DB2Ergebnis& ablehnen(DB2Ergebnis& e, std::string text) {
-    e.Fe = true;
-    e.FehlerText = std::move(text);
-    e.ReaktionText = " ";
-    e.t_SymTxT.clear();
-    return e;
+void haengeZahlAn(std::string& t, std::int32_t n) {
+    char puffer[12];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, n);
+    t.append(puffer, r.ptr);
 }
 
-std::string zahl(std::int32_t n) { return std::to_string(n); }
+template <class... Teile>
+void setze(std::string& t, const Teile&... teile) {
+    t.clear();
+    (
+        [&t](const auto& teil) {
+            if constexpr (std::is_integral_v<std::decay_t<decltype(teil)>>) haengeZahlAn(t, teil);
+            else t.append(teil);
+        }(teile),
+        ...);
+}
+
+void ablehnen(DB2Ergebnis& e) {
+    e.Fe = true;
+    e.ReaktionText.assign(" ");
+    e.t_SymTxT.clear();
+}
 
 } // namespace
 
 DB2Ergebnis rechneDB2(std::string_view nummer, const DB2Struktur& s, const SymbolikONE& namen) {
     DB2Ergebnis e;
-    e.StrFeNr = std::string(nummer.substr(0, NummerLaenge));
-    if (e.StrFeNr.size() < NummerLaenge) return ablehnen(e, std::string(FehlerTexte[1]));
+    rechneDB2(nummer, s, namen, e);
+    return e;
+}
+
+void rechneDB2(std::string_view nummer, const DB2Struktur& s, const SymbolikONE& namen, DB2Ergebnis& e) {
+    e.Fe = false;
+    e.t_SymTxT.clear();
+    e.StrFeNr.assign(nummer.substr(0, NummerLaenge));
+    e.DB_Bereich = e.DB_Art = e.DB_lfNr = 0;
+    e.Kanal = e.Achse = e.User = false;
+    setzeGruppe(e, G_Keine);
+    e.t_Kz = e.Kx = e.p_Byte = e.p_Bit = 0;
+    if (e.StrFeNr.size() < NummerLaenge) return setze(e.FehlerText, FehlerTexte[1]), ablehnen(e);
 
     std::int32_t d[NummerLaenge];
     for (std::size_t i = 0; i < NummerLaenge; ++i) {
@@ -155,14 +182,13 @@ DB2Ergebnis rechneDB2(std::string_view nummer, const DB2Struktur& s, const Symbo
         e.Kanal = true;
         e.t_Kz = bereich == 50 ? 10 : bereich - 50;
     } else if (bereich == 50 || bereich == 59) {
-        return ablehnen(e, std::string(FehlerTexte[8]) + zahl(bereich == 50 ? 10 : 9) +
-                               std::string(FehlerTexte[10]));
+        return setze(e.FehlerText, FehlerTexte[8], bereich == 50 ? 10 : 9, FehlerTexte[10]), ablehnen(e);
     } else if (bereich == 60) {
         e.Achse = true;
     } else if (bereich == 70) {
         e.User = true;
     } else {
-        return ablehnen(e, std::string(FehlerTexte[2]));
+        return setze(e.FehlerText, FehlerTexte[2]), ablehnen(e);
     }
 
     const std::int32_t art = e.DB_Art;
@@ -170,60 +196,61 @@ DB2Ergebnis rechneDB2(std::string_view nummer, const DB2Struktur& s, const Symbo
     std::int32_t grenze = 0;
     if (e.Kanal) {
         gruppe = gruppeVon(art);
-        if (gruppe == G_Keine) return ablehnen(e, std::string(FehlerTexte[3]));
+        if (gruppe == G_Keine) return setze(e.FehlerText, FehlerTexte[3]), ablehnen(e);
         setzeGruppe(e, gruppe);
         grenze = grenzeVon(gruppe, s);
     } else if (e.Achse) {
-        if (art > 31) return ablehnen(e, std::string(FehlerTexte[4]));
-        if (art == 0) return ablehnen(e, std::string(FehlerTexte[9]));
-        if (art > 18 && !s.AlMsg)
-            return ablehnen(e, std::string(FehlerTexte[7]) + zahl(art) + std::string(FehlerTexte[10]));
+        if (art > 31) return setze(e.FehlerText, FehlerTexte[4]), ablehnen(e);
+        if (art == 0) return setze(e.FehlerText, FehlerTexte[9]), ablehnen(e);
+        if (art > 18 && !s.AlMsg) return setze(e.FehlerText, FehlerTexte[7], art, FehlerTexte[10]), ablehnen(e);
         grenze = s.mlfNr_Achse;
     } else {
-        if (art > 63) return ablehnen(e, std::string(FehlerTexte[11]));
-        if (art > 31 && !s.SIN_ONE)
-            return ablehnen(e, std::string(FehlerTexte[5]) + zahl(art) + std::string(FehlerTexte[12]));
+        if (art > 63) return setze(e.FehlerText, FehlerTexte[11]), ablehnen(e);
+        if (art > 31 && !s.SIN_ONE) return setze(e.FehlerText, FehlerTexte[5], art, FehlerTexte[12]), ablehnen(e);
         grenze = s.mlfNr_User;
     }
-    if (e.DB_lfNr > grenze) return ablehnen(e, std::string(FehlerTexte[6]));
+    if (e.DB_lfNr > grenze) return setze(e.FehlerText, FehlerTexte[6]), ablehnen(e);
 
     e.p_Byte = e.DB_lfNr / 8;
     e.p_Bit = e.DB_lfNr % 8;
-    const std::string_view art_text = ArtText[e.DB_lfNr >= (grenze + 1) / 2 ? 1 : 0];
-
-    std::string adresse;
-    if (s.Symbolisch) {
-        adresse.reserve(64);
-        adresse += '"';
-        adresse += namen.DB_Name;
-        adresse += "\".";
-    }
+    const std::string_view artText = ArtText[e.DB_lfNr >= (grenze + 1) / 2 ? 1 : 0];
+    const std::string_view lf = "[", rf = "]", rfp = "].";
+    std::string& a = e.t_SymTxT;
+    if (s.Symbolisch) setze(a, "\"", namen.DB_Name, "\".");
     if (e.Kanal) {
         e.Kx = (e.t_Kz - 1) * s.DByte_Kanal + s.AByte_Kanal + erstesByte(gruppe, s) + e.p_Byte;
-        e.ReaktionText = "Kanal " + zahl(e.t_Kz) + std::string(art_text) + std::string(kReaktion[gruppe]);
-        if (s.Symbolisch)
-            adresse += namen.Kanal + "[" + zahl(e.t_Kz) + "]." + symbolVon(gruppe, namen) + "[" + zahl(e.DB_lfNr) + "]";
+        setze(e.ReaktionText, "Kanal ", e.t_Kz, artText, kReaktion[gruppe]);
+        if (s.Symbolisch) {
+            a.append(namen.Kanal).append(lf);
+            haengeZahlAn(a, e.t_Kz);
+            a.append(rfp).append(symbolVon(gruppe, namen)).append(lf);
+        }
     } else if (e.Achse) {
         e.Kx = (art - 1) * s.DByte_Achse + s.AByte_Achse + e.p_Byte;
-        e.ReaktionText = "Achse/Spindel " + zahl(art) + std::string(art_text) +
-                         " Reaktion : Vorschub Halt bzw. Spindel-Halt ";
-        if (s.Symbolisch)
-            adresse += namen.Achse + "[" + zahl(art) + "]." + namen.A_VSSP + "[" + zahl(e.DB_lfNr) + "]";
+        setze(e.ReaktionText, "Achse/Spindel ", art, artText, " Reaktion : Vorschub Halt bzw. Spindel-Halt ");
+        if (s.Symbolisch) {
+            a.append(namen.Achse).append(lf);
+            haengeZahlAn(a, art);
+            a.append(rfp).append(namen.A_VSSP).append(lf);
+        }
     } else {
         e.Kx = art * s.DByte_User + s.AByte_User + e.p_Byte;
-        e.ReaktionText = "Userbereich " + zahl(art) + std::string(art_text) +
-                         (s.SIN_ONE ? " ohne Reaktion (Art nach Standart DB5)" : " ohne Reaktion");
-        if (s.Symbolisch)
-            adresse += namen.User + "[" + zahl(art) + "]." + namen.U_Quab + "[" + zahl(e.DB_lfNr) + "]";
+        setze(e.ReaktionText, "Userbereich ", art, artText,
+              s.SIN_ONE ? " ohne Reaktion (Art nach Standart DB5)" : " ohne Reaktion");
+        if (s.Symbolisch) {
+            a.append(namen.User).append(lf);
+            haengeZahlAn(a, art);
+            a.append(rfp).append(namen.U_Quab).append(lf);
+        }
     }
     if (s.Symbolisch) {
-        if (adresse.size() > SymTxtMax) adresse.resize(SymTxtMax);
-        e.t_SymTxT = std::move(adresse);
+        haengeZahlAn(a, e.DB_lfNr);
+        a.append(rf);
+        if (a.size() > SymTxtMax) a.resize(SymTxtMax);
     } else {
-        e.t_SymTxT = "DB2.DBX " + zahl(e.Kx) + "." + zahl(e.p_Bit);
+        setze(a, "DB2.DBX ", e.Kx, ".", e.p_Bit);
     }
-    e.FehlerText = std::string(FehlerTexte[0]);
-    return e;
+    e.FehlerText.assign(FehlerTexte[0]);
 }
 
 } // namespace quabit

@@ -57,5 +57,8 @@ DB2Struktur GST_DB2(int index);
 // Converts the number text. Throws QuabitFehler ("'%s' ist kein gültiger
 // Integerwert") when one of the first six of six or more characters is not 0-9.
 DB2Ergebnis rechneDB2(std::string_view nummer, const DB2Struktur& s, const SymbolikONE& namen);
+// The same into an existing record, reusing its strings (batch work); after a
+// throw its content is unspecified.
+void rechneDB2(std::string_view nummer, const DB2Struktur& s, const SymbolikONE& namen, DB2Ergebnis& ziel);
 
 } // namespace quabit

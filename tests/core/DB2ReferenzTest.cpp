@@ -98,13 +98,15 @@ TEST(DB2Referenz, JedeSechsstelligeNummerInJedemLayout) {
         for (int layout = 0; layout < 4; ++layout) {
             const DB2Struktur s = GST_DB2(layout);
             int abweichungen = 0;
+            DB2Ergebnis e; // one record for all: nothing of a call may stay for the next
             for (int n = 0; n < 1000000 && abweichungen < 5; ++n) {
                 const std::string nr = sechsstellig(n);
-                const DB2Ergebnis e = rechneDB2(nr, s, namen);
+                rechneDB2(nr, s, namen, e);
                 const Ref r = referenz(n, layout, namen);
                 const bool gleich = cp1252ZuUtf8(e.FehlerText) == r.fehler &&
                                     cp1252ZuUtf8(e.ReaktionText) == r.reaktion && e.t_SymTxT == r.adresse &&
-                                    e.Fe == (r.byte < 0) && (e.Fe || (e.Kx == r.byte && e.p_Bit == r.bit));
+                                    e.Fe == (r.byte < 0) && (e.Fe || (e.Kx == r.byte && e.p_Bit == r.bit)) &&
+                                    e.Kanal + e.Achse + e.User <= 1 && e.VS + e.VSES + e.ES + e.ST + e.GEO1 + e.GEO2 + e.GEO3 <= 1;
                 if (!gleich) {
                     ++abweichungen;
                     ADD_FAILURE() << nr << " layout " << layout << ": got [" << cp1252ZuUtf8(e.FehlerText) << "|"
