@@ -1,0 +1,59 @@
+// One line of 100 MB without a line end, and files of binary junk: read in
+// small constant memory, with the outcome the file rules give.
+#include "reffiles/Symbolsuche.h"
+#include "reffiles/Textsuche.h"
+#include "TempOrdner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <sys/resource.h>
+
+using namespace quabit;
+
+namespace {
+
+long spitzeKiB() {
+    rusage r {};
+    ::getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+std::string schreibeGross(const TempOrdner& ordner, const std::string& kopf, std::size_t mb) {
+    const std::string pfad = ordner.pfad("gross.txt");
+    FILE* f = std::fopen(pfad.c_str(), "wb");
+    std::fwrite(kopf.data(), 1, kopf.size(), f);
+    const std::string block(1 << 20, 'z');
+    for (std::size_t i = 0; i < mb; ++i) std::fwrite(block.data(), 1, block.size(), f);
+    std::fclose(f);
+    return pfad;
+}
+
+TEST(GrosseDatei, HundertMegabyteEinerZeileOhneZeilenende) {
+    TempOrdner ordner;
+    const long vorher = spitzeKiB();
+    const std::string pfad = schreibeGross(ordner, "800000 0 \"", 100);
+    const TextErgebnis t = sucheText(pfad, "700000");
+    EXPECT_TRUE(t.vorhanden);
+    EXPECT_FALSE(t.gefunden);
+    const SymbolErgebnis s = sucheSymbol(pfad, "$A_INSE[1]");
+    EXPECT_EQ(s.ausgang, SymbolAusgang::KeineDefinition);
+    EXPECT_LT(spitzeKiB() - vorher, 20 * 1024) << "the readers held the line in memory";
+}
+
+TEST(GrosseDatei, BinaerschrottErgibtDasRegelergebnis) {
+    TempOrdner ordner;
+    std::mt19937 rng(99);
+    std::string schrott(1 << 20, '\0');
+    for (char& c : schrott) c = static_cast<char>(rng());
+    // A valid line hidden in the junk is still found; the junk itself never matches.
+    const std::string pfad = ordner.datei("binaer.com", schrott + "\n700000 0 0 \"gefunden\"\n" + schrott);
+    const TextErgebnis t = sucheText(pfad, "700000");
+    EXPECT_TRUE(t.gefunden);
+    EXPECT_NE(t.text.find("gefunden"), std::string::npos);
+    const std::string spf = ordner.datei("binaer.spf", schrott + "\nDEFINE IM_SCHROTT AS $A_INSE[1]\n" + schrott);
+    EXPECT_EQ(sucheSymbol(spf, "$A_INSE[1]").symbol, "IM_SCHROTT");
+}
+
+} // namespace
