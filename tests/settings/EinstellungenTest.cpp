@@ -261,3 +261,28 @@ TEST_F(EinstellungenTest, KeineTemporaereDateiBleibtLiegen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EinstellungenTest, FeindlicheDateien) {
+    // A folder in the file's place: a clear message, nothing read, nothing written.
+    std::filesystem::create_directory(ini());
+    const std::string lesen = fehlerVon([&] { EinstellungenLesen(e, anzeige); });
+    EXPECT_EQ(lesen, "Die Datei " + ini() + " kann nicht gelesen werden (Der Pfad ist ein Verzeichnis)");
+    EXPECT_EQ(fehlerVon([] { WertSchreiben("Pos_x", "1"); }), "In " + ini() + " kann nicht geschrieben werden");
+    EXPECT_TRUE(std::filesystem::is_directory(ini()));
+    std::filesystem::remove(ini());
+
+    // 100 000 lines: read and written like any other file.
+    std::string gross = BasiswerteText("x");
+    for (int i = 0; i < 100000; ++i) gross += "Zeile" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    schreibe(gross);
+    EinstellungenLesen(e, anzeige);
+    EXPECT_EQ(e.SIN_Art, 1);
+    WertSchreiben("SIN_Art", "4");
+    std::string erwartet = gross;
+    erwartet.replace(erwartet.find("SIN_Art   =1"), 12, "SIN_Art   =4");
+    EXPECT_EQ(lies(ini()), erwartet);
+}
+
+} // namespace
