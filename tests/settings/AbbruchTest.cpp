@@ -28,7 +28,7 @@ std::string lies(const std::string& pfad) {
 
 TEST(Abbruch, GetoeteterSchreiberHinterlaesstEineGanzeDatei) {
     TempOrdner ordner;
-    setzeEinstellungsOrdner(ordner.pfad() + "/");
+    setzeEinstellungsOrdner(ordner.pfad());
     const std::string ini = ordner.pfad("Quabit.ini");
     // Big enough that a write takes a while; the two values differ in length.
     std::string basis = BasiswerteText("x");

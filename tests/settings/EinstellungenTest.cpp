@@ -33,7 +33,7 @@ struct Protokoll : EinstellungenAnzeige {
 
 class EinstellungenTest : public ::testing::Test {
 protected:
-    void SetUp() override { setzeEinstellungsOrdner(ordner.pfad() + "/"); }
+    void SetUp() override { setzeEinstellungsOrdner(ordner.pfad()); }
     void TearDown() override { setzeEinstellungsOrdner({}); }
     std::string ini() const { return ordner.pfad("Quabit.ini"); }
     void schreibe(const std::string& inhalt) const { ordner.datei("Quabit.ini", inhalt); }
