@@ -1,0 +1,92 @@
+#include "Testserver.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quabit::test {
+
+Testserver::Testserver(const std::filesystem::path& ordner) {
+    int rohr[2];
+    if (pipe(rohr) != 0) throw std::runtime_error("pipe");
+    const std::string skript = QUABIT_TESTSERVER;
+    const std::string zert = std::string(QUABIT_UPDATE_DATEN) + "/selbst.crt";
+    const std::string schl = std::string(QUABIT_UPDATE_DATEN) + "/selbst.key";
+    const std::string ord = ordner.string();
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork");
+    if (pid_ == 0) {
+        dup2(rohr[1], 1);
+        close(rohr[0]);
+        close(rohr[1]);
+        execl(QUABIT_PYTHON, QUABIT_PYTHON, skript.c_str(), ord.c_str(), zert.c_str(), schl.c_str(), nullptr);
+        _exit(127);
+    }
+    close(rohr[1]);
+    std::string zeile;
+    char c;
+    while (read(rohr[0], &c, 1) == 1 && c != '\n') zeile += c;
+    close(rohr[0]);
+    std::istringstream ein(zeile);
+    if (!(ein >> port_ >> tlsPort_ >> totPort_)) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        throw std::runtime_error("Testserver startet nicht: '" + zeile + "'");
+    }
+}
+
+Testserver::~Testserver() {
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+TempOrdner::TempOrdner() {
+    std::random_device zufall;
+    pfad_ = std::filesystem::temp_directory_path() / ("quabit-update-" + std::to_string(zufall()) + std::to_string(zufall()));
+    std::filesystem::create_directories(pfad_);
+}
+
+TempOrdner::~TempOrdner() {
+    std::error_code egal;
+    std::filesystem::remove_all(pfad_, egal);
+}
+
+std::string leseDatei(const std::filesystem::path& pfad) {
+    std::ifstream ein(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}
+
+void schreibeDatei(const std::filesystem::path& pfad, const std::string& inhalt) {
+    std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
+    aus << inhalt;
+}
+
+std::string inhaltsliste(const std::filesystem::path& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    std::string liste;
+    for (const auto& n : namen) liste += (liste.empty() ? "" : " ") + n;
+    return liste;
+}
+
+void ohneProxy() {
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) unsetenv(name);
+    setenv("no_proxy", "*", 1);
+    setenv("NO_PROXY", "*", 1);
+}
+
+} // namespace quabit::test

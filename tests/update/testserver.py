@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Loopback web server for the update tests.
+
+Usage: testserver.py FOLDER CERT KEY
+Prints one line "PORT TLSPORT DEADPORT" and serves until killed:
+  PORT     plain HTTP on 127.0.0.1, FOLDER as its root, with these prefixes:
+             /404/...        always 404
+             /kaputt/...     promises 100000 bytes, sends 1000, closes
+             /stau/...       sends the headers, then nothing
+             /umleitung/...  302 to the same path without the prefix
+             /zudatei/...    302 to file://FOLDER/... (must not be followed)
+             /leer/...       200 with an empty body
+  TLSPORT  the same over TLS with a self-signed certificate (never trusted)
+  DEADPORT a port nobody listens on
+"""
+import http.server
+import os
+import socket
+import ssl
+import sys
+import threading
+import time
+import urllib.parse
+
+ORDNER = os.path.abspath(sys.argv[1])
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, directory=ORDNER, **kwargs)
+
+    def log_message(self, *args):
+        pass
+
+    def rest(self, praefix):
+        return self.path[len(praefix):]
+
+    def do_GET(self):
+        p = urllib.parse.urlsplit(self.path).path
+        if p.startswith("/404/"):
+            self.send_error(404)
+        elif p.startswith("/kaputt/"):
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Length", "100000")
+            self.end_headers()
+            self.wfile.write(b"x" * 1000)
+            self.wfile.flush()
+            self.close_connection = True
+        elif p.startswith("/stau/"):
+            self.send_response(200)
+            self.send_header("Content-Length", "100")
+            self.end_headers()
+            self.wfile.flush()
+            time.sleep(60)
+            self.close_connection = True
+        elif p.startswith("/umleitung/"):
+            self.send_response(302)
+            self.send_header("Location", self.rest("/umleitung"))
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif p.startswith("/zudatei/"):
+            self.send_response(302)
+            self.send_header("Location", "file://" + ORDNER + self.rest("/zudatei"))
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif p.startswith("/leer/"):
+            self.send_response(200)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        else:
+            super().do_GET()
+
+
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+
+def main():
+    http_server = Server(("127.0.0.1", 0), Handler)
+    tls_server = Server(("127.0.0.1", 0), Handler)
+    kontext = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    kontext.load_cert_chain(sys.argv[2], sys.argv[3])
+    tls_server.socket = kontext.wrap_socket(tls_server.socket, server_side=True)
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        tot = s.getsockname()[1]
+    for srv in (http_server, tls_server):
+        threading.Thread(target=srv.serve_forever, daemon=True).start()
+    print(http_server.server_address[1], tls_server.server_address[1], tot, flush=True)
+    threading.Event().wait()
+
+
+if __name__ == "__main__":
+    main()
