@@ -1,0 +1,183 @@
+#include "quabit/Update.h"
+
+#include "core/Ganzzahl.h"
+#include "core/Text1252.h"
+#include "core/Version.h"
+#include "gui/Dialoge.h"
+#include "gui/Text.h"
+#include "platform/Datei.h"
+#include "platform/Download.h"
+#include "platform/Netz.h"
+#include "settings/Einstellungen.h"
+#include "settings/IniDatei.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cctype>
+
+#ifndef QUABIT_UPDATE_BASIS
+#define QUABIT_UPDATE_BASIS "https://www.example.com"
+#endif
+
+namespace quabit {
+namespace {
+
+const QString KeinNetzKnopf = QStringLiteral("    -- keine Netzwerksverbindung aktiv --    ");
+const QString KeinNetzHaupt = QStringLiteral("keine Netzwerksverbindung aktiv ");
+
+std::string ohneSchraegstrich(std::string basis) {
+    while (!basis.empty() && basis.back() == '/') basis.pop_back();
+    return basis;
+}
+
+// Only the first line of the copy is wanted; the rest is never read.
+std::string leseErsteZeile(const std::string& pfad) {
+    platform::LeseDatei datei(pfad);
+    std::string zeile;
+    char puffer[256];
+    while (const std::size_t n = datei.lies(puffer, sizeof puffer)) {
+        const std::string_view stueck(puffer, n);
+        const std::string_view vorn = ersteZeile(stueck);
+        zeile += vorn;
+        if (vorn.size() < stueck.size()) break;
+    }
+    return zeile;
+}
+
+void warnungNeben(UpdateFenster& f, UpdateKnopf k) {
+    gui::Dialoge::zeige(f.eltern(), gui::Dialoge::Art::Warnung, KeinNetzKnopf,
+                        boxNebenKnopf(f.fensterEcke(), f.panelObenHoehe(), f.knopf(k)));
+}
+
+} // namespace
+
+std::string_view UpdateBasisStandard() { return QUABIT_UPDATE_BASIS; }
+
+std::string UpdateBasis() {
+    std::string inhalt;
+    if (platform::leseDateiGanz(IniPfad(), inhalt) == 0) {
+        const ini::IniDatei datei(std::move(inhalt));
+        if (const auto wert = datei.lies("Quabit", "Update_URL"); wert && !wert->empty())
+            return ohneSchraegstrich(cp1252ZuUtf8(*wert));
+    }
+    return ohneSchraegstrich(std::string(UpdateBasisStandard()));
+}
+
+bool istWebAdresse(std::string_view url) {
+    auto beginntMit = [url](std::string_view schema) {
+        if (url.size() < schema.size()) return false;
+        for (std::size_t i = 0; i < schema.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != schema[i]) return false;
+        return true;
+    };
+    return beginntMit("http://") || beginntMit("https://");
+}
+
+Pruefergebnis vergleicheVersion(std::int32_t veroeffentlicht) {
+    if (veroeffentlicht > VersionNr)
+        return {QStringLiteral(" Es ist eine neue Version vorhanden "), QColor(0, 0, 128), true};
+    if (veroeffentlicht < VersionNr)
+        return {QStringLiteral(" Unbekannten Version! Bitte originale Version runterladen"), QColor(255, 0, 0), true};
+    return {QStringLiteral(" Das Tool ist auf dem neuesten Stand "), QColor(0, 128, 0), false};
+}
+
+std::string_view ersteZeile(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
+
+QPoint boxNebenKnopf(QPoint fensterEcke, int panelObenHoehe, const QRect& knopf) {
+    return {fensterEcke.x() + knopf.left() + knopf.width(), fensterEcke.y() + panelObenHoehe + knopf.top()};
+}
+
+QPoint boxUntenLinks(const QRect& hauptfenster) {
+    return {hauptfenster.left() + 22, hauptfenster.top() + hauptfenster.height() - 222};
+}
+
+QWidget* UpdateFensterQt::eltern() { return w_.formE; }
+
+void UpdateFensterQt::setzeInfotext(const QString& text, std::optional<QColor> farbe) {
+    if (farbe) {
+        QPalette p = w_.infotext->palette();
+        p.setColor(QPalette::WindowText, *farbe);
+        w_.infotext->setPalette(p);
+    }
+    w_.infotext->setText(text);
+}
+
+void UpdateFensterQt::setzeVsave(bool an) { w_.vsave->setEnabled(an); }
+QPoint UpdateFensterQt::fensterEcke() const { return w_.formE->frameGeometry().topLeft(); }
+int UpdateFensterQt::panelObenHoehe() const { return w_.panelOben->height(); }
+
+QRect UpdateFensterQt::knopf(UpdateKnopf k) const {
+    switch (k) {
+    case UpdateKnopf::Vpruefen: return w_.vpruefen->geometry();
+    case UpdateKnopf::Vsave: return w_.vsave->geometry();
+    case UpdateKnopf::HP: return w_.hp->geometry();
+    }
+    return {};
+}
+
+QRect UpdateFensterQt::hauptfenster() const { return w_.hauptfenster->frameGeometry(); }
+
+UpdateDienste UpdateDienste::System() {
+    return {
+        [] { return platform::NetzwerkAktiv(); },
+        [](const std::string& url, const std::string& ziel) { return platform::UrlLaden(url, ziel); },
+        [] { return platform::programmOrdner(); },
+        [] { return UpdateBasis(); },
+        [](const QUrl& url) { QDesktopServices::openUrl(url); },
+    };
+}
+
+UpdateDienste& updateDienste() {
+    static UpdateDienste d = UpdateDienste::System();
+    return d;
+}
+
+void VersionPruefen(UpdateFenster& f) {
+    const UpdateDienste& d = updateDienste();
+    if (!d.netzwerkAktiv()) return;
+    const std::string kopie = d.programmOrdner() + std::string(NameVersionKopie);
+    if (!d.urlLaden(d.basis() + std::string(PfadVersionsdatei), kopie)) {
+        warnungNeben(f, UpdateKnopf::Vpruefen);
+        return;
+    }
+    const std::string zeile = leseErsteZeile(kopie);
+    platform::loescheDatei(kopie);
+    const Pruefergebnis e = vergleicheVersion(leseGanzzahl(zeile));
+    f.setzeInfotext(e.text, e.farbe);
+    f.setzeVsave(e.vsaveAn);
+}
+
+void HomepageOeffnen(UpdateFenster& f) {
+    const UpdateDienste& d = updateDienste();
+    if (d.netzwerkAktiv()) {
+        const std::string url = d.basis() + std::string(PfadHomepage);
+        // The shell would open any scheme; a changed base must not point it at a local program.
+        if (istWebAdresse(url)) {
+            d.oeffneUrl(QUrl(gui::ausUtf8(url)));
+            return;
+        }
+    }
+    warnungNeben(f, UpdateKnopf::HP);
+}
+
+void VersionSpeichern(UpdateFenster& f) {
+    const UpdateDienste& d = updateDienste();
+    const QString datei = gui::Dialoge::speichereDatei(f.eltern(), QString(), gui::ausUtf8(SaveDialogStart),
+                                                       gui::ausUtf8(SaveDialogFilter), gui::ausUtf8(SaveDialogEndung));
+    if (datei.isEmpty()) {
+        f.setzeInfotext(QStringLiteral("Laden der neuen Version abgebrochen"), std::nullopt);
+        return;
+    }
+    if (d.netzwerkAktiv() && d.urlLaden(d.basis() + std::string(PfadArchiv), datei.toStdString())) {
+        f.setzeInfotext(QStringLiteral(" Datei \"") + datei + QStringLiteral("\" wurde gespeichert "), std::nullopt);
+        f.setzeVsave(false);
+        return;
+    }
+    gui::Dialoge::zeige(f.eltern(), gui::Dialoge::Art::Bestaetigung, KeinNetzHaupt, boxUntenLinks(f.hauptfenster()));
+}
+
+} // namespace quabit

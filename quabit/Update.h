@@ -1,0 +1,130 @@
+#pragma once
+// The update check behind the settings window's buttons "prüfe neue Version",
+// "Version speichern" and "Homepage", written against a small window interface
+// so that it runs and is tested without the window.
+//
+// Data flow:
+//   Button_VprüfenClick -> VersionPruefen -> NetzwerkAktiv -> UrlLaden(version file -> "Version.txt")
+//       -> first line -> delete the copy -> leseGanzzahl -> vergleicheVersion
+//       -> LabelE_Infotext (text, colour), Button_Vsave.
+//   Button_VsaveClick -> VersionSpeichern -> gui::Dialoge::speichereDatei -> NetzwerkAktiv
+//       -> UrlLaden(archive -> chosen file) -> LabelE_Infotext, Button_Vsave.
+//   Button_HPClick -> HomepageOeffnen -> NetzwerkAktiv -> open the download page.
+//   Failures -> gui::Dialoge::zeige, placed by boxNebenKnopf / boxUntenLinks.
+//   A first line that is not an integer throws QuabitFehler to the general error report.
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QUrl>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace quabit {
+
+inline constexpr std::string_view PfadVersionsdatei = "/Tools/Versionen/QuabVersion.txt";
+inline constexpr std::string_view PfadArchiv = "/Tools/Dateien/Quabit.zip";
+inline constexpr std::string_view PfadHomepage = "/Download/Sinumerik/Quabit/quabit.html";
+inline constexpr std::string_view NameVersionKopie = "Version.txt";
+
+// The save dialog of "Version speichern".
+inline constexpr std::string_view SaveDialogStart = "d:/Quabit"; // folder d:\, proposed name Quabit
+inline constexpr std::string_view SaveDialogFilter = "ZIP-Dateien|*.zip|alle Dateien|*.*";
+inline constexpr std::string_view SaveDialogEndung = "zip";
+
+// Scheme and host of the publisher's web server as built in.
+std::string_view UpdateBasisStandard();
+// Update_URL in section Quabit of the settings file when it is there and not
+// empty, else the built-in address; without a trailing '/'.
+std::string UpdateBasis();
+// True for http:// and https:// addresses (letter case ignored).
+bool istWebAdresse(std::string_view url);
+
+// What a check shows for a published number.
+struct Pruefergebnis {
+    QString text;
+    QColor farbe;
+    bool vsaveAn;
+};
+Pruefergebnis vergleicheVersion(std::int32_t veroeffentlicht);
+
+// The text up to the first CR or LF.
+std::string_view ersteZeile(std::string_view text);
+
+// A box beside a button of the settings window: its upper right corner, with
+// the button's place taken in the left column under the top panel.
+QPoint boxNebenKnopf(QPoint fensterEcke, int panelObenHoehe, const QRect& knopf);
+// A box near the main window's lower left corner.
+QPoint boxUntenLinks(const QRect& hauptfenster);
+
+enum class UpdateKnopf { Vpruefen, Vsave, HP };
+
+// What the check reads and writes in the windows.
+class UpdateFenster {
+public:
+    virtual ~UpdateFenster() = default;
+    virtual QWidget* eltern() = 0; // owner of boxes and the save dialog
+    // LabelE_Infotext; no colour: the colour stays as it is.
+    virtual void setzeInfotext(const QString& text, std::optional<QColor> farbe) = 0;
+    virtual void setzeVsave(bool an) = 0;      // Button_Vsave enabled
+    virtual QPoint fensterEcke() const = 0;    // settings window's left and top edge on the screen
+    virtual int panelObenHoehe() const = 0;    // PanelE_oben
+    virtual QRect knopf(UpdateKnopf k) const = 0; // place of the button in the left column
+    virtual QRect hauptfenster() const = 0;    // main window's outer frame on the screen
+};
+
+// The settings window's controls, for UpdateFensterQt.
+struct UpdateWidgets {
+    QWidget* formE;
+    QWidget* panelOben;
+    QLabel* infotext;
+    QPushButton* vpruefen;
+    QPushButton* vsave;
+    QPushButton* hp;
+    QWidget* hauptfenster;
+};
+
+// UpdateFenster on the real widgets.
+class UpdateFensterQt final : public UpdateFenster {
+public:
+    explicit UpdateFensterQt(const UpdateWidgets& w) : w_(w) {}
+    QWidget* eltern() override;
+    void setzeInfotext(const QString& text, std::optional<QColor> farbe) override;
+    void setzeVsave(bool an) override;
+    QPoint fensterEcke() const override;
+    int panelObenHoehe() const override;
+    QRect knopf(UpdateKnopf k) const override;
+    QRect hauptfenster() const override;
+
+private:
+    UpdateWidgets w_;
+};
+
+// The system services the check uses; tests replace single members.
+struct UpdateDienste {
+    std::function<bool()> netzwerkAktiv;
+    std::function<bool(const std::string& url, const std::string& zielUtf8)> urlLaden;
+    std::function<std::string()> programmOrdner; // with a trailing separator
+    std::function<std::string()> basis;
+    std::function<void(const QUrl&)> oeffneUrl;  // the shell's "open"; its result is not examined
+    static UpdateDienste System();
+};
+UpdateDienste& updateDienste();
+
+// "prüfe neue Version". Throws QuabitFehler when the published first line is
+// not an integer (the copy is gone by then) or the copy cannot be read.
+void VersionPruefen(UpdateFenster& f);
+// "Homepage".
+void HomepageOeffnen(UpdateFenster& f);
+// "Version speichern".
+void VersionSpeichern(UpdateFenster& f);
+
+} // namespace quabit

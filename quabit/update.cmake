@@ -1,0 +1,15 @@
+# The update check (buttons "prüfe neue Version", "Version speichern", "Homepage").
+# Included by quabit/CMakeLists.txt after quabit_fenster; links itself into it.
+set(QUABIT_UPDATE_BASIS "https://www.example.com" CACHE STRING
+  "Scheme and host of the publisher's web server; Update_URL in Quabit.ini replaces it")
+
+if(NOT TARGET quabit_update)
+  add_library(quabit_update STATIC ${CMAKE_CURRENT_LIST_DIR}/Update.cpp ${CMAKE_CURRENT_LIST_DIR}/Update.h)
+  target_compile_definitions(quabit_update PRIVATE QUABIT_UPDATE_BASIS="${QUABIT_UPDATE_BASIS}")
+  target_link_libraries(quabit_update PUBLIC
+    quabit_gui quabit_settings quabit_netz quabit_platform quabit_core Qt6::Widgets)
+endif()
+
+if(TARGET quabit_fenster AND CMAKE_CURRENT_SOURCE_DIR STREQUAL CMAKE_CURRENT_LIST_DIR)
+  target_link_libraries(quabit_fenster PUBLIC quabit_update)
+endif()
