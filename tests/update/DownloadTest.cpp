@@ -47,6 +47,8 @@ struct Fall {
     bool leer = false; // a whole but empty resource
 };
 
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
 class DownloadFaelle : public Download, public ::testing::WithParamInterface<Fall> {
 protected:
     std::string url() const {

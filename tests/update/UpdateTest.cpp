@@ -138,6 +138,8 @@ struct Veroeffentlicht {
     bool vsave;
 };
 
+void PrintTo(const Veroeffentlicht& f, std::ostream* os) { *os << f.name; }
+
 class VersionPruefenFaelle : public Update, public ::testing::WithParamInterface<Veroeffentlicht> {};
 
 TEST_P(VersionPruefenFaelle, LabelFarbeKnopf) {
@@ -180,6 +182,8 @@ struct KeineZahl {
     const char* meldung;
 };
 
+void PrintTo(const KeineZahl& f, std::ostream* os) { *os << f.name; }
+
 class KeineZahlFaelle : public Update, public ::testing::WithParamInterface<KeineZahl> {};
 
 TEST_P(KeineZahlFaelle, FehlerFuerDieFehlermeldungKopieGeloescht) {
@@ -215,6 +219,8 @@ struct Ausfall {
     const char* name;
     Basis basis;
 };
+
+void PrintTo(const Ausfall& f, std::ostream* os) { *os << f.name; }
 
 class AusfallFaelle : public Update, public ::testing::WithParamInterface<Ausfall> {
 protected:
@@ -349,6 +355,8 @@ struct Speichern {
     const char* name;
     bool vorhanden; // a file of that name is there already
 };
+
+void PrintTo(const Speichern& f, std::ostream* os) { *os << f.name; }
 
 class SpeichernFaelle : public Update, public ::testing::WithParamInterface<Speichern> {};
 
