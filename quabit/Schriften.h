@@ -1,7 +1,8 @@
 #pragma once
 // The design's fonts, with free substitutes where they are missing (Linux):
 // "Bauhaus 93" -> Comfortaa bold, "Berlin Sans FB" -> Quicksand bold,
-// "MS Sans Serif" -> Liberation Sans, "Tahoma" -> DejaVu Sans.
+// "MS Sans Serif" -> Liberation Sans, "Tahoma" -> DejaVu Sans Condensed
+// (the plain DejaVu Sans runs wider than Tahoma and would cut labels).
 // Sizes are pixels.
 #include <QFont>
 #include <QFontDatabase>
@@ -24,6 +25,8 @@ inline QFont waehle(const QString& original, const QString& ersatz, int pixel, Q
 inline QFont bauhaus(int px) { return waehle(QStringLiteral("Bauhaus 93"), QStringLiteral("Comfortaa"), px, QFont::Bold); }
 inline QFont berlin(int px) { return waehle(QStringLiteral("Berlin Sans FB"), QStringLiteral("Quicksand"), px, QFont::Bold); }
 inline QFont msSans(int px) { return waehle(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), px, QFont::Normal); }
-inline QFont tahoma(int px) { return waehle(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), px, QFont::Normal); }
+inline QFont tahoma(int px) {
+    return waehle(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), px, QFont::Normal);
+}
 
 } // namespace quabit::schrift

@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,8 +165,6 @@ void TForm1::baueFenster() {
     RadioGroup->setFlat(true);
     RadioGroup->setAutoFillBackground(true);
     faerbe(RadioGroup, QPalette::Window, farbe::Grau);
-    auto* reihe = new QHBoxLayout(RadioGroup);
-    reihe->setContentsMargins(12, 4, 4, 4);
     radioKnoepfe_ = new QButtonGroup(this);
     const QString eintraege[5] = {QStringLiteral("alte Struktur"), QStringLiteral("neue Struktur"),
                                   QStringLiteral("SIN ONE "), QStringLiteral("SIN ONE symbolisch"),
@@ -177,7 +174,6 @@ void TForm1::baueFenster() {
         r->setObjectName(QStringLiteral("RadioGroup_%1").arg(i));
         faerbe(r, QPalette::WindowText, farbe::Weiss);
         radioKnoepfe_->addButton(r, i);
-        reihe->addWidget(r, 1);
     }
     radioKnoepfe_->button(1)->setChecked(true);
     connect(radioKnoepfe_, &QButtonGroup::idClicked, this, &TForm1::RadioGroupClick);
@@ -275,6 +271,9 @@ void TForm1::ordne() {
     Panel_oben->setGeometry(0, 0, w, 49);
     Label_Name->setGeometry(2, 2, w - 4, 45);
     RadioGroup->setGeometry(0, 49, w, 40);
+    // Five columns of equal width.
+    const int spalte = (w - 16) / 5;
+    for (int i = 0; i < 5; ++i) radioKnoepfe_->button(i)->setGeometry(8 + i * spalte, 8, spalte - 4, 24);
     const int oben = 89, statusHoehe = 29;
     const int mitteHoehe = h - oben - statusHoehe;
     Panel_links->setGeometry(0, oben, 110, mitteHoehe);
