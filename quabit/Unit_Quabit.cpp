@@ -404,8 +404,9 @@ void TForm1::Button_HilfeClick() {
 }
 
 void TForm1::Button1Click() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && (w == this || w == formE_)) w->showMinimized();
+    // The whole application: every one of its windows that is shown.
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(formE_), static_cast<QWidget*>(formA_)})
+        if (w && w->isVisible()) w->showMinimized();
 }
 
 // ---------------------------------------------------------------- DB2
