@@ -12,6 +12,9 @@ bool g_test = false;
 QList<QString> g_dateien;
 QList<Dialoge::Meldung> g_protokoll;
 QString g_startOrdner;
+QString g_titel;
+QString g_filter;
+int g_filterIndex = 0;
 
 QString fensterTitel(Dialoge::Art art) {
     switch (art) {
@@ -64,6 +67,9 @@ QString Dialoge::startOrdner(const QString& startPfad) {
 QString Dialoge::oeffneDatei(QWidget* eltern, const QString& titel, const QString& startPfad,
                              const QString& filter, int filterIndex) {
     g_startOrdner = startOrdner(startPfad);
+    g_titel = titel;
+    g_filter = filter;
+    g_filterIndex = filterIndex;
     if (g_test) return g_dateien.isEmpty() ? QString() : g_dateien.takeFirst();
     QFileDialog dialog(eltern, titel, g_startOrdner);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -78,6 +84,9 @@ QString Dialoge::oeffneDatei(QWidget* eltern, const QString& titel, const QStrin
 QString Dialoge::speichereDatei(QWidget* eltern, const QString& titel, const QString& startPfad,
                                 const QString& filter, const QString& defaultSuffix) {
     g_startOrdner = startOrdner(startPfad);
+    g_titel = titel;
+    g_filter = filter;
+    g_filterIndex = 1;
     if (g_test) return g_dateien.isEmpty() ? QString() : g_dateien.takeFirst();
     QFileDialog dialog(eltern, titel, g_startOrdner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -95,5 +104,8 @@ bool Dialoge::testmodus() { return g_test; }
 void Dialoge::setzeNaechsteDatei(const QString& pfad) { g_dateien.append(pfad); }
 QList<Dialoge::Meldung>& Dialoge::protokoll() { return g_protokoll; }
 QString Dialoge::letzterStartOrdner() { return g_startOrdner; }
+QString Dialoge::letzterTitel() { return g_titel; }
+QString Dialoge::letzterFilter() { return g_filter; }
+int Dialoge::letzterFilterIndex() { return g_filterIndex; }
 
 } // namespace quabit::gui

@@ -49,6 +49,10 @@ public:
     static QList<Meldung>& protokoll();
     // What the last file dialog was given (start folder it would open in).
     static QString letzterStartOrdner();
+    // Title, filter (as given) and filter index of the last file dialog.
+    static QString letzterTitel();
+    static QString letzterFilter();
+    static int letzterFilterIndex();
 
     // "A|*.a|B|*.b" -> {"A (*.a)", "B (*.b)"}
     static QStringList qtFilter(const QString& vclFilter);

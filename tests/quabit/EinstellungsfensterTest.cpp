@@ -181,6 +181,10 @@ private Q_SLOTS:
         gui::Dialoge::setzeNaechsteDatei(QString());
         klick(w<QPushButton>(knopf));
         QCOMPARE(gui::Dialoge::letzterStartOrdner(), QDir::homePath());
+        QCOMPARE(gui::Dialoge::letzterTitel(), QStringLiteral("Quabit to Bit Fehlertextdatei laden"));
+        QCOMPARE(gui::Dialoge::letzterFilter(),
+                 QStringLiteral("SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|Alle Dateien|*.*"));
+        QCOMPARE(gui::Dialoge::letzterFilterIndex(), spf ? 2 : 1);
         QCOMPARE(pfad, std::string(spf ? "C:\\*.SPF" : "C:\\*.COM")); // cancelled: nothing changes
         QCOMPARE(l_->text(label), QString::fromStdString(pfad));
 
