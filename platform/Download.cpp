@@ -110,8 +110,12 @@ bool lade(const std::string& url, std::FILE* datei) {
 
 } // namespace
 
-DownloadGrenzen downloadGrenzen() { return g_grenzen; }
-void setzeDownloadGrenzen(const DownloadGrenzen& grenzen) { g_grenzen = grenzen; }
+DownloadGrenzen downloadGrenzen() {
+    return g_grenzen;
+}
+void setzeDownloadGrenzen(const DownloadGrenzen& grenzen) {
+    g_grenzen = grenzen;
+}
 
 bool UrlLaden(const std::string& url, const std::string& zielPfad) {
     try {

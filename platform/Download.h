@@ -16,7 +16,7 @@ bool UrlLaden(const std::string& url, const std::string& zielPfad);
 // Limits that keep a dead or stalling server from holding the window forever.
 // There is no limit on the whole transfer: a slow but moving download ends.
 struct DownloadGrenzen {
-    long verbindenSekunden = 15;     // connection set-up, TLS handshake included
+    long verbindenSekunden = 15;      // connection set-up, TLS handshake included
     long mindestBytesProSekunde = 10; // below this ...
     long langsamSekunden = 30;        // ... for this long, the transfer is given up
 };

@@ -4,6 +4,8 @@
 
 namespace quabit::platform {
 
-bool NetzwerkAktiv() { return (GetSystemMetrics(SM_NETWORK) & 1) != 0; }
+bool NetzwerkAktiv() {
+    return (GetSystemMetrics(SM_NETWORK) & 1) != 0;
+}
 
 } // namespace quabit::platform

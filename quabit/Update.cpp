@@ -30,7 +30,8 @@ const QString KeinNetzKnopf = QStringLiteral("    -- keine Netzwerksverbindung a
 const QString KeinNetzHaupt = QStringLiteral("keine Netzwerksverbindung aktiv ");
 
 std::string ohneSchraegstrich(std::string basis) {
-    while (!basis.empty() && basis.back() == '/') basis.pop_back();
+    while (!basis.empty() && basis.back() == '/')
+        basis.pop_back();
     return basis;
 }
 
@@ -55,7 +56,9 @@ void warnungNeben(UpdateFenster& f, UpdateKnopf k) {
 
 } // namespace
 
-std::string_view UpdateBasisStandard() { return QUABIT_UPDATE_BASIS; }
+std::string_view UpdateBasisStandard() {
+    return QUABIT_UPDATE_BASIS;
+}
 
 std::string UpdateBasis() {
     std::string inhalt;
@@ -85,7 +88,9 @@ Pruefergebnis vergleicheVersion(std::int32_t veroeffentlicht) {
     return {QStringLiteral(" Das Tool ist auf dem neuesten Stand "), QColor(0, 128, 0), false};
 }
 
-std::string_view ersteZeile(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
+std::string_view ersteZeile(std::string_view text) {
+    return text.substr(0, text.find_first_of("\r\n"));
+}
 
 QPoint boxNebenKnopf(QPoint fensterEcke, int panelObenHoehe, const QRect& knopf) {
     return {fensterEcke.x() + knopf.left() + knopf.width(), fensterEcke.y() + panelObenHoehe + knopf.top()};
@@ -95,7 +100,9 @@ QPoint boxUntenLinks(const QRect& hauptfenster) {
     return {hauptfenster.left() + 22, hauptfenster.top() + hauptfenster.height() - 222};
 }
 
-QWidget* UpdateFensterQt::eltern() { return w_.formE; }
+QWidget* UpdateFensterQt::eltern() {
+    return w_.formE;
+}
 
 void UpdateFensterQt::setzeInfotext(const QString& text, std::optional<QColor> farbe) {
     if (farbe) {
@@ -106,20 +113,31 @@ void UpdateFensterQt::setzeInfotext(const QString& text, std::optional<QColor> f
     w_.infotext->setText(text);
 }
 
-void UpdateFensterQt::setzeVsave(bool an) { w_.vsave->setEnabled(an); }
-QPoint UpdateFensterQt::fensterEcke() const { return w_.formE->frameGeometry().topLeft(); }
-int UpdateFensterQt::panelObenHoehe() const { return w_.panelOben->height(); }
+void UpdateFensterQt::setzeVsave(bool an) {
+    w_.vsave->setEnabled(an);
+}
+QPoint UpdateFensterQt::fensterEcke() const {
+    return w_.formE->frameGeometry().topLeft();
+}
+int UpdateFensterQt::panelObenHoehe() const {
+    return w_.panelOben->height();
+}
 
 QRect UpdateFensterQt::knopf(UpdateKnopf k) const {
     switch (k) {
-    case UpdateKnopf::Vpruefen: return w_.vpruefen->geometry();
-    case UpdateKnopf::Vsave: return w_.vsave->geometry();
-    case UpdateKnopf::HP: return w_.hp->geometry();
+    case UpdateKnopf::Vpruefen:
+        return w_.vpruefen->geometry();
+    case UpdateKnopf::Vsave:
+        return w_.vsave->geometry();
+    case UpdateKnopf::HP:
+        return w_.hp->geometry();
     }
     return {};
 }
 
-QRect UpdateFensterQt::hauptfenster() const { return w_.hauptfenster->frameGeometry(); }
+QRect UpdateFensterQt::hauptfenster() const {
+    return w_.hauptfenster->frameGeometry();
+}
 
 UpdateDienste UpdateDienste::System() {
     return {

@@ -74,11 +74,11 @@ public:
     virtual QWidget* eltern() = 0; // owner of boxes and the save dialog
     // LabelE_Infotext; no colour: the colour stays as it is.
     virtual void setzeInfotext(const QString& text, std::optional<QColor> farbe) = 0;
-    virtual void setzeVsave(bool an) = 0;      // Button_Vsave enabled
-    virtual QPoint fensterEcke() const = 0;    // settings window's left and top edge on the screen
-    virtual int panelObenHoehe() const = 0;    // PanelE_oben
+    virtual void setzeVsave(bool an) = 0;         // Button_Vsave enabled
+    virtual QPoint fensterEcke() const = 0;       // settings window's left and top edge on the screen
+    virtual int panelObenHoehe() const = 0;       // PanelE_oben
     virtual QRect knopf(UpdateKnopf k) const = 0; // place of the button in the left column
-    virtual QRect hauptfenster() const = 0;    // main window's outer frame on the screen
+    virtual QRect hauptfenster() const = 0;       // main window's outer frame on the screen
 };
 
 // The settings window's controls, for UpdateFensterQt.
@@ -114,7 +114,7 @@ struct UpdateDienste {
     std::function<bool(const std::string& url, const std::string& zielUtf8)> urlLaden;
     std::function<std::string()> programmOrdner; // with a trailing separator
     std::function<std::string()> basis;
-    std::function<void(const QUrl&)> oeffneUrl;  // the shell's "open"; its result is not examined
+    std::function<void(const QUrl&)> oeffneUrl; // the shell's "open"; its result is not examined
     static UpdateDienste System();
 };
 UpdateDienste& updateDienste();

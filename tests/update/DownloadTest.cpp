@@ -1,7 +1,7 @@
 // UrlLaden against the loopback server: whole files arrive, everything else
 // leaves the target folder exactly as it was.
-#include "Testserver.h"
 #include "platform/Download.h"
+#include "Testserver.h"
 
 #include <gtest/gtest.h>
 
@@ -47,18 +47,25 @@ struct Fall {
     bool leer = false; // a whole but empty resource
 };
 
-void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class DownloadFaelle : public Download, public ::testing::WithParamInterface<Fall> {
 protected:
     std::string url() const {
         const Fall& f = GetParam();
         switch (f.basis) {
-        case Basis::Http: return server_->http() + f.pfad;
-        case Basis::Https: return server_->https() + f.pfad;
-        case Basis::Tot: return server_->tot() + f.pfad;
-        case Basis::Datei: return "file://" + www_->text() + f.pfad;
-        case Basis::Ftp: return "ftp://127.0.0.1:" + server_->http().substr(17) + f.pfad;
+        case Basis::Http:
+            return server_->http() + f.pfad;
+        case Basis::Https:
+            return server_->https() + f.pfad;
+        case Basis::Tot:
+            return server_->tot() + f.pfad;
+        case Basis::Datei:
+            return "file://" + www_->text() + f.pfad;
+        case Basis::Ftp:
+            return "ftp://127.0.0.1:" + server_->http().substr(17) + f.pfad;
         }
         return {};
     }

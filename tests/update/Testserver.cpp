@@ -34,7 +34,8 @@ Testserver::Testserver(const std::filesystem::path& ordner) {
     close(rohr[1]);
     std::string zeile;
     char c;
-    while (read(rohr[0], &c, 1) == 1 && c != '\n') zeile += c;
+    while (read(rohr[0], &c, 1) == 1 && c != '\n')
+        zeile += c;
     close(rohr[0]);
     std::istringstream ein(zeile);
     if (!(ein >> port_ >> tlsPort_ >> totPort_)) {
@@ -53,7 +54,8 @@ Testserver::~Testserver() {
 
 TempOrdner::TempOrdner() {
     std::random_device zufall;
-    pfad_ = std::filesystem::temp_directory_path() / ("quabit-update-" + std::to_string(zufall()) + std::to_string(zufall()));
+    pfad_ = std::filesystem::temp_directory_path() /
+            ("quabit-update-" + std::to_string(zufall()) + std::to_string(zufall()));
     std::filesystem::create_directories(pfad_);
 }
 
@@ -76,15 +78,18 @@ void schreibeDatei(const std::filesystem::path& pfad, const std::string& inhalt)
 
 std::string inhaltsliste(const std::filesystem::path& ordner) {
     std::vector<std::string> namen;
-    for (const auto& e : std::filesystem::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(ordner))
+        namen.push_back(e.path().filename().string());
     std::sort(namen.begin(), namen.end());
     std::string liste;
-    for (const auto& n : namen) liste += (liste.empty() ? "" : " ") + n;
+    for (const auto& n : namen)
+        liste += (liste.empty() ? "" : " ") + n;
     return liste;
 }
 
 void ohneProxy() {
-    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) unsetenv(name);
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        unsetenv(name);
     setenv("no_proxy", "*", 1);
     setenv("NO_PROXY", "*", 1);
 }

@@ -1,11 +1,11 @@
 // The three buttons' logic against the loopback server, with a recording
 // window and the dialog seam in test mode. Update_URL in a temporary
 // Quabit.ini points the check at the server.
+#include "quabit/Update.h"
 #include "Testserver.h"
 #include "core/Fehler.h"
 #include "gui/Dialoge.h"
 #include "platform/Download.h"
-#include "quabit/Update.h"
 #include "settings/Einstellungen.h"
 
 #include <QApplication>
@@ -45,9 +45,12 @@ public:
     int panelObenHoehe() const override { return 41; }
     QRect knopf(UpdateKnopf k) const override {
         switch (k) {
-        case UpdateKnopf::Vpruefen: return {14, 198, 120, 30};
-        case UpdateKnopf::Vsave: return {14, 234, 120, 30};
-        case UpdateKnopf::HP: return {14, 286, 120, 30};
+        case UpdateKnopf::Vpruefen:
+            return {14, 198, 120, 30};
+        case UpdateKnopf::Vsave:
+            return {14, 234, 120, 30};
+        case UpdateKnopf::HP:
+            return {14, 286, 120, 30};
         }
         return {};
     }
@@ -60,7 +63,9 @@ const QPoint UntenLinks{300 + 22, 200 + 379 - 222};
 const QString KeinNetzKnopf = QStringLiteral("    -- keine Netzwerksverbindung aktiv --    ");
 const QString KeinNetzHaupt = QStringLiteral("keine Netzwerksverbindung aktiv ");
 
-std::string s(const QString& q) { return q.toStdString(); }
+std::string s(const QString& q) {
+    return q.toStdString();
+}
 
 class Update : public ::testing::Test {
 protected:
@@ -138,7 +143,9 @@ struct Veroeffentlicht {
     bool vsave;
 };
 
-void PrintTo(const Veroeffentlicht& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Veroeffentlicht& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class VersionPruefenFaelle : public Update, public ::testing::WithParamInterface<Veroeffentlicht> {};
 
@@ -182,7 +189,9 @@ struct KeineZahl {
     const char* meldung;
 };
 
-void PrintTo(const KeineZahl& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const KeineZahl& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class KeineZahlFaelle : public Update, public ::testing::WithParamInterface<KeineZahl> {};
 
@@ -220,18 +229,26 @@ struct Ausfall {
     Basis basis;
 };
 
-void PrintTo(const Ausfall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Ausfall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class AusfallFaelle : public Update, public ::testing::WithParamInterface<Ausfall> {
 protected:
     std::string basis() const {
         switch (GetParam().basis) {
-        case Basis::Http404: return server_->http() + "/404";
-        case Basis::Aus: return server_->tot();
-        case Basis::Https: return server_->https(); // certificate not trusted
-        case Basis::Datei: return "file://" + www_->text();
-        case Basis::Ftp: return "ftp://127.0.0.1:" + server_->http().substr(17);
-        case Basis::UmleitungZuDatei: return server_->http() + "/zudatei";
+        case Basis::Http404:
+            return server_->http() + "/404";
+        case Basis::Aus:
+            return server_->tot();
+        case Basis::Https:
+            return server_->https(); // certificate not trusted
+        case Basis::Datei:
+            return "file://" + www_->text();
+        case Basis::Ftp:
+            return "ftp://127.0.0.1:" + server_->http().substr(17);
+        case Basis::UmleitungZuDatei:
+            return server_->http() + "/zudatei";
         }
         return {};
     }
@@ -262,12 +279,8 @@ TEST_P(AusfallFaelle, ArchivNichtGeladenAlteDateiBleibt) {
 }
 
 const Ausfall AusfallFaelle_[] = {
-    {"Status_404", Basis::Http404},
-    {"Server_aus", Basis::Aus},
-    {"Zertifikat_nicht_vertraut", Basis::Https},
-    {"Schema_file", Basis::Datei},
-    {"Schema_ftp", Basis::Ftp},
-    {"Umleitung_zu_file", Basis::UmleitungZuDatei},
+    {"Status_404", Basis::Http404}, {"Server_aus", Basis::Aus}, {"Zertifikat_nicht_vertraut", Basis::Https},
+    {"Schema_file", Basis::Datei},  {"Schema_ftp", Basis::Ftp}, {"Umleitung_zu_file", Basis::UmleitungZuDatei},
 };
 INSTANTIATE_TEST_SUITE_P(, AusfallFaelle, ::testing::ValuesIn(AusfallFaelle_),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -338,7 +351,8 @@ TEST_F(Update, OhneNetzSpeichernBestaetigungUntenLinks) {
 TEST_F(Update, HomepageOeffnetDieDownloadseite) {
     setzeBasis("https://mirror.example.org/");
     HomepageOeffnen(f_);
-    EXPECT_EQ(geoeffnet_, QStringList{QStringLiteral("https://mirror.example.org/Download/Sinumerik/Quabit/quabit.html")});
+    EXPECT_EQ(geoeffnet_,
+              QStringList{QStringLiteral("https://mirror.example.org/Download/Sinumerik/Quabit/quabit.html")});
     keineBox();
 }
 
@@ -356,7 +370,9 @@ struct Speichern {
     bool vorhanden; // a file of that name is there already
 };
 
-void PrintTo(const Speichern& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Speichern& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class SpeichernFaelle : public Update, public ::testing::WithParamInterface<Speichern> {};
 
