@@ -391,6 +391,7 @@ TEST_P(SpeichernFaelle, ArchivGespeichertMeldungKnopfAus) {
     keineBox();
     // "d:\" does not exist here: the dialog starts in the home folder.
     EXPECT_EQ(s(Dialoge::letzterStartOrdner()), s(QDir::homePath()));
+    EXPECT_EQ(s(Dialoge::letzterFilter()), "ZIP-Dateien|*.zip|alle Dateien|*.*");
 }
 
 const Speichern SpeichernFaelle_[] = {{"neue_Datei", false}, {"ersetzt_vorhandene_Datei", true}};
