@@ -84,6 +84,22 @@ private Q_SLOTS:
         QCOMPARE(timer->interval(), 250);
     }
 
+    // A broken settings file ends the start-up steps with the error box; the program goes on.
+    void kaputteEinstellungsdatei() {
+        Lauf l;
+        QStringList zeilen = ini(0, 1);
+        zeilen[1] = QStringLiteral("Pos_x     =250px");
+        l.schreibeIni(zeilen);
+        l.erzeuge();
+        l.haupt().show();
+        l.haupt().activateWindow();
+        QTRY_VERIFY(!gui::Dialoge::protokoll().isEmpty());
+        QCOMPARE(meldungen(), QStringList{QStringLiteral("'250px' ist kein gültiger Integerwert")});
+        QVERIFY(!l.zustand.shell.StartErledigt);
+        QCOMPARE(l.text(QStringLiteral("Label_Fehler")), QStringLiteral("Fehler")); // no conversion yet
+        QVERIFY(l.haupt().isVisible());
+    }
+
     void zweiterStartOhneMeldung() {
         Lauf l;
         l.schreibeIni(ini(0, 1));
