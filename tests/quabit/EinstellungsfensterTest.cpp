@@ -258,11 +258,15 @@ private Q_SLOTS:
     void symbolikSpeichernSchreibgeschuetzt() {
         if (::geteuid() == 0) QSKIP("root may write anywhere");
         oeffne();
+        klick(w<QPushButton>(QStringLiteral("SpeedButton_FRG")));
+        w<QLineEdit>(QStringLiteral("Edit_Kanal"))->setText(QStringLiteral("KanalB"));
         QFile::setPermissions(l_->ordner() + QStringLiteral("Quabit.ini"), QFile::ReadOwner);
         QFile::setPermissions(l_->ordner(), QFile::ReadOwner | QFile::ExeOwner);
         klick(w<QPushButton>(QStringLiteral("SpeedButton_ONEsave")));
         QFile::setPermissions(l_->ordner(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(meldungen(), QStringList{QStringLiteral("In ") + l_->ordner() + QStringLiteral("Quabit.ini kann nicht geschrieben werden")});
+        QCOMPARE(w<QLineEdit>(QStringLiteral("Edit_Kanal"))->text(), QStringLiteral("KanalB")); // the boxes keep their texts
+        QCOMPARE(l_->iniWert(QStringLiteral("Kanal")), QString());
     }
 
     void startLiestInDieSteuerelemente_data() {
