@@ -18,10 +18,14 @@ int g_filterIndex = 0;
 
 QString fensterTitel(Dialoge::Art art) {
     switch (art) {
-    case Dialoge::Art::Fehler: return QStringLiteral("Fehler");
-    case Dialoge::Art::Warnung: return QStringLiteral("Warnung");
-    case Dialoge::Art::Bestaetigung: return QStringLiteral("Best\u00e4tigung");
-    default: return QStringLiteral("Quabit");
+    case Dialoge::Art::Fehler:
+        return QStringLiteral("Fehler");
+    case Dialoge::Art::Warnung:
+        return QStringLiteral("Warnung");
+    case Dialoge::Art::Bestaetigung:
+        return QStringLiteral("Best\u00e4tigung");
+    default:
+        return QStringLiteral("Quabit");
     }
 }
 } // namespace
@@ -37,10 +41,22 @@ void Dialoge::zeige(QWidget* eltern, Art art, const QString& text, std::optional
     anzeige.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setText(anzeige);
     switch (art) {
-    case Art::Info: box.setIcon(QMessageBox::NoIcon); box.setStandardButtons(QMessageBox::Ok); break;
-    case Art::Fehler: box.setIcon(QMessageBox::Critical); box.setStandardButtons(QMessageBox::Ok); break;
-    case Art::Warnung: box.setIcon(QMessageBox::Warning); box.setStandardButtons(QMessageBox::Yes); break;
-    case Art::Bestaetigung: box.setIcon(QMessageBox::Question); box.setStandardButtons(QMessageBox::Yes); break;
+    case Art::Info:
+        box.setIcon(QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Art::Fehler:
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Art::Warnung:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Yes);
+        break;
+    case Art::Bestaetigung:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes);
+        break;
     }
     if (QAbstractButton* ja = box.button(QMessageBox::Yes)) ja->setText(QStringLiteral("&Ja"));
     if (position) {
@@ -54,7 +70,8 @@ QStringList Dialoge::qtFilter(const QString& vclFilter) {
     const QStringList teile = vclFilter.split(QLatin1Char('|'));
     QStringList filter;
     for (int i = 0; i + 1 < teile.size(); i += 2)
-        filter << teile[i] + QStringLiteral(" (") + QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+        filter << teile[i] + QStringLiteral(" (") + QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                      QLatin1Char(')');
     return filter;
 }
 
@@ -64,8 +81,8 @@ QString Dialoge::startOrdner(const QString& startPfad) {
     return QDir::homePath();
 }
 
-QString Dialoge::oeffneDatei(QWidget* eltern, const QString& titel, const QString& startPfad,
-                             const QString& filter, int filterIndex) {
+QString Dialoge::oeffneDatei(QWidget* eltern, const QString& titel, const QString& startPfad, const QString& filter,
+                             int filterIndex) {
     g_startOrdner = startOrdner(startPfad);
     g_titel = titel;
     g_filter = filter;
@@ -81,8 +98,8 @@ QString Dialoge::oeffneDatei(QWidget* eltern, const QString& titel, const QStrin
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
-QString Dialoge::speichereDatei(QWidget* eltern, const QString& titel, const QString& startPfad,
-                                const QString& filter, const QString& defaultSuffix) {
+QString Dialoge::speichereDatei(QWidget* eltern, const QString& titel, const QString& startPfad, const QString& filter,
+                                const QString& defaultSuffix) {
     g_startOrdner = startOrdner(startPfad);
     g_titel = titel;
     g_filter = filter;
@@ -99,13 +116,29 @@ QString Dialoge::speichereDatei(QWidget* eltern, const QString& titel, const QSt
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
-void Dialoge::setzeTestmodus(bool an) { g_test = an; }
-bool Dialoge::testmodus() { return g_test; }
-void Dialoge::setzeNaechsteDatei(const QString& pfad) { g_dateien.append(pfad); }
-QList<Dialoge::Meldung>& Dialoge::protokoll() { return g_protokoll; }
-QString Dialoge::letzterStartOrdner() { return g_startOrdner; }
-QString Dialoge::letzterTitel() { return g_titel; }
-QString Dialoge::letzterFilter() { return g_filter; }
-int Dialoge::letzterFilterIndex() { return g_filterIndex; }
+void Dialoge::setzeTestmodus(bool an) {
+    g_test = an;
+}
+bool Dialoge::testmodus() {
+    return g_test;
+}
+void Dialoge::setzeNaechsteDatei(const QString& pfad) {
+    g_dateien.append(pfad);
+}
+QList<Dialoge::Meldung>& Dialoge::protokoll() {
+    return g_protokoll;
+}
+QString Dialoge::letzterStartOrdner() {
+    return g_startOrdner;
+}
+QString Dialoge::letzterTitel() {
+    return g_titel;
+}
+QString Dialoge::letzterFilter() {
+    return g_filter;
+}
+int Dialoge::letzterFilterIndex() {
+    return g_filterIndex;
+}
 
 } // namespace quabit::gui

@@ -33,8 +33,8 @@ public:
     // Open dialog: filter in the "Name|*.X|Name|*.Y" form, filterIndex counting
     // from 1. It starts in the folder of startPfad, or the home folder where
     // that folder does not exist. Returns the chosen path, empty when cancelled.
-    static QString oeffneDatei(QWidget* eltern, const QString& titel, const QString& startPfad,
-                               const QString& filter, int filterIndex);
+    static QString oeffneDatei(QWidget* eltern, const QString& titel, const QString& startPfad, const QString& filter,
+                               int filterIndex);
 
     // Save dialog; an existing file is taken without a question. defaultSuffix without dot.
     static QString speichereDatei(QWidget* eltern, const QString& titel, const QString& startPfad,

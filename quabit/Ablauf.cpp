@@ -36,7 +36,9 @@ const std::array<std::string_view, 21> HilfeFehlertexte = {
     "war beschädigt.",
 };
 
-int artFuerAnlauf(int SIN_Art) { return (SIN_Art < 0 || SIN_Art > ArtSafety) ? 1 : SIN_Art; }
+int artFuerAnlauf(int SIN_Art) {
+    return (SIN_Art < 0 || SIN_Art > ArtSafety) ? 1 : SIN_Art;
+}
 
 void anlaufSchritte(ShellZustand& z, const Einstellungen& e, ShellSchritte& f) {
     f.faerbeNummerLimette();
@@ -62,10 +64,16 @@ void timerSchritte(ShellZustand& z, ShellSchritte& f, const std::string& datumZe
     f.setzeDatumZeit(datumZeit);
 }
 
-int breitePanel3(int aussenBreite, int p0, int p1, int p2) { return aussenBreite - (p0 + p1 + p2) - RandStatus; }
+int breitePanel3(int aussenBreite, int p0, int p1, int p2) {
+    return aussenBreite - (p0 + p1 + p2) - RandStatus;
+}
 
-std::string versionKurzText() { return "Version " + std::string(VersionKurz); }
-std::string versionLangText() { return "V " + std::string(VersionText); }
+std::string versionKurzText() {
+    return "Version " + std::string(VersionKurz);
+}
+std::string versionLangText() {
+    return "V " + std::string(VersionText);
+}
 
 std::optional<std::string> hilfeMeldung(int code) {
     if (code > 32) return std::nullopt;

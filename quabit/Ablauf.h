@@ -18,9 +18,9 @@ namespace quabit {
 
 inline constexpr int FensterBreite = 820;
 inline constexpr int FensterHoehe = 340;
-inline constexpr int AnlaufStart = 10;   // splash countdown in timer ticks
+inline constexpr int AnlaufStart = 10;     // splash countdown in timer ticks
 inline constexpr int TimerIntervall = 250; // ms
-inline constexpr int RandStatus = 150;   // left over for the clock panel
+inline constexpr int RandStatus = 150;     // left over for the clock panel
 inline constexpr int ArtSafety = 4;
 
 // Label_SIN text for each layout index.

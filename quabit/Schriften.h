@@ -22,9 +22,15 @@ inline QFont waehle(const QString& original, const QString& ersatz, int pixel, Q
     return f;
 }
 
-inline QFont bauhaus(int px) { return waehle(QStringLiteral("Bauhaus 93"), QStringLiteral("Comfortaa"), px, QFont::Bold); }
-inline QFont berlin(int px) { return waehle(QStringLiteral("Berlin Sans FB"), QStringLiteral("Quicksand"), px, QFont::Bold); }
-inline QFont msSans(int px) { return waehle(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), px, QFont::Normal); }
+inline QFont bauhaus(int px) {
+    return waehle(QStringLiteral("Bauhaus 93"), QStringLiteral("Comfortaa"), px, QFont::Bold);
+}
+inline QFont berlin(int px) {
+    return waehle(QStringLiteral("Berlin Sans FB"), QStringLiteral("Quicksand"), px, QFont::Bold);
+}
+inline QFont msSans(int px) {
+    return waehle(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), px, QFont::Normal);
+}
 inline QFont tahoma(int px) {
     return waehle(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), px, QFont::Normal);
 }

@@ -133,9 +133,13 @@ TFormE::TFormE(ProgrammZustand& zustand, TForm1& hauptfenster)
     resize(800, 500);
 }
 
-TFormE::~TFormE() { delete anzeige_; }
+TFormE::~TFormE() {
+    delete anzeige_;
+}
 
-EinstellungenAnzeige& TFormE::anzeige() { return *anzeige_; }
+EinstellungenAnzeige& TFormE::anzeige() {
+    return *anzeige_;
+}
 
 void TFormE::baueFenster() {
     PanelE_oben = neuesPanel(this, QStringLiteral("PanelE_oben"), farbe::Silber);
@@ -155,8 +159,8 @@ void TFormE::baueFenster() {
                               {14, 234, 120, 30});
     Button_Vsave->setEnabled(false);
     Button_HP = neuerKnopf(PanelE_links, QStringLiteral("Button_HP"), QStringLiteral("Homepage"), {14, 286, 120, 30});
-    ButtonE_Ende = neuerKnopf(PanelE_links, QStringLiteral("ButtonE_Ende"), QStringLiteral("schliessen"),
-                              {14, 354, 120, 30});
+    ButtonE_Ende =
+        neuerKnopf(PanelE_links, QStringLiteral("ButtonE_Ende"), QStringLiteral("schliessen"), {14, 354, 120, 30});
     connect(ButtonE_Info, &QPushButton::clicked, this, &TFormE::ButtonE_InfoClick);
     connect(ButtonE_Einstellungen, &QPushButton::clicked, this, &TFormE::ButtonE_EinstellungenClick);
     connect(ButtonE_Ende, &QPushButton::clicked, this, &TFormE::ButtonE_EndeClick);
@@ -191,8 +195,8 @@ void TFormE::baueEinstellungen() {
                                     QStringLiteral("  Laden der letzten Datei  *.COM beim Start "), 21, 71);
     auto* sb4 = neuerSpeedButton(p, QStringLiteral("SpeedButton4"), dateiLaden,
                                  QStringLiteral("Fehler und Meldungsdatei laden"), {300, 71, 113, 22}, farbe::Navy);
-    auto* sb3 = neuerSpeedButton(p, QStringLiteral("SpeedButton3"), zeigerLoeschen, zeigerHinweis,
-                                 {450, 71, 113, 22}, farbe::Maroon);
+    auto* sb3 = neuerSpeedButton(p, QStringLiteral("SpeedButton3"), zeigerLoeschen, zeigerHinweis, {450, 71, 113, 22},
+                                 farbe::Maroon);
     neuesLabel(p, QStringLiteral("Label2"), QStringLiteral("Pfad *.COM-Datei"), 21, 100);
     Label_Pfad_Fe = new QLabel(QStringLiteral("C:\\"), p);
     Label_Pfad_Fe->setObjectName(QStringLiteral("Label_Pfad_Fe"));
@@ -201,8 +205,8 @@ void TFormE::baueEinstellungen() {
                                     QStringLiteral("  Laden der letzten Safe.spf beim Start "), 21, 124);
     auto* sb5 = neuerSpeedButton(p, QStringLiteral("SpeedButton5"), dateiLaden, QStringLiteral("Safe.spf Datei laden"),
                                  {300, 118, 113, 22}, farbe::Navy);
-    auto* sb6 = neuerSpeedButton(p, QStringLiteral("SpeedButton6"), zeigerLoeschen, zeigerHinweis,
-                                 {450, 118, 113, 22}, farbe::Maroon);
+    auto* sb6 = neuerSpeedButton(p, QStringLiteral("SpeedButton6"), zeigerLoeschen, zeigerHinweis, {450, 118, 113, 22},
+                                 farbe::Maroon);
     neuesLabel(p, QStringLiteral("Label3"), QStringLiteral("Pfad SAVE.SPF-Datei"), 21, 153);
     Label_Pfad_Sf = new QLabel(QStringLiteral("C:\\"), p);
     Label_Pfad_Sf->setObjectName(QStringLiteral("Label_Pfad_Sf"));
@@ -227,13 +231,20 @@ void TFormE::baueEinstellungen() {
         int x, y;
     };
     static const Beschriftung beschriftungen[] = {
-        {"LabelE_DB", "DB", 15, 20},           {"LabelE_Kanal", "Bereich Kanal", 15, 50},
-        {"LabelE_Achse", "Bereich Achse", 15, 75}, {"LabelE_User", "Bereich User", 15, 100},
-        {"LabelE_Kanalreaktion", "Kanalreaktion", 265, 22}, {"LabelE_VS", "VS", 210, 50},
-        {"LabelE_VSES", "VSES", 210, 75},      {"LabelE_ES", "ES", 210, 100},
-        {"LabelE_ST", "ST", 210, 125},         {"LabelE_Achsreaktion", "Achsreaktion", 413, 23},
-        {"LabelE_GEO1", "GEO1", 355, 50},      {"LabelE_GEO2", "GEO2", 355, 75},
-        {"LabelE_GEO3", "GEO3", 355, 100},     {"LabelE_AchsVS", "Achse", 355, 125},
+        {"LabelE_DB", "DB", 15, 20},
+        {"LabelE_Kanal", "Bereich Kanal", 15, 50},
+        {"LabelE_Achse", "Bereich Achse", 15, 75},
+        {"LabelE_User", "Bereich User", 15, 100},
+        {"LabelE_Kanalreaktion", "Kanalreaktion", 265, 22},
+        {"LabelE_VS", "VS", 210, 50},
+        {"LabelE_VSES", "VSES", 210, 75},
+        {"LabelE_ES", "ES", 210, 100},
+        {"LabelE_ST", "ST", 210, 125},
+        {"LabelE_Achsreaktion", "Achsreaktion", 413, 23},
+        {"LabelE_GEO1", "GEO1", 355, 50},
+        {"LabelE_GEO2", "GEO2", 355, 75},
+        {"LabelE_GEO3", "GEO3", 355, 100},
+        {"LabelE_AchsVS", "Achse", 355, 125},
         {"LabelE_UserFe", "User", 533, 23},
     };
     for (const Beschriftung& b : beschriftungen)
@@ -339,12 +350,15 @@ void TFormE::ordne() {
     PanelE_unten->setGeometry(0, h - 40, w, 40);
     LabelE_Infotext->setGeometry(0, 0, w, 40);
     const int cw = w - 140, ch = h - 81;
-    for (QFrame* p : {PanelE_Einstellungen, PanelE_Info}) p->setGeometry(140, 41, cw, ch);
-    for (QFrame* p : {PanelEE_oben, PanelEI_oben}) p->setGeometry(0, 0, cw, 41);
+    for (QFrame* p : {PanelE_Einstellungen, PanelE_Info})
+        p->setGeometry(140, 41, cw, ch);
+    for (QFrame* p : {PanelEE_oben, PanelEI_oben})
+        p->setGeometry(0, 0, cw, 41);
     LabelEE_oben->setGeometry(0, 0, cw, 41);
     LabelEI_oben->setGeometry(0, 0, cw, 41);
     RadioGroup1->setGeometry(0, 41, cw, 35);
-    for (QGroupBox* gb : {GroupBox_EVersionsuebersicht, GroupBoxE_Allgemeines}) gb->setGeometry(4, 78, cw - 8, ch - 82);
+    for (QGroupBox* gb : {GroupBox_EVersionsuebersicht, GroupBoxE_Allgemeines})
+        gb->setGeometry(4, 78, cw - 8, ch - 82);
 }
 
 void TFormE::resizeEvent(QResizeEvent* e) {
@@ -418,21 +432,27 @@ void TFormE::RadioGroup1Click() {
     if (index == 1) GroupBoxE_Allgemeines->setVisible(true);
 }
 
-void TFormE::CheckBox_Pfad_FeClick() { z_.e.DB2_save = CheckBox_Pfad_Fe->isChecked() ? 1 : 0; }
-void TFormE::CheckBox_Pfad_SfClick() { z_.e.DB18_save = CheckBox_Pfad_Sf->isChecked() ? 1 : 0; }
-void TFormE::CheckBox_savePClick() { z_.e.Pos_save = CheckBox_saveP->isChecked() ? 1 : 0; }
+void TFormE::CheckBox_Pfad_FeClick() {
+    z_.e.DB2_save = CheckBox_Pfad_Fe->isChecked() ? 1 : 0;
+}
+void TFormE::CheckBox_Pfad_SfClick() {
+    z_.e.DB18_save = CheckBox_Pfad_Sf->isChecked() ? 1 : 0;
+}
+void TFormE::CheckBox_savePClick() {
+    z_.e.Pos_save = CheckBox_saveP->isChecked() ? 1 : 0;
+}
 
 void TFormE::SpeedButton4Click() {
-    const QString pfad = gui::Dialoge::oeffneDatei(this, TForm1::OpenDialogTitel, ausUtf8(z_.e.Pfad_Fe),
-                                                   TForm1::OpenDialogFilter, 1);
+    const QString pfad =
+        gui::Dialoge::oeffneDatei(this, TForm1::OpenDialogTitel, ausUtf8(z_.e.Pfad_Fe), TForm1::OpenDialogFilter, 1);
     if (pfad.isEmpty()) return;
     z_.e.Pfad_Fe = pfad.toStdString();
     Label_Pfad_Fe->setText(ausUtf8(PfadKuerzen(z_.e.Pfad_Fe)));
 }
 
 void TFormE::SpeedButton5Click() {
-    const QString pfad = gui::Dialoge::oeffneDatei(this, TForm1::OpenDialogTitel, ausUtf8(z_.e.Pfad_Sf),
-                                                   TForm1::OpenDialogFilter, 2);
+    const QString pfad =
+        gui::Dialoge::oeffneDatei(this, TForm1::OpenDialogTitel, ausUtf8(z_.e.Pfad_Sf), TForm1::OpenDialogFilter, 2);
     if (pfad.isEmpty()) return;
     z_.e.Pfad_Sf = pfad.toStdString();
     Label_Pfad_Sf->setText(ausUtf8(PfadKuerzen(z_.e.Pfad_Sf)));
@@ -455,17 +475,23 @@ void TFormE::SpeedButton_FRGClick() {
     GroupBoxE_Symb->setVisible(GroupBoxE_Symb->isEnabled());
 }
 
-void TFormE::SpeedButton_ONEladenClick() { SymbolikLaden(z_.e, *anzeige_); }
+void TFormE::SpeedButton_ONEladenClick() {
+    SymbolikLaden(z_.e, *anzeige_);
+}
 
-void TFormE::SpeedButton_ONEsaveClick() { SymbolikSpeichern(symbolikAusBoxen()); }
+void TFormE::SpeedButton_ONEsaveClick() {
+    SymbolikSpeichern(symbolikAusBoxen());
+}
 
 void TFormE::zeigeSymbolik(const SymbolikONE& s) {
-    for (int i = 0; i < 13; ++i) symbolBoxen_[i]->setText(ausCp1252(s.*(kSymbolBoxen[i].feld)));
+    for (int i = 0; i < 13; ++i)
+        symbolBoxen_[i]->setText(ausCp1252(s.*(kSymbolBoxen[i].feld)));
 }
 
 SymbolikONE TFormE::symbolikAusBoxen() const {
     SymbolikONE s;
-    for (int i = 0; i < 13; ++i) s.*(kSymbolBoxen[i].feld) = gui::zuCp1252(symbolBoxen_[i]->text());
+    for (int i = 0; i < 13; ++i)
+        s.*(kSymbolBoxen[i].feld) = gui::zuCp1252(symbolBoxen_[i]->text());
     return s;
 }
 

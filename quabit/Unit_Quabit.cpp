@@ -86,8 +86,12 @@ const QString TForm1::OpenDialogTitel = QStringLiteral("Quabit to Bit Fehlertext
 const QString TForm1::OpenDialogFilter =
     QStringLiteral("SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|Alle Dateien|*.*");
 
-void TForm1::setzeProgrammOrdner(std::function<std::string()> ordner) { programmOrdnerSeam() = std::move(ordner); }
-void TForm1::setzeOeffner(std::function<bool(const QUrl&)> oeffner) { oeffnerSeam() = std::move(oeffner); }
+void TForm1::setzeProgrammOrdner(std::function<std::string()> ordner) {
+    programmOrdnerSeam() = std::move(ordner);
+}
+void TForm1::setzeOeffner(std::function<bool(const QUrl&)> oeffner) {
+    oeffnerSeam() = std::move(oeffner);
+}
 
 // ---------------------------------------------------------------- status bar
 
@@ -110,9 +114,13 @@ void StatusLeiste::setzeBreite(int i, int breite) {
     ordne();
 }
 
-void StatusLeiste::setzeText(int i, const QString& text) { panels_[i]->setText(text); }
+void StatusLeiste::setzeText(int i, const QString& text) {
+    panels_[i]->setText(text);
+}
 
-void StatusLeiste::resizeEvent(QResizeEvent*) { ordne(); }
+void StatusLeiste::resizeEvent(QResizeEvent*) {
+    ordne();
+}
 
 void StatusLeiste::ordne() {
     int x = 2;
@@ -214,11 +222,11 @@ void TForm1::baueFenster() {
     connect(BitBtn_Bit, &QPushButton::clicked, this, &TForm1::BitBtn_BitClick);
     // The default button: Enter in the number field presses it.
     connect(Edit_Nr, &QLineEdit::returnPressed, BitBtn_Bit, &QPushButton::click);
-    Label_SIN = neuesLabel(Panel_mitteDB2, "Label_SIN", QStringLiteral("SIN 8x0D pl / sl"), schrift::msSans(18),
-                           farbe::Teal);
+    Label_SIN =
+        neuesLabel(Panel_mitteDB2, "Label_SIN", QStringLiteral("SIN 8x0D pl / sl"), schrift::msSans(18), farbe::Teal);
     const QString ergebnisHinweis = QStringLiteral("Das Ergebniss wird auch in die Zwischenablage kopiert");
-    Label_DB2 = neuesLabel(Panel_mitteDB2, "Label_DB2", QStringLiteral("DB2. DBX 180.0"), schrift::berlin(27),
-                           farbe::Navy);
+    Label_DB2 =
+        neuesLabel(Panel_mitteDB2, "Label_DB2", QStringLiteral("DB2. DBX 180.0"), schrift::berlin(27), farbe::Navy);
     Label_DB2->setToolTip(ergebnisHinweis);
     Label_Text = neuesLabel(Panel_mitteDB2, "Label_Text", QStringLiteral(" "), schrift::msSans(17), farbe::Navy,
                             Qt::AlignCenter);
@@ -227,8 +235,8 @@ void TForm1::baueFenster() {
                            schrift::berlin(16), Qt::black, Qt::AlignCenter);
     QFont kursiv = schrift::berlin(16);
     kursiv.setItalic(true);
-    Label_Fehler = neuesLabel(Panel_mitteDB2, "Label_Fehler", QStringLiteral("Fehler"), kursiv, farbe::Maroon,
-                              Qt::AlignCenter);
+    Label_Fehler =
+        neuesLabel(Panel_mitteDB2, "Label_Fehler", QStringLiteral("Fehler"), kursiv, farbe::Maroon, Qt::AlignCenter);
 
     // Safety panel.
     Panel_mitteDB18 = neuesPanel(this, "Panel_mitteDB18", farbe::Silber);
@@ -237,12 +245,14 @@ void TForm1::baueFenster() {
     neuesLabel(Panel_mitteDB18, "Label_SBitTitel", QStringLiteral("Index"), font())->setGeometry(217, 3, 70, 16);
     ComboBox_S_Art = new QComboBox(Panel_mitteDB18);
     ComboBox_S_Art->setObjectName(QStringLiteral("ComboBox_S_Art"));
-    for (std::string_view item : SArt_Liste) ComboBox_S_Art->addItem(ausCp1252(item));
+    for (std::string_view item : SArt_Liste)
+        ComboBox_S_Art->addItem(ausCp1252(item));
     ComboBox_S_Art->setMaxVisibleItems(10);
     ComboBox_S_Art->setGeometry(7, 20, 200, 26);
     ComboBox_S_Bit = new QComboBox(Panel_mitteDB18);
     ComboBox_S_Bit->setObjectName(QStringLiteral("ComboBox_S_Bit"));
-    for (int i = 1; i <= SElementMax; ++i) ComboBox_S_Bit->addItem(QStringLiteral("[%1]").arg(i));
+    for (int i = 1; i <= SElementMax; ++i)
+        ComboBox_S_Bit->addItem(QStringLiteral("[%1]").arg(i));
     ComboBox_S_Bit->setGeometry(217, 20, 70, 26);
     connect(ComboBox_S_Art, &QComboBox::activated, this, &TForm1::ComboBox_S_ArtSelect);
     connect(ComboBox_S_Bit, &QComboBox::activated, this, &TForm1::ComboBox_S_BitSelect);
@@ -252,14 +262,15 @@ void TForm1::baueFenster() {
                                 QStringLiteral(" DB18 Bit in den Zwischenspeicher"), {0, 0, 160, 26});
     Button_DB18Sym->setVisible(false);
     connect(Button_DB18Sym, &QPushButton::clicked, this, &TForm1::Button_DB18SymClick);
-    Label_DB18 = neuesLabel(Panel_mitteDB18, "Label_DB18", QStringLiteral("DB18.DBX"), schrift::berlin(27), farbe::Navy);
+    Label_DB18 =
+        neuesLabel(Panel_mitteDB18, "Label_DB18", QStringLiteral("DB18.DBX"), schrift::berlin(27), farbe::Navy);
     Label_DB18->setToolTip(ergebnisHinweis);
     Label_SText = neuesLabel(Panel_mitteDB18, "Label_SText", QStringLiteral("keine Textdatei angewählt"),
                              schrift::msSans(17), farbe::Navy, Qt::AlignCenter);
-    Label_SArt = neuesLabel(Panel_mitteDB18, "Label_SArt", QStringLiteral(" "), schrift::berlin(16), Qt::black,
-                            Qt::AlignCenter);
-    Label_SFehler = neuesLabel(Panel_mitteDB18, "Label_SFehler", QStringLiteral(" "), kursiv, farbe::Maroon,
-                               Qt::AlignCenter);
+    Label_SArt =
+        neuesLabel(Panel_mitteDB18, "Label_SArt", QStringLiteral(" "), schrift::berlin(16), Qt::black, Qt::AlignCenter);
+    Label_SFehler =
+        neuesLabel(Panel_mitteDB18, "Label_SFehler", QStringLiteral(" "), kursiv, farbe::Maroon, Qt::AlignCenter);
 
     StatusBar1 = new StatusLeiste(this);
     StatusBar1->installEventFilter(this);
@@ -273,11 +284,13 @@ void TForm1::ordne() {
     RadioGroup->setGeometry(0, 49, w, 40);
     // Five columns of equal width.
     const int spalte = (w - 16) / 5;
-    for (int i = 0; i < 5; ++i) radioKnoepfe_->button(i)->setGeometry(8 + i * spalte, 8, spalte - 4, 24);
+    for (int i = 0; i < 5; ++i)
+        radioKnoepfe_->button(i)->setGeometry(8 + i * spalte, 8, spalte - 4, 24);
     const int oben = 89, statusHoehe = 29;
     const int mitteHoehe = h - oben - statusHoehe;
     Panel_links->setGeometry(0, oben, 110, mitteHoehe);
-    for (QFrame* p : {Panel_mitteDB2, Panel_mitteDB18}) p->setGeometry(110, oben, w - 110, mitteHoehe);
+    for (QFrame* p : {Panel_mitteDB2, Panel_mitteDB18})
+        p->setGeometry(110, oben, w - 110, mitteHoehe);
     const int pw = w - 110, ph = mitteHoehe;
     Label_SIN->setGeometry(275, 14, pw - 280, 24);
     Label_DB2->setGeometry(7, 53, pw - 14, 36);
@@ -326,7 +339,8 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::FormClose() {
-    for (const auto& [schluessel, wert] : schliessWerte(z_.e, x(), y())) WertSchreiben(schluessel, wert);
+    for (const auto& [schluessel, wert] : schliessWerte(z_.e, x(), y()))
+        WertSchreiben(schluessel, wert);
 }
 
 // ---------------------------------------------------------------- shell
@@ -343,13 +357,23 @@ void TForm1::Anlauf() {
     anlaufSchritte(z_.shell, z_.e, *this);
 }
 
-void TForm1::Timer1Timer() { timerSchritte(z_.shell, *this, platform::datumZeitText()); }
+void TForm1::Timer1Timer() {
+    timerSchritte(z_.shell, *this, platform::datumZeitText());
+}
 
-void TForm1::StatusBar1MouseEnter() { StatusBar1->setzeText(2, ausUtf8(versionLangText())); }
-void TForm1::StatusBar1MouseLeave() { StatusBar1->setzeText(2, ausUtf8(versionKurzText())); }
+void TForm1::StatusBar1MouseEnter() {
+    StatusBar1->setzeText(2, ausUtf8(versionLangText()));
+}
+void TForm1::StatusBar1MouseLeave() {
+    StatusBar1->setzeText(2, ausUtf8(versionKurzText()));
+}
 
-void TForm1::faerbeNummer(const QColor& farbe) { faerbe(Edit_Nr, QPalette::Base, farbe); }
-void TForm1::faerbeNummerLimette() { faerbeNummer(farbe::Limette); }
+void TForm1::faerbeNummer(const QColor& farbe) {
+    faerbe(Edit_Nr, QPalette::Base, farbe);
+}
+void TForm1::faerbeNummerLimette() {
+    faerbeNummer(farbe::Limette);
+}
 void TForm1::sperreEinstellungsfenster() {
     if (formE_) formE_->sperreBeimStart();
 }
@@ -357,13 +381,16 @@ void TForm1::zeigeAnlaufbild() {
     if (formA_) formA_->zeige();
 }
 void TForm1::leseEinstellungen() {
-    if (formE_) EinstellungenLesen(z_.e, formE_->anzeige());
+    if (formE_)
+        EinstellungenLesen(z_.e, formE_->anzeige());
     else {
         EinstellungenAnzeige ohneFenster;
         EinstellungenLesen(z_.e, ohneFenster);
     }
 }
-void TForm1::setzePosition(int x, int y) { move(x, y); }
+void TForm1::setzePosition(int x, int y) {
+    move(x, y);
+}
 void TForm1::waehleArt(int index) {
     if (QAbstractButton* b = radioKnoepfe_->button(index)) b->setChecked(true);
     wechsleArt(index);
@@ -373,7 +400,9 @@ void TForm1::setzeAussengroesse(int breite, int hoehe) {
     const QSize rahmen = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
     setFixedSize(breite - rahmen.width(), hoehe - rahmen.height());
 }
-void TForm1::setzeVersionPanel(const std::string& text) { StatusBar1->setzeText(2, ausUtf8(text)); }
+void TForm1::setzeVersionPanel(const std::string& text) {
+    StatusBar1->setzeText(2, ausUtf8(text));
+}
 void TForm1::zeigeHauptfenster() {
     if (!isVisible()) show();
 }
@@ -384,10 +413,18 @@ void TForm1::versteckeAnlaufbild() {
     formA_->hide();
     if (warAktiv) activateWindow();
 }
-int TForm1::aussenBreite() const { return frameGeometry().width(); }
-int TForm1::panelBreite(int panel) const { return StatusBar1->breite(panel); }
-void TForm1::setzePanelBreite(int panel, int breite) { StatusBar1->setzeBreite(panel, breite); }
-void TForm1::setzeDatumZeit(const std::string& text) { StatusBar1->setzeText(4, ausUtf8(text)); }
+int TForm1::aussenBreite() const {
+    return frameGeometry().width();
+}
+int TForm1::panelBreite(int panel) const {
+    return StatusBar1->breite(panel);
+}
+void TForm1::setzePanelBreite(int panel, int breite) {
+    StatusBar1->setzeBreite(panel, breite);
+}
+void TForm1::setzeDatumZeit(const std::string& text) {
+    StatusBar1->setzeText(4, ausUtf8(text));
+}
 
 // ---------------------------------------------------------------- buttons
 
@@ -422,8 +459,10 @@ void TForm1::leseNr() {
     Label_Fehler->setText(QStringLiteral(" "));
     Label_Art->setText(QStringLiteral(" "));
     const DB2Ergebnis r = rechneDB2(gui::zuCp1252(Edit_Nr->text()), z_.struktur, z_.e.SymbolikONE);
-    if (r.Fe) Label_Fehler->setText(ausCp1252(r.FehlerText));
-    else Label_Art->setText(ausCp1252(r.ReaktionText));
+    if (r.Fe)
+        Label_Fehler->setText(ausCp1252(r.FehlerText));
+    else
+        Label_Art->setText(ausCp1252(r.ReaktionText));
     faerbeNummer(r.Fe ? farbe::Rot : farbe::Limette);
     Label_DB2->setText(ausCp1252(r.t_SymTxT));
     kopiere(Label_DB2->text());
@@ -469,8 +508,10 @@ void TForm1::zeigeText(const std::string& nummer) {
     }
     Label_Text->setText(ausCp1252(nummer + "   "));
     const TextErgebnis t = sucheText(pfad, nummer);
-    if (t.gefunden) Label_Text->setText(ausCp1252(nummer + "   " + t.text));
-    else Label_Text->setText(QStringLiteral("Kein Text zur Nummer gefunden"));
+    if (t.gefunden)
+        Label_Text->setText(ausCp1252(nummer + "   " + t.text));
+    else
+        Label_Text->setText(QStringLiteral("Kein Text zur Nummer gefunden"));
 }
 
 // ---------------------------------------------------------------- Safety
@@ -487,8 +528,12 @@ void TForm1::zeigeDB18() {
     zeigeSymbol();
 }
 
-void TForm1::ComboBox_S_ArtSelect() { zeigeDB18(); }
-void TForm1::ComboBox_S_BitSelect() { zeigeDB18(); }
+void TForm1::ComboBox_S_ArtSelect() {
+    zeigeDB18();
+}
+void TForm1::ComboBox_S_BitSelect() {
+    zeigeDB18();
+}
 
 void TForm1::zeigeSymbol() {
     std::string& pfad = z_.e.Pfad_Sf;
@@ -515,7 +560,8 @@ void TForm1::zeigeSymbol() {
         Label_DB18Sym->setVisible(false);
         break;
     case SymbolAusgang::KeineDefinition:
-    case SymbolAusgang::Fehlt: break;
+    case SymbolAusgang::Fehlt:
+        break;
     }
 }
 

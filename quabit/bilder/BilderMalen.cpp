@@ -65,7 +65,8 @@ void maleAnlauf(const QString& ziel) {
     p.drawText(QRectF(0, 240, 470, 26), Qt::AlignCenter, QStringLiteral("SINUMERIK ONE"));
     p.setPen(QColor(120, 120, 120));
     p.setFont(schrift(QStringLiteral("Quicksand"), 12, QFont::Bold));
-    p.drawText(QRectF(0, 286, 470, 20), Qt::AlignCenter, QStringLiteral("DB2  \u00b7  DB18 Safety  \u00b7  Service-Tool"));
+    p.drawText(QRectF(0, 286, 470, 20), Qt::AlignCenter,
+               QStringLiteral("DB2  \u00b7  DB18 Safety  \u00b7  Service-Tool"));
     p.end();
     bild.save(ziel + QStringLiteral("/Anlauf.png"));
 }

@@ -28,9 +28,13 @@ public:
         schritte.push_back("lesen");
         if (e) *e = gelesen;
     }
-    void setzePosition(int x, int y) override { schritte.push_back("position " + std::to_string(x) + "," + std::to_string(y)); }
+    void setzePosition(int x, int y) override {
+        schritte.push_back("position " + std::to_string(x) + "," + std::to_string(y));
+    }
     void waehleArt(int i) override { schritte.push_back("art " + std::to_string(i)); }
-    void setzeAussengroesse(int b, int h) override { schritte.push_back("groesse " + std::to_string(b) + "x" + std::to_string(h)); }
+    void setzeAussengroesse(int b, int h) override {
+        schritte.push_back("groesse " + std::to_string(b) + "x" + std::to_string(h));
+    }
     void setzeVersionPanel(const std::string& t) override { schritte.push_back("panel2 " + t); }
     void zeigeHauptfenster() override { schritte.push_back("hauptfenster"); }
     void versteckeAnlaufbild() override { schritte.push_back("anlaufbild weg"); }
@@ -52,9 +56,8 @@ TEST(Anlauf, ErsteAktivierungLiestDannPlatziertDannWaehlt) {
     f.gelesen.Pos_y = 130;
     f.gelesen.SIN_Art = 3;
     anlaufSchritte(z, e, f);
-    const std::vector<std::string> erwartet = {"limette",      "sperre",          "anlaufbild",
-                                               "lesen",        "position 250,130", "art 3",
-                                               "groesse 820x340", "panel2 Version 04.01"};
+    const std::vector<std::string> erwartet = {"limette",          "sperre", "anlaufbild",      "lesen",
+                                               "position 250,130", "art 3",  "groesse 820x340", "panel2 Version 04.01"};
     EXPECT_EQ(f.schritte, erwartet);
     EXPECT_TRUE(z.StartErledigt);
 }
@@ -71,17 +74,21 @@ TEST(Anlauf, SpaetereAktivierungLiestNichtNochmal) {
 }
 
 class ArtBeimAnlauf : public ::testing::TestWithParam<std::pair<int, int>> {};
-TEST_P(ArtBeimAnlauf, GespeicherteArt) { EXPECT_EQ(artFuerAnlauf(GetParam().first), GetParam().second); }
+TEST_P(ArtBeimAnlauf, GespeicherteArt) {
+    EXPECT_EQ(artFuerAnlauf(GetParam().first), GetParam().second);
+}
 INSTANTIATE_TEST_SUITE_P(Tabelle, ArtBeimAnlauf,
                          ::testing::Values(std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 3},
-                                           std::pair{4, 4}, std::pair{-1, 1}, std::pair{-100, 1},
-                                           std::pair{5, 1}, std::pair{99, 1}));
+                                           std::pair{4, 4}, std::pair{-1, 1}, std::pair{-100, 1}, std::pair{5, 1},
+                                           std::pair{99, 1}));
 
 TEST(Timer, AnlaufbildVerschwindetNachZehnTicks) {
     ShellZustand z;
     Aufzeichnung f;
-    for (int tick = 1; tick <= 9; ++tick) timerSchritte(z, f, "x");
-    for (const std::string& s : f.schritte) EXPECT_NE(s, "anlaufbild weg");
+    for (int tick = 1; tick <= 9; ++tick)
+        timerSchritte(z, f, "x");
+    for (const std::string& s : f.schritte)
+        EXPECT_NE(s, "anlaufbild weg");
     f.schritte.clear();
     timerSchritte(z, f, "x");
     EXPECT_EQ(z.AnlaufZaehler, 0);
@@ -111,7 +118,9 @@ struct HilfeFall {
     std::optional<std::string> meldung;
 };
 class HilfeMeldung : public ::testing::TestWithParam<HilfeFall> {};
-TEST_P(HilfeMeldung, NachRueckgabecode) { EXPECT_EQ(hilfeMeldung(GetParam().code), GetParam().meldung); }
+TEST_P(HilfeMeldung, NachRueckgabecode) {
+    EXPECT_EQ(hilfeMeldung(GetParam().code), GetParam().meldung);
+}
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, HilfeMeldung,
     ::testing::Values(
@@ -130,8 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Handbuch : public ::testing::Test {
 protected:
-    std::filesystem::path ordner = std::filesystem::temp_directory_path() /
-                                   ("quabit_handbuch_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::path ordner =
+        std::filesystem::temp_directory_path() /
+        ("quabit_handbuch_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     void SetUp() override { std::filesystem::create_directories(ordner); }
     void TearDown() override { std::filesystem::remove_all(ordner); }
     std::string ordnerText() const { return ordner.string() + "/"; }
@@ -146,7 +156,12 @@ TEST_F(Handbuch, FehltGibtZwei) {
 TEST_F(Handbuch, KeinProgrammGibtEinunddreissigSonstErfolg) {
     std::ofstream(ordner / "Quabit.pdf") << "%PDF";
     std::string gefragt;
-    EXPECT_EQ(oeffneHandbuch(ordnerText(), [&](const std::string& p) { gefragt = p; return false; }), 31);
+    EXPECT_EQ(oeffneHandbuch(ordnerText(),
+                             [&](const std::string& p) {
+                                 gefragt = p;
+                                 return false;
+                             }),
+              31);
     EXPECT_EQ(gefragt, ordnerText() + "Quabit.pdf");
     EXPECT_GT(oeffneHandbuch(ordnerText(), [](const std::string&) { return true; }), 32);
 }
@@ -167,17 +182,24 @@ TEST_P(Schliessen, SchreibtInReihenfolge) {
     e.Pfad_Fe = "/daten/Fehler ä.COM";
     EXPECT_EQ(schliessWerte(e, 412, -7), GetParam().erwartet);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Tabelle, Schliessen,
-    ::testing::Values(
-        SchliessFall{"AllesAus", 0, 0, 0, Werte{{"Pos_save", "0"}, {"DB2_save", "0"}, {"DB18_save", "0"}}},
-        SchliessFall{"Position", 1, 0, 0,
-                     Werte{{"Pos_save", "1"}, {"Pos_x", "412"}, {"Pos_y", "-7"}, {"SIN_Art", "3"},
-                           {"DB2_save", "0"}, {"DB18_save", "0"}}},
-        SchliessFall{"Pfade", 0, 1, 1,
-                     Werte{{"Pos_save", "0"}, {"DB2_save", "1"}, {"DB2_Pfad", "/daten/Fehler ä.COM"},
-                           {"DB18_save", "1"}, {"DB18_Pfad", "C:\\*.SPF"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tabelle, Schliessen,
+                         ::testing::Values(SchliessFall{"AllesAus", 0, 0, 0,
+                                                        Werte{
+                                                            {"Pos_save", "0"}, {"DB2_save", "0"}, {"DB18_save", "0"}}},
+                                           SchliessFall{"Position", 1, 0, 0,
+                                                        Werte{{"Pos_save", "1"},
+                                                              {"Pos_x", "412"},
+                                                              {"Pos_y", "-7"},
+                                                              {"SIN_Art", "3"},
+                                                              {"DB2_save", "0"},
+                                                              {"DB18_save", "0"}}},
+                                           SchliessFall{"Pfade", 0, 1, 1,
+                                                        Werte{{"Pos_save", "0"},
+                                                              {"DB2_save", "1"},
+                                                              {"DB2_Pfad", "/daten/Fehler ä.COM"},
+                                                              {"DB18_save", "1"},
+                                                              {"DB18_Pfad", "C:\\*.SPF"}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct KuerzFall {
     const char* name;
@@ -185,15 +207,16 @@ struct KuerzFall {
     std::string erwartet;
 };
 class Kuerzen : public ::testing::TestWithParam<KuerzFall> {};
-TEST_P(Kuerzen, PfadKuerzen) { EXPECT_EQ(PfadKuerzen(GetParam().pfad), GetParam().erwartet); }
-const std::string p75 = "/home/service/" + std::string(55, 'a') + "/X.COM";        // 75 characters
-const std::string p76 = "/home/service/" + std::string(56, 'b') + "/X.COM";        // 76 characters
-const std::string u76 = "/home/ä/" + std::string(62, 'c') + "/ü.COM";              // 76 characters, 78 bytes
+TEST_P(Kuerzen, PfadKuerzen) {
+    EXPECT_EQ(PfadKuerzen(GetParam().pfad), GetParam().erwartet);
+}
+const std::string p75 = "/home/service/" + std::string(55, 'a') + "/X.COM"; // 75 characters
+const std::string p76 = "/home/service/" + std::string(56, 'b') + "/X.COM"; // 76 characters
+const std::string u76 = "/home/ä/" + std::string(62, 'c') + "/ü.COM";       // 76 characters, 78 bytes
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, Kuerzen,
     ::testing::Values(KuerzFall{"Leer", "", ""}, KuerzFall{"Platzhalter", "C:\\*.COM", "C:\\*.COM"},
-                      KuerzFall{"Genau75", p75, p75},
-                      KuerzFall{"Mit76", p76, "/home/serv..." + p76.substr(15)},
+                      KuerzFall{"Genau75", p75, p75}, KuerzFall{"Mit76", p76, "/home/serv..." + p76.substr(15)},
                       KuerzFall{"UmlauteZaehlenAlsEinZeichen", u76, "/home/ä/cc..." + u76.substr(u76.size() - 62)}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -206,10 +229,10 @@ TEST(Kuerzen, LangerPfadHat74Zeichen) {
 TEST(AktivesFenster, NurEinWechselZwischenEigenenFensternZaehlt) {
     AktivesFenster a;
     int haupt = 0, einstellungen = 0;
-    EXPECT_TRUE(a.wechsel(&haupt));          // first activation
-    EXPECT_FALSE(a.wechsel(&haupt));         // back from another program or a message box
-    EXPECT_TRUE(a.wechsel(&einstellungen));  // settings window opened
-    EXPECT_TRUE(a.wechsel(&haupt));          // settings window closed
+    EXPECT_TRUE(a.wechsel(&haupt));         // first activation
+    EXPECT_FALSE(a.wechsel(&haupt));        // back from another program or a message box
+    EXPECT_TRUE(a.wechsel(&einstellungen)); // settings window opened
+    EXPECT_TRUE(a.wechsel(&haupt));         // settings window closed
 }
 
 TEST(SINTexte, ProArt) {

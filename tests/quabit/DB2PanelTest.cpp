@@ -16,7 +16,7 @@ const QColor limette(0, 255, 0), rot(255, 0, 0);
 
 QStringList ini(const QString& db2Pfad = QStringLiteral("C:\\*.com")) {
     return {QStringLiteral("[Fenster]"), QStringLiteral("Pos_save=0"), QStringLiteral("SIN_Art=1"),
-            QStringLiteral("[Quabit]"), QStringLiteral("DB2_save=1"), QStringLiteral("DB2_Pfad=") + db2Pfad};
+            QStringLiteral("[Quabit]"),  QStringLiteral("DB2_save=1"), QStringLiteral("DB2_Pfad=") + db2Pfad};
 }
 
 QString nichtErreichbar(const QString& pfad) {
@@ -41,9 +41,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("art");
         QTest::addColumn<QString>("adresse");
         QTest::addColumn<QString>("sin");
-        QTest::newRow("alte Struktur") << "700000" << 0 << "DB2.DBX 180.0" << "SIN 8x0D pl / sl";
-        QTest::newRow("neue Struktur") << "510102" << 1 << "DB2.DBX 312.2" << "SIN 8x0D sl";
-        QTest::newRow("SIN ONE") << "700100" << 2 << "DB2.DBX 562.0" << "SIN ONE";
+        QTest::newRow("alte Struktur") << "700000" << 0 << "DB2.DBX 180.0"
+                                       << "SIN 8x0D pl / sl";
+        QTest::newRow("neue Struktur") << "510102" << 1 << "DB2.DBX 312.2"
+                                       << "SIN 8x0D sl";
+        QTest::newRow("SIN ONE") << "700100" << 2 << "DB2.DBX 562.0"
+                                 << "SIN ONE";
         QTest::newRow("SIN ONE symbolisch") << "510102" << 3 << "\"LBP_AlarmMsgs\".ChanA[1].FDD_RID_5C01xx[2]"
                                             << "SIN ONE symbolisch";
     }
@@ -84,8 +87,10 @@ private Q_SLOTS:
     void abgelehnt_data() {
         QTest::addColumn<QString>("nummer");
         QTest::addColumn<QString>("fehler");
-        QTest::newRow("zu kurz") << "70000" << "Anzahl der eingegebene Zeichen zu klein !";
-        QTest::newRow("Bereich unbekannt") << "610000" << "Bereich unbekannt ";
+        QTest::newRow("zu kurz") << "70000"
+                                 << "Anzahl der eingegebene Zeichen zu klein !";
+        QTest::newRow("Bereich unbekannt") << "610000"
+                                           << "Bereich unbekannt ";
     }
     void abgelehnt() {
         QFETCH(QString, nummer);
@@ -159,10 +164,14 @@ private Q_SLOTS:
     void alarmtext_data() {
         QTest::addColumn<QString>("nummer");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zwei Zeilen") << "700000" << "700000   Not-Halt betätigt - Schutztür offen";
-        QTest::newRow("ohne Anfuehrungszeichen") << "700100" << "700100   ";
-        QTest::newRow("Rest hinter dem Text") << "510102" << "510102   Kanal 1 Vorschub gesperrt";
-        QTest::newRow("nicht in der Datei") << "510101" << "Kein Text zur Nummer gefunden";
+        QTest::newRow("zwei Zeilen") << "700000"
+                                     << "700000   Not-Halt betätigt - Schutztür offen";
+        QTest::newRow("ohne Anfuehrungszeichen") << "700100"
+                                                 << "700100   ";
+        QTest::newRow("Rest hinter dem Text") << "510102"
+                                              << "510102   Kanal 1 Vorschub gesperrt";
+        QTest::newRow("nicht in der Datei") << "510101"
+                                            << "Kein Text zur Nummer gefunden";
     }
     void alarmtext() {
         QFETCH(QString, nummer);
@@ -186,7 +195,8 @@ private Q_SLOTS:
         QVERIFY(l.starte());
         QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("700000   Not-Halt betätigt - Schutztür offen"));
         QVERIFY(QFile::remove(pfad));
-        for (int i = 0; i < 3; ++i) klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        for (int i = 0; i < 3; ++i)
+            klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
         QCOMPARE(meldungen(), QStringList{nichtErreichbar(pfad)});
         QCOMPARE(l.zustand.e.Pfad_Fe, std::string("C:\\*.COM"));
         // The text line keeps what it showed.
@@ -206,7 +216,8 @@ private Q_SLOTS:
         Lauf l;
         l.schreibeIni(ini());
         QVERIFY(l.starte());
-        for (int i = 0; i < 3; ++i) klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        for (int i = 0; i < 3; ++i)
+            klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
         QVERIFY(meldungen().isEmpty());
         QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral(" "));
     }

@@ -21,7 +21,7 @@ using namespace quabit::test;
 
 namespace {
 QStringList ini(const QStringList& quabit = {}, const QStringList& db2 = {}) {
-    QStringList z{QStringLiteral("[Fenster]"), QStringLiteral("Pos_x=140"), QStringLiteral("Pos_y=90"),
+    QStringList z{QStringLiteral("[Fenster]"),  QStringLiteral("Pos_x=140"), QStringLiteral("Pos_y=90"),
                   QStringLiteral("Pos_save=0"), QStringLiteral("SIN_Art=1"), QStringLiteral("[Quabit]")};
     z << quabit << QStringLiteral("[DB2]") << db2;
     return z;
@@ -32,8 +32,7 @@ class EinstellungsfensterTest : public QObject {
     Q_OBJECT
 
     Lauf* l_ = nullptr;
-    template <class T = QWidget>
-    T* w(const QString& name) { return l_->w<T>(name); }
+    template <class T = QWidget> T* w(const QString& name) { return l_->w<T>(name); }
     bool sichtbar(const QString& name) { return w(name) && w(name)->isVisible(); }
     void oeffne() {
         klick(w<QPushButton>(QStringLiteral("Button_Einst")));
@@ -77,8 +76,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("Info") << "ButtonE_Info" << "PanelE_Info" << "Allgemeine Infomationen zum Tool";
-        QTest::newRow("Einstellungen") << "ButtonE_Einstellungen" << "PanelE_Einstellungen" << " Allgemeine Einstellungen";
+        QTest::newRow("Info") << "ButtonE_Info"
+                              << "PanelE_Info"
+                              << "Allgemeine Infomationen zum Tool";
+        QTest::newRow("Einstellungen") << "ButtonE_Einstellungen"
+                                       << "PanelE_Einstellungen"
+                                       << " Allgemeine Einstellungen";
     }
     void panelKnoepfe() {
         QFETCH(QString, knopf);
@@ -116,10 +119,13 @@ private Q_SLOTS:
         for (const QString& z : version)
             if (z.startsWith(QLatin1Char('V'))) koepfe << z;
         QCOMPARE(koepfe.last(), QStringLiteral("V00.09.00.00     01.08.2013"));
-        for (int i = 1; i < koepfe.size(); ++i) QVERIFY2(koepfe[i - 1] > koepfe[i], qPrintable(koepfe[i])); // newest first
-        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("Memo_Version"))->toPlainText(), QString::fromUtf8(VersionsUebersicht));
+        for (int i = 1; i < koepfe.size(); ++i)
+            QVERIFY2(koepfe[i - 1] > koepfe[i], qPrintable(koepfe[i])); // newest first
+        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("Memo_Version"))->toPlainText(),
+                 QString::fromUtf8(VersionsUebersicht));
 
-        const QStringList info = w<QTextEdit>(QStringLiteral("Memo_Allgemeines"))->toPlainText().split(QLatin1Char('\n'));
+        const QStringList info =
+            w<QTextEdit>(QStringLiteral("Memo_Allgemeines"))->toPlainText().split(QLatin1Char('\n'));
         const QStringList pflicht = {
             QStringLiteral("Dieses Tool wurde speziell für den Service erstellt."),
             QStringLiteral("Es zeigt zur schnellen Fehlersuche das dazugehörige Bit im DB2 (PLC-Fehler)"),
@@ -168,8 +174,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("spf");
-        QTest::newRow("COM") << "SpeedButton4" << "Label_Pfad_Fe" << false;
-        QTest::newRow("SPF") << "SpeedButton5" << "Label_Pfad_Sf" << true;
+        QTest::newRow("COM") << "SpeedButton4"
+                             << "Label_Pfad_Fe" << false;
+        QTest::newRow("SPF") << "SpeedButton5"
+                             << "Label_Pfad_Sf" << true;
     }
     void dateiWaehlen() {
         QFETCH(QString, knopf);
@@ -182,8 +190,9 @@ private Q_SLOTS:
         klick(w<QPushButton>(knopf));
         QCOMPARE(gui::Dialoge::letzterStartOrdner(), QDir::homePath());
         QCOMPARE(gui::Dialoge::letzterTitel(), QStringLiteral("Quabit to Bit Fehlertextdatei laden"));
-        QCOMPARE(gui::Dialoge::letzterFilter(),
-                 QStringLiteral("SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|Alle Dateien|*.*"));
+        QCOMPARE(
+            gui::Dialoge::letzterFilter(),
+            QStringLiteral("SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|Alle Dateien|*.*"));
         QCOMPARE(gui::Dialoge::letzterFilterIndex(), spf ? 2 : 1);
         QCOMPARE(pfad, std::string(spf ? "C:\\*.SPF" : "C:\\*.COM")); // cancelled: nothing changes
         QCOMPARE(l_->text(label), QString::fromStdString(pfad));
@@ -195,7 +204,9 @@ private Q_SLOTS:
         QCOMPARE(l_->text(label), kurz);
 
         // Next time the dialog starts in that file's folder; a long path is shortened on the label only.
-        const QString lang = l_->ordner() + QStringLiteral("ein/sehr/langer/Ordnerpfad/mit/vielen/Ebenen/und/noch/mehr/Ebenen/DATEI.COM");
+        const QString lang =
+            l_->ordner() +
+            QStringLiteral("ein/sehr/langer/Ordnerpfad/mit/vielen/Ebenen/und/noch/mehr/Ebenen/DATEI.COM");
         QVERIFY(lang.size() > 75);
         gui::Dialoge::setzeNaechsteDatei(lang);
         klick(w<QPushButton>(knopf));
@@ -209,8 +220,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("platzhalter");
-        QTest::newRow("COM") << "SpeedButton3" << "Label_Pfad_Fe" << "C:\\*.COM";
-        QTest::newRow("SPF") << "SpeedButton6" << "Label_Pfad_Sf" << "C:\\*.SPF";
+        QTest::newRow("COM") << "SpeedButton3"
+                             << "Label_Pfad_Fe"
+                             << "C:\\*.COM";
+        QTest::newRow("SPF") << "SpeedButton6"
+                             << "Label_Pfad_Sf"
+                             << "C:\\*.SPF";
     }
     void dateiFreigeben() {
         QFETCH(QString, knopf);
@@ -221,7 +236,8 @@ private Q_SLOTS:
         oeffne();
         klick(w<QPushButton>(knopf));
         QCOMPARE(l_->text(label), platzhalter);
-        const std::string& pfad = knopf == QStringLiteral("SpeedButton3") ? l_->zustand.e.Pfad_Fe : l_->zustand.e.Pfad_Sf;
+        const std::string& pfad =
+            knopf == QStringLiteral("SpeedButton3") ? l_->zustand.e.Pfad_Fe : l_->zustand.e.Pfad_Sf;
         QCOMPARE(QString::fromStdString(pfad), platzhalter);
     }
 
@@ -264,8 +280,10 @@ private Q_SLOTS:
         QFile::setPermissions(l_->ordner(), QFile::ReadOwner | QFile::ExeOwner);
         klick(w<QPushButton>(QStringLiteral("SpeedButton_ONEsave")));
         QFile::setPermissions(l_->ordner(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(meldungen(), QStringList{QStringLiteral("In ") + l_->ordner() + QStringLiteral("Quabit.ini kann nicht geschrieben werden")});
-        QCOMPARE(w<QLineEdit>(QStringLiteral("Edit_Kanal"))->text(), QStringLiteral("KanalB")); // the boxes keep their texts
+        QCOMPARE(meldungen(), QStringList{QStringLiteral("In ") + l_->ordner() +
+                                          QStringLiteral("Quabit.ini kann nicht geschrieben werden")});
+        QCOMPARE(w<QLineEdit>(QStringLiteral("Edit_Kanal"))->text(),
+                 QStringLiteral("KanalB")); // the boxes keep their texts
         QCOMPARE(l_->iniWert(QStringLiteral("Kanal")), QString());
     }
 
@@ -279,7 +297,8 @@ private Q_SLOTS:
         QFETCH(QString, db2Save);
         QFETCH(bool, pfadGelesen);
         Lauf l;
-        const QString lang = QStringLiteral("/ein/sehr/langer/Ordnerpfad/mit/vielen/Ebenen/und/noch/mehr/Ebenen/bis/zur/DATEI.COM");
+        const QString lang =
+            QStringLiteral("/ein/sehr/langer/Ordnerpfad/mit/vielen/Ebenen/und/noch/mehr/Ebenen/bis/zur/DATEI.COM");
         l.schreibeIni(ini({QStringLiteral("DB2_save=") + db2Save, QStringLiteral("DB2_Pfad=") + lang},
                           {QStringLiteral("User=Benutzer")}));
         QVERIFY(l.starte());

@@ -13,8 +13,8 @@ using namespace quabit::test;
 
 namespace {
 QStringList ini(const QString& spf) {
-    return {QStringLiteral("[Fenster]"), QStringLiteral("Pos_save=0"), QStringLiteral("SIN_Art=4"),
-            QStringLiteral("[Quabit]"), QStringLiteral("DB18_save=1"), QStringLiteral("DB18_Pfad=") + spf};
+    return {QStringLiteral("[Fenster]"), QStringLiteral("Pos_save=0"),  QStringLiteral("SIN_Art=4"),
+            QStringLiteral("[Quabit]"),  QStringLiteral("DB18_save=1"), QStringLiteral("DB18_Pfad=") + spf};
 }
 
 // A user's choice in a list: the item, then the selection handler.
@@ -58,11 +58,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("element");
         QTest::addColumn<QString>("adresse");
         QTest::addColumn<QString>("beschreibung");
-        QTest::newRow("0/1") << 0 << 1 << "DB18.DBX 38.0" << "SPL Eingang : SPL_DATA.INSEP[1]";
-        QTest::newRow("0/9") << 0 << 9 << "DB18.DBX 39.0" << "SPL Eingang : SPL_DATA.INSEP[9]";
-        QTest::newRow("0/64") << 0 << 64 << "DB18.DBX 45.7" << "SPL Eingang : SPL_DATA.INSEP[64]";
-        QTest::newRow("4/17") << 4 << 17 << "DB18.DBX 72.0" << "SPL Anwender : SPL_DATA.MARKERSIP[17]";
-        QTest::newRow("9/64") << 9 << 64 << "DB18.DBX 117.7" << "Pegelunterschied NC-PLC : SPL_DELTA.MARKERSIP[64]";
+        QTest::newRow("0/1") << 0 << 1 << "DB18.DBX 38.0"
+                             << "SPL Eingang : SPL_DATA.INSEP[1]";
+        QTest::newRow("0/9") << 0 << 9 << "DB18.DBX 39.0"
+                             << "SPL Eingang : SPL_DATA.INSEP[9]";
+        QTest::newRow("0/64") << 0 << 64 << "DB18.DBX 45.7"
+                              << "SPL Eingang : SPL_DATA.INSEP[64]";
+        QTest::newRow("4/17") << 4 << 17 << "DB18.DBX 72.0"
+                              << "SPL Anwender : SPL_DATA.MARKERSIP[17]";
+        QTest::newRow("9/64") << 9 << 64 << "DB18.DBX 117.7"
+                              << "Pegelunterschied NC-PLC : SPL_DELTA.MARKERSIP[64]";
     }
     void db18Adresse() {
         QFETCH(int, artIndex);
@@ -158,7 +163,8 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(pfad));
         waehle(bit(l), 1);
         waehle(bit(l), 0);
-        QCOMPARE(meldungen(), QStringList{QStringLiteral("Die Datei \n\r") + pfad + QStringLiteral("\n\rist nicht mehr erreichbar")});
+        QCOMPARE(meldungen(), QStringList{QStringLiteral("Die Datei \n\r") + pfad +
+                                          QStringLiteral("\n\rist nicht mehr erreichbar")});
         QCOMPARE(l.zustand.e.Pfad_Sf, std::string("C:\\*.SPF"));
         QCOMPARE(l.text(QStringLiteral("Label_SText")), QStringLiteral("Symbolik aus SPF : "));
         QVERIFY(!knopfSichtbar(l));

@@ -47,7 +47,8 @@ private Q_SLOTS:
         QVERIFY(l.zeigeHauptfenster());
         // First activation: default file, one message, the splash on top.
         QVERIFY(l.iniDa());
-        QCOMPARE(meldungen(), QStringList{QStringLiteral("Es wurden keine Basiswerte gefunden.\rBasiswerte wurden geschrieben")});
+        QCOMPARE(meldungen(),
+                 QStringList{QStringLiteral("Es wurden keine Basiswerte gefunden.\rBasiswerte wurden geschrieben")});
         QVERIFY(l.anlaufbild().isVisible());
         QCOMPARE(l.haupt().pos(), QPoint(100, 100));
         QCOMPARE(l.haupt().frameGeometry().size(), QSize(820, 340));
@@ -114,14 +115,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ergebnisLabel");
         QTest::addColumn<QString>("ergebnis");
         QTest::addColumn<QString>("sin");
-        QTest::newRow("alte Struktur") << 0 << 0 << "Label_DB2" << "DB2.DBX 180.0" << "SIN 8x0D pl / sl";
-        QTest::newRow("neue Struktur") << 1 << 1 << "Label_DB2" << "DB2.DBX 554.0" << "SIN 8x0D sl";
-        QTest::newRow("SIN ONE") << 2 << 2 << "Label_DB2" << "DB2.DBX 554.0" << "SIN ONE";
-        QTest::newRow("SIN ONE symbolisch") << 3 << 3 << "Label_DB2" << "\"LBP_AlarmMsgs\".UserA[0].A70UUxx[0]"
+        QTest::newRow("alte Struktur") << 0 << 0 << "Label_DB2"
+                                       << "DB2.DBX 180.0"
+                                       << "SIN 8x0D pl / sl";
+        QTest::newRow("neue Struktur") << 1 << 1 << "Label_DB2"
+                                       << "DB2.DBX 554.0"
+                                       << "SIN 8x0D sl";
+        QTest::newRow("SIN ONE") << 2 << 2 << "Label_DB2"
+                                 << "DB2.DBX 554.0"
+                                 << "SIN ONE";
+        QTest::newRow("SIN ONE symbolisch") << 3 << 3 << "Label_DB2"
+                                            << "\"LBP_AlarmMsgs\".UserA[0].A70UUxx[0]"
                                             << "SIN ONE symbolisch";
-        QTest::newRow("Safety") << 4 << 4 << "Label_DB18" << "DB18.DBX 38.0" << "DB18 ";
-        QTest::newRow("-1 waehlt neue Struktur") << -1 << 1 << "Label_DB2" << "DB2.DBX 554.0" << "SIN 8x0D sl";
-        QTest::newRow("7 waehlt neue Struktur") << 7 << 1 << "Label_DB2" << "DB2.DBX 554.0" << "SIN 8x0D sl";
+        QTest::newRow("Safety") << 4 << 4 << "Label_DB18"
+                                << "DB18.DBX 38.0"
+                                << "DB18 ";
+        QTest::newRow("-1 waehlt neue Struktur") << -1 << 1 << "Label_DB2"
+                                                 << "DB2.DBX 554.0"
+                                                 << "SIN 8x0D sl";
+        QTest::newRow("7 waehlt neue Struktur") << 7 << 1 << "Label_DB2"
+                                                << "DB2.DBX 554.0"
+                                                << "SIN 8x0D sl";
     }
     void gespeicherteArt() {
         QFETCH(int, sinArt);
@@ -208,7 +222,10 @@ private Q_SLOTS:
             QVERIFY(pdf.open(QIODevice::WriteOnly));
         }
         QUrl gefragt;
-        TForm1::setzeOeffner([&](const QUrl& u) { gefragt = u; return oeffnet; });
+        TForm1::setzeOeffner([&](const QUrl& u) {
+            gefragt = u;
+            return oeffnet;
+        });
         klick(l.w<QPushButton>(QStringLiteral("Button_Hilfe")));
         QCOMPARE(meldungen(), boxen);
         QCOMPARE(gefragt.isEmpty(), !pdfDa);
@@ -221,9 +238,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("posX");
         QTest::addColumn<QString>("sinArt");
         QTest::addColumn<QString>("db2Pfad");
-        QTest::newRow("Position aus") << false << false << "300" << "2" << "C:\\*.com";
-        QTest::newRow("Position an") << true << false << "412" << "3" << "C:\\*.com";
-        QTest::newRow("Position aus, COM behalten") << false << true << "300" << "2" << "C:\\*.COM";
+        QTest::newRow("Position aus") << false << false << "300"
+                                      << "2"
+                                      << "C:\\*.com";
+        QTest::newRow("Position an") << true << false << "412"
+                                     << "3"
+                                     << "C:\\*.com";
+        QTest::newRow("Position aus, COM behalten") << false << true << "300"
+                                                    << "2"
+                                                    << "C:\\*.COM";
     }
     void schliessenSchreibt() {
         QFETCH(bool, positionSpeichern);
@@ -263,7 +286,8 @@ private Q_SLOTS:
         QFile::setPermissions(l.ordner() + QStringLiteral("Quabit.ini"), QFile::ReadOwner);
         l.haupt().close();
         QFile::setPermissions(l.ordner(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(meldungen(), QStringList{QStringLiteral("In ") + l.ordner() + QStringLiteral("Quabit.ini kann nicht geschrieben werden")});
+        QCOMPARE(meldungen(), QStringList{QStringLiteral("In ") + l.ordner() +
+                                          QStringLiteral("Quabit.ini kann nicht geschrieben werden")});
         QVERIFY(beendet);
     }
 };

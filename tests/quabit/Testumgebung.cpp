@@ -4,15 +4,17 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QRadioButton>
-#include <QTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
 
 namespace quabit::test {
 
-QString daten() { return QStringLiteral(QUABIT_TEST_DATEN "/"); }
+QString daten() {
+    return QStringLiteral(QUABIT_TEST_DATEN "/");
+}
 
 Lauf::Lauf() {
     setzeEinstellungsOrdner(ordner().toStdString());
@@ -27,7 +29,9 @@ Lauf::~Lauf() {
     setzeEinstellungsOrdner({});
 }
 
-QString Lauf::ordner() const { return tmp_.path() + QLatin1Char('/'); }
+QString Lauf::ordner() const {
+    return tmp_.path() + QLatin1Char('/');
+}
 
 void Lauf::schreibeIni(const QStringList& zeilen) const {
     QFile f(ordner() + QStringLiteral("Quabit.ini"));
@@ -35,7 +39,9 @@ void Lauf::schreibeIni(const QStringList& zeilen) const {
     f.write((zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
 }
 
-bool Lauf::iniDa() const { return QFile::exists(ordner() + QStringLiteral("Quabit.ini")); }
+bool Lauf::iniDa() const {
+    return QFile::exists(ordner() + QStringLiteral("Quabit.ini"));
+}
 
 QString Lauf::iniWert(const QString& schluessel) const {
     QFile f(ordner() + QStringLiteral("Quabit.ini"));
@@ -44,8 +50,7 @@ QString Lauf::iniWert(const QString& schluessel) const {
     for (const QString& z : zeilen) {
         const QString t = z.trimmed();
         if (t.startsWith(QLatin1Char(';')) || !t.contains(QLatin1Char('='))) continue;
-        if (t.section(QLatin1Char('='), 0, 0).trimmed() == schluessel)
-            return t.section(QLatin1Char('='), 1).trimmed();
+        if (t.section(QLatin1Char('='), 0, 0).trimmed() == schluessel) return t.section(QLatin1Char('='), 1).trimmed();
     }
     return {};
 }
@@ -71,7 +76,8 @@ bool Lauf::starte() {
 }
 
 void Lauf::ticks(int n) {
-    for (int i = 0; i < n; ++i) fenster.form1->Timer1Timer();
+    for (int i = 0; i < n; ++i)
+        fenster.form1->Timer1Timer();
     QCoreApplication::processEvents();
 }
 
@@ -80,14 +86,21 @@ QString Lauf::text(const QString& labelName) const {
     return QStringLiteral("<fehlt: ") + labelName + QLatin1Char('>');
 }
 
-QWidget& Lauf::anlaufbild() const { return *fenster.formA; }
+QWidget& Lauf::anlaufbild() const {
+    return *fenster.formA;
+}
 
-QString zwischenablage() { return QGuiApplication::clipboard()->text(); }
-void setzeZwischenablage(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+QString zwischenablage() {
+    return QGuiApplication::clipboard()->text();
+}
+void setzeZwischenablage(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
 
 QStringList meldungen() {
     QStringList t;
-    for (const auto& m : gui::Dialoge::protokoll()) t << m.text;
+    for (const auto& m : gui::Dialoge::protokoll())
+        t << m.text;
     gui::Dialoge::protokoll().clear();
     return t;
 }

@@ -38,8 +38,7 @@ public:
     bool zeigeHauptfenster();
     void ticks(int n);
 
-    template <class T = QWidget>
-    T* w(const QString& name) const {
+    template <class T = QWidget> T* w(const QString& name) const {
         for (QWidget* f : {static_cast<QWidget*>(fenster.form1.get()), static_cast<QWidget*>(fenster.formE.get()),
                            static_cast<QWidget*>(fenster.formA.get())}) {
             if (!f) continue;
@@ -72,10 +71,10 @@ void aktiviereFremd(QWidget& fremd);
 } // namespace quabit::test
 
 // Test main: the application object is the program's own, with its general error report.
-#define QUABIT_QT_TEST_MAIN(Klasse)                                                                                   \
-    int main(int argc, char** argv) {                                                                                 \
-        quabit::gui::Anwendung app(argc, argv);                                                                       \
-        app.setQuitOnLastWindowClosed(false);                                                                         \
-        Klasse t;                                                                                                     \
-        return QTest::qExec(&t, argc, argv);                                                                          \
+#define QUABIT_QT_TEST_MAIN(Klasse)                                                                                    \
+    int main(int argc, char** argv) {                                                                                  \
+        quabit::gui::Anwendung app(argc, argv);                                                                        \
+        app.setQuitOnLastWindowClosed(false);                                                                          \
+        Klasse t;                                                                                                      \
+        return QTest::qExec(&t, argc, argv);                                                                           \
     }
