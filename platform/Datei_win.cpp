@@ -44,6 +44,16 @@ int alsErrno(DWORD code) {
     }
 }
 
+// Opening a folder as a file fails with "access denied"; say what it is.
+int oeffnenFehler(const std::wstring& pfad) {
+    const DWORD code = ::GetLastError();
+    if (code == ERROR_ACCESS_DENIED) {
+        const DWORD a = ::GetFileAttributesW(pfad.c_str());
+        if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY)) return EISDIR;
+    }
+    return alsErrno(code);
+}
+
 bool istAbsolut(const std::string& p) {
     return (p.size() >= 3 && p[1] == ':' && (p[2] == '\\' || p[2] == '/')) || (p.size() >= 2 && p[0] == '\\' && p[1] == '\\');
 }
@@ -77,9 +87,10 @@ void versteckeDatei(const std::string& pfad) { (void)::SetFileAttributesW(breit(
 
 int leseDateiGanz(const std::string& pfad, std::string& inhalt) {
     inhalt.clear();
-    HANDLE h = ::CreateFileW(breit(pfad).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return alsErrno(::GetLastError());
+    const std::wstring w = breit(pfad);
+    HANDLE h = ::CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return oeffnenFehler(w);
     char puffer[65536];
     for (;;) {
         DWORD n = 0;
@@ -98,7 +109,17 @@ int leseDateiGanz(const std::string& pfad, std::string& inhalt) {
 int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
     const std::wstring ziel = breit(pfad);
     const std::wstring temp = ziel + L".tmp" + std::to_wstring(::GetCurrentProcessId());
-    HANDLE h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // The new content is born with the old file's hidden and system marks:
+    // ReplaceFileW keeps the attributes on Windows, but Wine's drops them, and
+    // so would the rename that makes a new file.
+    const DWORD alt = ::GetFileAttributesW(ziel.c_str());
+    const DWORD marken =
+        alt == INVALID_FILE_ATTRIBUTES ? 0 : alt & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    // A leftover of a killed run may carry other marks, which CREATE_ALWAYS refuses.
+    (void)::SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
+    (void)::DeleteFileW(temp.c_str());
+    HANDLE h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                             marken ? marken : FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return alsErrno(::GetLastError());
     DWORD geschrieben = 0;
     BOOL gut = ::WriteFile(h, inhalt.data(), static_cast<DWORD>(inhalt.size()), &geschrieben, nullptr) &&
@@ -108,7 +129,7 @@ int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
     if (gut) {
         // ReplaceFileW keeps the old file's attributes (hidden); a plain
         // rename would drop them, and a hidden file cannot be opened for writing.
-        if (::GetFileAttributesW(ziel.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        if (alt != INVALID_FILE_ATTRIBUTES) {
             gut = ::ReplaceFileW(ziel.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
         } else {
             gut = ::MoveFileExW(temp.c_str(), ziel.c_str(), MOVEFILE_WRITE_THROUGH);
@@ -132,9 +153,10 @@ std::string datumZeitText() {
 }
 
 LeseDatei::LeseDatei(const std::string& pfad) : pfad_(pfad) {
-    HANDLE h = ::CreateFileW(breit(pfad).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                             OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE) throw QuabitFehler(lesefehlerText(pfad_, alsErrno(::GetLastError())));
+    const std::wstring w = breit(pfad);
+    HANDLE h = ::CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE) throw QuabitFehler(lesefehlerText(pfad_, oeffnenFehler(w)));
     handle_ = h;
 }
 

@@ -8,16 +8,27 @@
 
 #include <cstdio>
 #include <random>
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <sys/resource.h>
+#endif
 
 using namespace quabit;
 
 namespace {
 
 long spitzeKiB() {
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS z {};
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &z, sizeof z);
+    return static_cast<long>(z.PeakWorkingSetSize / 1024);
+#else
     rusage r {};
     ::getrusage(RUSAGE_SELF, &r);
     return r.ru_maxrss;
+#endif
 }
 
 std::string schreibeGross(const TempOrdner& ordner, const std::string& kopf, std::size_t mb) {

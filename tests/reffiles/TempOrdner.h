@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,16 @@
 class TempOrdner {
 public:
     TempOrdner() {
+#ifdef _WIN32
+        // No mkdtemp: a random name, taken only if the folder is new.
+        std::random_device zufall;
+        do {
+            pfad_ = std::filesystem::temp_directory_path() / ("quabit-test-" + std::to_string(zufall()));
+        } while (!std::filesystem::create_directory(pfad_));
+#else
         std::string vorlage = (std::filesystem::temp_directory_path() / "quabit-test-XXXXXX").string();
         pfad_ = ::mkdtemp(vorlage.data());
+#endif
     }
     ~TempOrdner() {
         std::error_code ec;

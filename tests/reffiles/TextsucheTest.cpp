@@ -4,7 +4,12 @@
 #include "TempOrdner.h"
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <memory>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 using namespace quabit;
 
@@ -88,9 +93,18 @@ TEST(Textsuche, UnlesbareDateiMeldetDenPfad) {
     // A short number still reads the file, so an unreadable file is reported.
     EXPECT_THROW(sucheText(verzeichnis, "7000"), QuabitFehler);
 
+#ifdef _WIN32
+    // What Windows refuses to anyone: a file that another program holds open without sharing.
+    const std::string gesperrt = ordner.datei("gesperrt.com", "700000 0 0 \"x\"\n");
+    const std::unique_ptr<void, decltype(&::CloseHandle)> sperre(
+        ::CreateFileW(std::filesystem::path(gesperrt).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
+        &::CloseHandle);
+    ASSERT_NE(sperre.get(), INVALID_HANDLE_VALUE);
+#else
     if (::geteuid() == 0) GTEST_SKIP() << "root reads files without permission";
     const std::string gesperrt = ordner.datei("gesperrt.com", "700000 0 0 \"x\"\n");
     ::chmod(gesperrt.c_str(), 0);
+#endif
     try {
         sucheText(gesperrt, "700000");
         FAIL() << "no error without permission";

@@ -11,15 +11,17 @@
 #include <random>
 #include <set>
 #include <sstream>
-#include <sys/wait.h>
 #include <thread>
+#ifndef _WIN32
+#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace quabit;
 
 namespace {
 
-std::string lies(const std::string& pfad) {
+[[maybe_unused]] std::string lies(const std::string& pfad) {
     std::ifstream f(pfad, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
@@ -27,6 +29,9 @@ std::string lies(const std::string& pfad) {
 }
 
 TEST(Abbruch, GetoeteterSchreiberHinterlaesstEineGanzeDatei) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the writer is a forked child";
+#else
     TempOrdner ordner;
     setzeEinstellungsOrdner(ordner.pfad());
     const std::string ini = ordner.pfad("Quabit.ini");
@@ -55,6 +60,7 @@ TEST(Abbruch, GetoeteterSchreiberHinterlaesstEineGanzeDatei) {
         ASSERT_EQ(erlaubt.count(lies(ini)), 1u) << "Runde " << runde;
     }
     setzeEinstellungsOrdner({});
+#endif
 }
 
 } // namespace

@@ -9,7 +9,11 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 using namespace quabit;
 
@@ -21,6 +25,24 @@ std::string lies(const std::string& pfad) {
     s << f.rdbuf();
     return s.str();
 }
+
+// The read-only mark that a user gives the file.
+void schreibschuetze(const std::string& pfad) {
+#ifdef _WIN32
+    ::SetFileAttributesW(std::filesystem::path(pfad).c_str(), FILE_ATTRIBUTE_READONLY);
+#else
+    ::chmod(pfad.c_str(), 0444);
+#endif
+}
+
+#ifdef _WIN32
+// The file's attributes without "archive", which Wine shows on every file and
+// Windows sets on every change, and without "normal", its stand-in for none.
+DWORD attribute(const std::string& pfad) {
+    return ::GetFileAttributesW(std::filesystem::path(pfad).c_str()) &
+           ~DWORD{FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL};
+}
+#endif
 
 // Records what the window steps would show, in order.
 struct Protokoll : EinstellungenAnzeige {
@@ -140,7 +162,7 @@ TEST_F(EinstellungenTest, KeinIntegerStopptDasLesenAnDieserStelle) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.meldung);
         schreibe("[Fenster]\r\n" + f.zeilen);
-        ::chmod(ini().c_str(), 0444);
+        schreibschuetze(ini());
         Einstellungen neu;
         neu.Pos_x = neu.Pos_y = -1;
         Protokoll p;
@@ -149,9 +171,13 @@ TEST_F(EinstellungenTest, KeinIntegerStopptDasLesenAnDieserStelle) {
         EXPECT_EQ(neu.Pos_y, f.posY);
         EXPECT_TRUE(neu.SymbolikONE.DB_Name.empty());
         EXPECT_EQ(p.schritte.empty() || p.schritte.back().rfind("Symbolik", 0) != 0, true);
+#ifdef _WIN32
+        EXPECT_EQ(attribute(ini()), DWORD{FILE_ATTRIBUTE_HIDDEN}) << "marked hidden also after the failure";
+#else
         struct stat st {};
         ASSERT_EQ(::stat(ini().c_str(), &st), 0);
         EXPECT_TRUE(st.st_mode & S_IWUSR) << "marked hidden (writable again) also after the failure";
+#endif
     }
 }
 
@@ -219,18 +245,75 @@ TEST_F(EinstellungenTest, SymbolikSpeichernUndLaden) {
 
 TEST_F(EinstellungenTest, SchreibschutzWirdBeimStartAufgehoben) {
     schreibe(BasiswerteText("x"));
-    ::chmod(ini().c_str(), 0444);
+    schreibschuetze(ini());
     EinstellungenLesen(e, anzeige);
+#ifdef _WIN32
+    EXPECT_EQ(attribute(ini()), DWORD{FILE_ATTRIBUTE_HIDDEN}) << "set, not added: read-only is gone";
+#else
     struct stat st {};
     ASSERT_EQ(::stat(ini().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
+#endif
     WertSchreiben("Pos_save", "1");
     EXPECT_NE(lies(ini()).find("Pos_save  =1"), std::string::npos);
+#ifdef _WIN32
+    EXPECT_EQ(attribute(ini()), DWORD{FILE_ATTRIBUTE_HIDDEN}) << "a replaced file stays hidden";
+#else
     ASSERT_EQ(::stat(ini().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u) << "a replaced file keeps its permissions";
+#endif
 }
 
+#ifdef _WIN32
+// Start, reload and store end by setting exactly "hidden"; a single write
+// keeps whatever marks the file had, which a replace by rename would lose.
+TEST_F(EinstellungenTest, VersteckmarkeUnterWindows) {
+    using Schritt = void (*)(Einstellungen&, Protokoll&);
+    const Schritt lesen = [](Einstellungen& e, Protokoll& p) { EinstellungenLesen(e, p); };
+    const Schritt laden = [](Einstellungen& e, Protokoll& p) { SymbolikLaden(e, p); };
+    const Schritt speichern = [](Einstellungen&, Protokoll&) { SymbolikSpeichern(SymbolikONE::Standard()); };
+    const Schritt wert = [](Einstellungen&, Protokoll&) { WertSchreiben("Pos_x", "7"); };
+    constexpr DWORD keine = 0, H = FILE_ATTRIBUTE_HIDDEN, S = FILE_ATTRIBUTE_SYSTEM, N = FILE_ATTRIBUTE_NORMAL;
+    const struct {
+        const char* name;
+        DWORD vorher; // 0: no file
+        Schritt schritt;
+        DWORD nachher;
+    } faelle[] = {
+        {"erster Start", keine, lesen, H},
+        {"Start, sichtbare Datei", N, lesen, H},
+        {"Start, versteckt und System", H | S, lesen, H},
+        {"laden", N, laden, H},
+        {"speichern", N, speichern, H},
+        {"speichern, versteckte Datei", H, speichern, H},
+        {"speichern ohne Datei", keine, speichern, H},
+        {"ein Wert, versteckte Datei", H, wert, H},
+        {"ein Wert, versteckt und System", H | S, wert, H | S},
+        {"ein Wert, sichtbare Datei", N, wert, keine},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ::SetFileAttributesW(std::filesystem::path(ini()).c_str(), N);
+        std::filesystem::remove(ini());
+        if (f.vorher) {
+            schreibe(BasiswerteText("x"));
+            ASSERT_TRUE(::SetFileAttributesW(std::filesystem::path(ini()).c_str(), f.vorher));
+        }
+        Einstellungen neu;
+        Protokoll p;
+        f.schritt(neu, p);
+        EXPECT_EQ(attribute(ini()), f.nachher);
+        if (f.schritt == wert) {
+            EXPECT_NE(lies(ini()).find("Pos_x     =7"), std::string::npos);
+        }
+    }
+}
+#endif
+
 TEST_F(EinstellungenTest, NichtSchreibbarerOrdner) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no folder that refuses writing to every user, Wine's root included";
+#endif
     if (!std::filesystem::is_directory("/sys")) GTEST_SKIP();
     setzeEinstellungsOrdner("/sys/");
     EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(e, anzeige); }), "Dateizugriff verweigert");
@@ -247,9 +330,14 @@ TEST_F(EinstellungenTest, IniPfadIstDerProgrammordner) {
     setzeEinstellungsOrdner({});
     const std::string ordner = platform::programmOrdner();
     ASSERT_FALSE(ordner.empty());
+#ifdef _WIN32
+    EXPECT_EQ(ordner.back(), '\\');
+    EXPECT_TRUE(std::filesystem::exists(ordner + "test_settings.exe"));
+#else
     EXPECT_EQ(ordner.back(), '/');
-    EXPECT_EQ(IniPfad(), ordner + "Quabit.ini");
     EXPECT_TRUE(std::filesystem::exists(ordner + "test_settings"));
+#endif
+    EXPECT_EQ(IniPfad(), ordner + "Quabit.ini");
 }
 
 TEST_F(EinstellungenTest, KeineTemporaereDateiBleibtLiegen) {
