@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,15 @@ QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, 
     b->setToolTip(hinweis);
     b->setGeometry(platz);
     return b;
+}
+
+// The symbolic address can reach 60 characters: rather a smaller font than a cut address.
+void passeBreiteAn(QLabel* l, int pixel) {
+    QFont f = l->font();
+    f.setPixelSize(pixel);
+    while (pixel > 12 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width())
+        f.setPixelSize(--pixel);
+    l->setFont(f);
 }
 
 } // namespace
@@ -465,6 +475,7 @@ void TForm1::leseNr() {
         Label_Art->setText(ausCp1252(r.ReaktionText));
     faerbeNummer(r.Fe ? farbe::Rot : farbe::Limette);
     Label_DB2->setText(ausCp1252(r.t_SymTxT));
+    passeBreiteAn(Label_DB2, 27);
     kopiere(Label_DB2->text());
     zeigeText(r.StrFeNr);
 }

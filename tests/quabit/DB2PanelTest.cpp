@@ -3,6 +3,7 @@
 #include "Testumgebung.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +66,23 @@ private Q_SLOTS:
         QCOMPARE(l.text(QStringLiteral("Label_SIN")), sin);
         QCOMPARE(l.zustand.e.SIN_Art, art);
         QCOMPARE(nr(l)->palette().color(QPalette::Base), limette);
+    }
+
+    // A 60-character symbolic address is shown whole; a short one keeps the design's 27 pixels.
+    void langeSymbolischeAdresseGanz() {
+        Lauf l;
+        l.schreibeIni(ini() << QStringLiteral("[DB2]") << QStringLiteral("DB_Name=DDDDDDDDDDDDDDDDDDDD")
+                            << QStringLiteral("Kanal=KKKKKKKKKKKKKKKKKKKK")
+                            << QStringLiteral("K_NCST=NNNNNNNNNNNNNNNNNNNN"));
+        QVERIFY(l.starte());
+        auto* label = l.w<QLabel>(QStringLiteral("Label_DB2"));
+        QCOMPARE(label->font().pixelSize(), 27);
+        gibEin(l, QStringLiteral("520301"));
+        klick(l.w<QRadioButton>(QStringLiteral("RadioGroup_3")));
+        QCOMPARE(label->text().size(), 60);
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
+        klick(l.w<QRadioButton>(QStringLiteral("RadioGroup_1")));
+        QCOMPARE(label->font().pixelSize(), 27);
     }
 
     void safetyUndZurueckRechnetNeu() {
