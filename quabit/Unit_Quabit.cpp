@@ -81,7 +81,7 @@ QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, 
     return b;
 }
 
-// The symbolic address can reach 60 characters: rather a smaller font than a cut address.
+// The symbolic address can reach 60 characters, an alarm text more: rather a smaller font than a cut text.
 void passeBreiteAn(QLabel* l, int pixel) {
     QFont f = l->font();
     f.setPixelSize(pixel);
