@@ -31,16 +31,21 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
 
+beginn=$SECONDS
 cmake -S cmake/windows -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$quelle/cmake/mingw-w64.cmake" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$wine"
 cmake --build "$build" -j "$jobs"
+gebaut=$SECONDS
 
 # One wineserver for all tests: started once, kept until the end. Its output
 # goes nowhere, so ctest does not wait for its open pipes.
+# An earlier run's server may still be there (exit code 2); it serves as well.
 mkdir -p "$WINEPREFIX"
-wineserver -p >/dev/null 2>&1
+wineserver -p >/dev/null 2>&1 || true
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+# The first start fills the prefix (about 15 s); done here, not inside a test.
 "$wine" wineboot --init >/dev/null 2>&1
+echo "Bauen: $((gebaut - beginn)) s, Wine-Umgebung: $((SECONDS - gebaut)) s"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
