@@ -1,5 +1,7 @@
 #include "quabit/Unit_Einstellungen.h"
 
+#include "quabit/Update.h"
+
 #include "gui/Dialoge.h"
 #include "gui/Text.h"
 #include "quabit/Ablauf.h"
@@ -493,6 +495,26 @@ SymbolikONE TFormE::symbolikAusBoxen() const {
     for (int i = 0; i < 13; ++i)
         s.*(kSymbolBoxen[i].feld) = gui::zuCp1252(symbolBoxen_[i]->text());
     return s;
+}
+
+// The update check runs without the window; it sees it through UpdateFensterQt.
+UpdateWidgets TFormE::updateWidgets() {
+    return {this, PanelE_oben, LabelE_Infotext, Button_Vpruefen, Button_Vsave, Button_HP, &hauptfenster_};
+}
+
+void TFormE::Button_VprüfenClick() {
+    UpdateFensterQt f(updateWidgets());
+    VersionPruefen(f);
+}
+
+void TFormE::Button_VsaveClick() {
+    UpdateFensterQt f(updateWidgets());
+    VersionSpeichern(f);
+}
+
+void TFormE::Button_HPClick() {
+    UpdateFensterQt f(updateWidgets());
+    HomepageOeffnen(f);
 }
 
 } // namespace quabit

@@ -25,6 +25,8 @@ class QTextEdit;
 
 namespace quabit {
 
+struct UpdateWidgets;
+
 struct ProgrammZustand;
 class TForm1;
 
@@ -42,12 +44,12 @@ public:
     void oeffneUeber(int links, int oben, int breite);
     void PanelZeigen(int nummer);
 
-    // The update check's buttons; their actions follow with the update check.
+    // The update check's buttons (quabit/Update.h).
 #ifndef Q_MOC_RUN
-    void Button_VprüfenClick() {}
+    void Button_VprüfenClick();
 #endif
-    void Button_VsaveClick() {}
-    void Button_HPClick() {}
+    void Button_VsaveClick();
+    void Button_HPClick();
 
 public Q_SLOTS:
     void FormActivate();
@@ -79,6 +81,7 @@ private:
     void ordne();
     void zeigeSymbolik(const SymbolikONE& s);
     SymbolikONE symbolikAusBoxen() const;
+    UpdateWidgets updateWidgets();
 
     ProgrammZustand& z_;
     TForm1& hauptfenster_;

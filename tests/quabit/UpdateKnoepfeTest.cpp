@@ -1,0 +1,87 @@
+// The settings window's three update buttons on the real windows; the network
+// and the download are replaced (the loopback server tests are in tests/update).
+#include "Testumgebung.h"
+
+#include "quabit/Update.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace quabit;
+using namespace quabit::test;
+
+class UpdateKnoepfeTest : public QObject {
+    Q_OBJECT
+
+    Lauf* l_ = nullptr;
+    QString veroeffentlicht_;
+    std::string letzteUrl_;
+    QUrl geoeffnet_;
+
+    template <class T = QWidget> T* w(const QString& name) { return l_->w<T>(name); }
+
+private Q_SLOTS:
+    void init() {
+        l_ = new Lauf;
+        QVERIFY(l_->starte());
+        UpdateDienste& d = updateDienste();
+        d.netzwerkAktiv = [] { return true; };
+        d.programmOrdner = [this] { return l_->ordner().toStdString(); };
+        d.basis = [] { return std::string("https://quabit.example"); };
+        d.oeffneUrl = [this](const QUrl& u) { geoeffnet_ = u; };
+        d.urlLaden = [this](const std::string& url, const std::string& ziel) {
+            letzteUrl_ = url;
+            QFile f(QString::fromStdString(ziel));
+            return f.open(QIODevice::WriteOnly) && f.write(veroeffentlicht_.toLatin1()) >= 0;
+        };
+        klick(w<QPushButton>(QStringLiteral("Button_Einst")));
+        QVERIFY(QTest::qWaitForWindowActive(&l_->einst()));
+        meldungen();
+    }
+    void cleanup() {
+        updateDienste() = UpdateDienste::System();
+        delete l_;
+        l_ = nullptr;
+    }
+
+    void pruefenSpeichernHomepage() {
+        auto* vsave = w<QPushButton>(QStringLiteral("Button_Vsave"));
+        veroeffentlicht_ = QStringLiteral("4010045\r\n");
+        klick(w<QPushButton>(QStringLiteral("Button_Vprüfen")));
+        QCOMPARE(letzteUrl_, std::string("https://quabit.example/Tools/Versionen/QuabVersion.txt"));
+        QCOMPARE(l_->text(QStringLiteral("LabelE_Infotext")), QStringLiteral(" Es ist eine neue Version vorhanden "));
+        QVERIFY(vsave->isEnabled());
+        QVERIFY(!QFile::exists(l_->ordner() + QStringLiteral("Version.txt")));
+
+        const QString ziel = l_->ordner() + QStringLiteral("Neu.zip");
+        gui::Dialoge::setzeNaechsteDatei(ziel);
+        veroeffentlicht_ = QStringLiteral("PK");
+        klick(vsave);
+        QCOMPARE(letzteUrl_, std::string("https://quabit.example/Tools/Dateien/Quabit.zip"));
+        QCOMPARE(l_->text(QStringLiteral("LabelE_Infotext")),
+                 QStringLiteral(" Datei \"") + ziel + QStringLiteral("\" wurde gespeichert "));
+        QVERIFY(!vsave->isEnabled());
+
+        klick(w<QPushButton>(QStringLiteral("Button_HP")));
+        QCOMPARE(geoeffnet_, QUrl(QStringLiteral("https://quabit.example/Download/Sinumerik/Quabit/quabit.html")));
+        QVERIFY(meldungen().isEmpty());
+    }
+
+    void fehlerGehenDurchDieFehlermeldung() {
+        veroeffentlicht_ = QStringLiteral("neu\n");
+        klick(w<QPushButton>(QStringLiteral("Button_Vprüfen")));
+        QCOMPARE(meldungen(), QStringList{QStringLiteral("'neu' ist kein gültiger Integerwert")});
+        QVERIFY(!QFile::exists(l_->ordner() + QStringLiteral("Version.txt")));
+
+        updateDienste().netzwerkAktiv = [] { return false; };
+        klick(w<QPushButton>(QStringLiteral("Button_HP")));
+        const auto& box = gui::Dialoge::protokoll().last();
+        QCOMPARE(box.text, QStringLiteral("    -- keine Netzwerksverbindung aktiv --    "));
+        const QPoint ecke = l_->einst().pos() + QPoint(14 + 120, w(QStringLiteral("PanelE_oben"))->height() + 286);
+        QCOMPARE(box.position.value(), ecke);
+    }
+};
+
+QUABIT_QT_TEST_MAIN(UpdateKnoepfeTest)
+#include "UpdateKnoepfeTest.moc"
