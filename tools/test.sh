@@ -18,6 +18,22 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
 fi
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
 
+start=$SECONDS
+schritt() { echo; echo "=== $* ($((SECONDS - start)) s)"; }
+
+schritt "Bauen und testen"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+
+# The same tests once more with AddressSanitizer and UndefinedBehaviorSanitizer.
+schritt "Sanitizer-Build (ASan + UBSan) und Tests"
+cmake --preset asan >/dev/null
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
+
+schritt "Fuzz-Kurzlauf"
+fuzz/run.sh "${QUABIT_FUZZ_SEKUNDEN:-20}"
+schritt "Fertig"
