@@ -126,18 +126,26 @@ int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
                geschrieben == inhalt.size() && ::FlushFileBuffers(h);
     DWORD fehler = gut ? 0 : ::GetLastError();
     ::CloseHandle(h);
+    bool nurKopie = false; // the temporary file holds the only copy left
     if (gut) {
         // ReplaceFileW keeps the old file's attributes (hidden); a plain
         // rename would drop them, and a hidden file cannot be opened for writing.
         if (alt != INVALID_FILE_ATTRIBUTES) {
             gut = ::ReplaceFileW(ziel.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+            fehler = gut ? 0 : ::GetLastError();
+            // The old file is gone or renamed aside, the new content still
+            // sits under the temporary name: move it into place.
+            if (fehler == ERROR_UNABLE_TO_MOVE_REPLACEMENT || fehler == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+                gut = ::MoveFileExW(temp.c_str(), ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+                nurKopie = !gut;
+            }
         } else {
             gut = ::MoveFileExW(temp.c_str(), ziel.c_str(), MOVEFILE_WRITE_THROUGH);
+            fehler = gut ? 0 : ::GetLastError();
         }
-        if (!gut) fehler = ::GetLastError();
     }
     if (!gut) {
-        ::DeleteFileW(temp.c_str());
+        if (!nurKopie) ::DeleteFileW(temp.c_str());
         return alsErrno(fehler);
     }
     return 0;
