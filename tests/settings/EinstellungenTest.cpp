@@ -310,6 +310,19 @@ TEST_F(EinstellungenTest, VersteckmarkeUnterWindows) {
 }
 #endif
 
+#ifdef _WIN32
+// Line 3 takes the user's formats; with German settings the example of the
+// default file: 28.10.2021  14:05:09.
+TEST_F(EinstellungenTest, ErstelltAmMitDeutschenEinstellungen) {
+    wchar_t sprache[LOCALE_NAME_MAX_LENGTH] = {};
+    ::GetUserDefaultLocaleName(sprache, LOCALE_NAME_MAX_LENGTH);
+    if (std::wstring_view(sprache) != L"de-DE") GTEST_SKIP() << "the user's settings are not German";
+    EinstellungenLesen(e, anzeige);
+    EXPECT_TRUE(std::regex_search(lies(ini()), std::regex(R"(\r\n; Datei erstellt am \d\d\.\d\d\.\d{4}  \d\d:\d\d:\d\d\r\n)")))
+        << lies(ini()).substr(0, 120);
+}
+#endif
+
 TEST_F(EinstellungenTest, NichtSchreibbarerOrdner) {
 #ifdef _WIN32
     GTEST_SKIP() << "no folder that refuses writing to every user, Wine's root included";
