@@ -1,0 +1,195 @@
+// Takes the pictures of the real windows for the manual and the README:
+// offscreen, with the example files of docs/Beispiel and a fixed clock text,
+// so every build draws the same pictures.
+//
+//   quabit_bildschirmfotos ZIELORDNER BEISPIELORDNER
+//
+// A control that is missing by name ends the run with exit code 1 and its name,
+// so a renamed control breaks the manual's build instead of its pictures.
+#include "gui/Anwendung.h"
+#include "gui/Dialoge.h"
+#include "quabit/Anlauf.h"
+#include "quabit/Programm.h"
+#include "quabit/Unit_Einstellungen.h"
+#include "quabit/Unit_Quabit.h"
+#include "quabit_lite/Quabit_Unit.h"
+#include "settings/Einstellungen.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+QString zielOrdner;
+
+[[noreturn]] void abbruch(const QString& text) {
+    std::fprintf(stderr, "quabit_bildschirmfotos: %s\n", text.toLocal8Bit().constData());
+    std::exit(1);
+}
+
+template <class T> T* such(QWidget* fenster, const char* name) {
+    T* t = fenster->findChild<T*>(QString::fromUtf8(name));
+    if (!t) abbruch(QStringLiteral("Steuerelement fehlt: ") + QString::fromUtf8(name));
+    return t;
+}
+
+void ruhe(int ms = 30) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+}
+
+template <class F> void warte(F bedingung, const char* was) {
+    QElapsedTimer t;
+    t.start();
+    while (!bedingung()) {
+        if (t.elapsed() > 10000) abbruch(QStringLiteral("wartet vergeblich auf: ") + QString::fromUtf8(was));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+}
+
+void foto(QWidget* w, const char* datei) {
+    ruhe();
+    const QString pfad = zielOrdner + QString::fromUtf8(datei);
+    if (!w->grab().toImage().save(pfad)) abbruch(QStringLiteral("kann nicht schreiben: ") + pfad);
+}
+
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhalt) != inhalt.size())
+        abbruch(QStringLiteral("kann nicht schreiben: ") + pfad);
+}
+
+// The clock would change every picture; the status bar shows a fixed time instead.
+void festeUhr(QWidget* haupt) {
+    such<QLabel>(haupt, "StatusBar1_Panel4")->setText(QStringLiteral("28.10.2021  14:05:09"));
+}
+
+// The number typed and "zeige Bit" pressed, as a user does it.
+void zeigeNummer(QWidget* haupt, const QString& nummer) {
+    auto* nr = such<QLineEdit>(haupt, "Edit_Nr");
+    nr->setText(nummer);
+    such<QAbstractButton>(haupt, "BitBtn_Bit")->click();
+    nr->deselect(); // the selection would hide the field's colour
+    nr->setCursorPosition(nr->text().size());
+    festeUhr(haupt);
+}
+
+void quabitFotos(const QString& beispiel) {
+    QTemporaryDir tmp;
+    if (!tmp.isValid()) abbruch(QStringLiteral("kein temporärer Ordner"));
+    const QString ordner = tmp.path() + QLatin1Char('/');
+    for (const char* name : {"ALARM.COM", "SAVE.SPF"}) {
+        const QString n = QString::fromUtf8(name);
+        if (!QFile::copy(beispiel + n, ordner + n)) abbruch(QStringLiteral("Beispieldatei fehlt: ") + beispiel + n);
+    }
+    // Both files chosen and kept, position and layout stored: what a technician's folder holds.
+    const QString ini = QStringLiteral("[Fenster]\r\nPos_x=100\r\nPos_y=100\r\nPos_save=1\r\nSIN_Art=1\r\n"
+                                       "[Quabit]\r\nDB2_save=1\r\nDB2_Pfad=%1ALARM.COM\r\n"
+                                       "DB18_save=1\r\nDB18_Pfad=%1SAVE.SPF\r\n")
+                            .arg(ordner);
+    schreibe(ordner + QStringLiteral("Quabit.ini"), ini.toLocal8Bit());
+    quabit::setzeEinstellungsOrdner(ordner.toStdString());
+    quabit::TForm1::setzeProgrammOrdner([o = ordner.toStdString()] { return o; });
+
+    quabit::ProgrammZustand zustand;
+    quabit::Fenster fenster = quabit::erzeugeFenster(zustand);
+    QWidget* haupt = fenster.form1.get();
+    such<QTimer>(haupt, "Timer1")->stop(); // ticked by hand below
+    haupt->show();
+    haupt->activateWindow();
+    warte([&] { return zustand.shell.StartErledigt; }, "erste Aktivierung des Hauptfensters");
+    foto(fenster.formA.get(), "anlaufbild.png");
+    for (int i = 0; i < quabit::AnlaufStart; ++i)
+        fenster.form1->Timer1Timer();
+    warte([&] { return !fenster.formA->isVisible(); }, "Ende des Anlaufbildes");
+    ruhe(100);
+
+    zeigeNummer(haupt, QStringLiteral("510102"));
+    foto(haupt, "hauptfenster.png");
+
+    zeigeNummer(haupt, QStringLiteral("703200"));
+    foto(haupt, "abgelehnt.png");
+
+    such<QAbstractButton>(haupt, "RadioGroup_3")->click();
+    zeigeNummer(haupt, QStringLiteral("510102"));
+    foto(haupt, "symbolisch.png");
+
+    such<QAbstractButton>(haupt, "RadioGroup_4")->click();
+    auto* element = such<QComboBox>(haupt, "ComboBox_S_Bit");
+    element->setCurrentIndex(2); // [3]
+    fenster.form1->ComboBox_S_BitSelect();
+    festeUhr(haupt);
+    foto(haupt, "safety.png");
+
+    // Back to "neue Struktur" before the settings window: its closing re-activates the main window.
+    such<QAbstractButton>(haupt, "RadioGroup_1")->click();
+    zeigeNummer(haupt, QStringLiteral("510102"));
+    such<QAbstractButton>(haupt, "Button_Einst")->click();
+    QWidget* einst = fenster.formE.get();
+    warte([&] { return einst->isVisible(); }, "Einstellungsfenster");
+    such<QAbstractButton>(einst, "SpeedButton_FRG")->click(); // the symbol group released for editing
+    // The real paths lie in a temporary folder; the picture shows where a technician keeps them.
+    such<QLabel>(einst, "Label_Pfad_Fe")->setText(QStringLiteral("/media/service/STICK/Maschine_4711/ALARM.COM"));
+    such<QLabel>(einst, "Label_Pfad_Sf")->setText(QStringLiteral("/media/service/STICK/Maschine_4711/SAVE.SPF"));
+    foto(einst, "einstellungen.png");
+    such<QAbstractButton>(einst, "ButtonE_Info")->click();
+    foto(einst, "einstellungen_info.png");
+    such<QAbstractButton>(einst, "ButtonE_Ende")->click();
+    ruhe(50);
+
+    // Leave the folder's settings file alone: the close would write into it.
+    fenster.form1->hide();
+    fenster = quabit::Fenster();
+    quabit::setzeEinstellungsOrdner({});
+}
+
+void liteFotos() {
+    quabit::lite::TForm1 lite;
+    lite.show();
+    lite.activateWindow();
+    ruhe(100);
+    such<QLineEdit>(&lite, "Edit_Nr")->setText(QStringLiteral("510102"));
+    such<QAbstractButton>(&lite, "SpeedButton1")->click();
+    foto(&lite, "lite.png");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    quabit::gui::Anwendung app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    if (argc < 3) abbruch(QStringLiteral("Aufruf: quabit_bildschirmfotos ZIELORDNER BEISPIELORDNER"));
+    zielOrdner = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/');
+    QDir().mkpath(zielOrdner);
+    const QString beispiel = QDir(QString::fromLocal8Bit(argv[2])).absolutePath() + QLatin1Char('/');
+    // Boxes (a vanished file, say) are recorded instead of waiting for a click.
+    quabit::gui::Dialoge::setzeTestmodus(true);
+    quabit::TForm1::setzeOeffner([](const QUrl&) { return true; });
+
+    quabitFotos(beispiel);
+    liteFotos();
+
+    for (const auto& m : quabit::gui::Dialoge::protokoll())
+        std::fprintf(stderr, "quabit_bildschirmfotos: Meldung: %s\n", m.text.toLocal8Bit().constData());
+    if (!quabit::gui::Dialoge::protokoll().isEmpty()) return 1;
+    return 0;
+}
