@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Speed of the two reference-file readers and of the batch conversion, each as
 # a ratio to a plain tool over the same data in the same run (so the figures
-# hold on any machine). Prints figures only; asserts nothing.
+# hold on any machine), then the start-up of the two programs (bench/start.sh).
+# Prints figures only; asserts nothing.
 #
 #   bench/run.sh            builds quabit-cli (Release) and measures
 #   QUABIT_BENCH_DIR=...    work folder (default: $TMPDIR/quabit-bench)
 #   QUABIT_BENCH_RUNS=N     runs per measurement, the best counts (default 5)
+#   (bench/start.sh lists its own settings)
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -167,3 +169,7 @@ echo
 echo "Dateien: $(du -m "$alarme" | cut -f1) MiB Alarmtexte, $(du -m "$save" | cut -f1) MiB Saveprogramm," \
     "$(du -m "$json" | cut -f1) MiB JSON aus $(wc -l <"$nummern") Nummern"
 rm -f "$daten/db2_lauf.json" "$daten/cat_lauf.json"
+
+# ---- start-up -------------------------------------------------------------------
+echo
+"$repo/bench/start.sh"

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Start-up of Quabit and Quabit_lite: time from launch to the first shown
+# window, as a ratio to a minimal Qt Widgets program (one QWidget) built in
+# the same Release build with the same flags, and peak memory up to then.
+# Prints figures only; asserts nothing.
+#
+# The three programs are built with -DQUABIT_BENCH=ON from their own main
+# plus bench/ErstesFenster.cpp, which prints the clock once the first
+# top-level window has been exposed and painted, and ends the process. The
+# programs run on an X server (Xvfb) with the xcb platform, as on a desktop.
+#
+#   bench/start.sh               builds and measures (also called by bench/run.sh)
+#   QUABIT_BENCH_DIR=...         work folder (default: $TMPDIR/quabit-bench)
+#   QUABIT_BENCH_START_BUILD=... build folder (default: $QUABIT_BENCH_DIR/build-start)
+#   QUABIT_BENCH_START_RUNS=N    runs per program, the best counts (default 15)
+#   QUABIT_BENCH_DISPLAY=:N      X display; an Xvfb is started there if none
+#                                answers (default :94)
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+arbeit=${QUABIT_BENCH_DIR:-${TMPDIR:-/tmp}/quabit-bench}
+build=${QUABIT_BENCH_START_BUILD:-$arbeit/build-start}
+runs=${QUABIT_BENCH_START_RUNS:-15}
+anzeige=${QUABIT_BENCH_DISPLAY:-:94}
+mkdir -p "$build" "$arbeit"
+export LC_ALL=C
+
+fehlt=()
+for werkzeug in Xvfb /usr/bin/time; do command -v "$werkzeug" >/dev/null || fehlt+=("$werkzeug"); done
+if ((${#fehlt[@]})); then
+    echo "bench/start.sh: es fehlt ${fehlt[*]} (Debian-Pakete xvfb, time)" >&2
+    exit 1
+fi
+
+echo "== Bauen (Release, mit Startmessung) in $build"
+cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DQUABIT_GUI=ON -DQUABIT_TESTS=OFF -DQUABIT_BENCH=ON >/dev/null
+ninja -C "$build" bench_minimal bench_Quabit bench_Quabit_lite >/dev/null
+bin=$build/bench
+minimal=$bin/bench_minimal
+quabit=$bin/bench_Quabit
+lite=$bin/bench_Quabit_lite
+ini=$bin/Quabit.ini
+
+# ---- X server -------------------------------------------------------------------
+nr=${anzeige#:}
+xvfb_pid=""
+aufraeumen() {
+    rm -f "$ini"
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+}
+trap aufraeumen EXIT
+if [[ ! -S /tmp/.X11-unix/X$nr ]]; then
+    Xvfb "$anzeige" -screen 0 1280x1024x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for ((i = 0; i < 100; i++)); do
+        [[ -S /tmp/.X11-unix/X$nr ]] && break
+        sleep 0.05
+    done
+    [[ -S /tmp/.X11-unix/X$nr ]] || { echo "bench/start.sh: Xvfb auf $anzeige startet nicht" >&2; exit 1; }
+fi
+laufzeit=$arbeit/xdg-runtime
+mkdir -p -m 700 "$laufzeit"
+# The programs see a desktop-like environment: X display, a UTF-8 locale.
+programm_umgebung=(env DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$laufzeit" LC_ALL=C.UTF-8)
+
+# The settings file as the first start writes it: later starts find it.
+basiswerte=$repo/tests/data/settings/Basiswerte.ini
+
+# ---- measuring ----------------------------------------------------------------
+# One start of $2 with ($1 = mit_ini) or without the settings file; sets
+# e_wand and e_cpu (microseconds) and e_fenster (the first window's name).
+ein_start() {
+    local art=$1 programm=$2 aus=$arbeit/start.out t0 t1
+    if [[ $art == mit_ini ]]; then cp "$basiswerte" "$ini"; else rm -f "$ini"; fi
+    t0=${EPOCHREALTIME//[!0-9]/}
+    if ! "${programm_umgebung[@]}" timeout 30 "$programm" >"$aus" 2>/dev/null; then
+        echo "bench/start.sh: $(basename "$programm") zeigt kein Fenster (Abbruch nach 30 s)" >&2
+        exit 1
+    fi
+    read -r t1 e_cpu e_fenster <"$aus"
+    e_wand=$((t1 - t0))
+}
+
+# Peak resident memory in KiB up to the first window.
+spitze() {
+    if [[ $1 == mit_ini ]]; then cp "$basiswerte" "$ini"; else rm -f "$ini"; fi
+    "${programm_umgebung[@]}" /usr/bin/time -v "$2" 2>&1 >/dev/null |
+        awk -F': ' '/Maximum resident set size/ {print $2}'
+}
+
+ms() { awk -v u="$1" 'BEGIN { printf "%.1f ms", u / 1000 }'; }
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
+verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# Smallest and median of the numbers on stdin.
+kleinste() { sort -n | head -1; }
+median() { sort -n | awk '{ w[NR] = $1 } END { print w[int((NR + 1) / 2)] }'; }
+
+namen=(minimal Quabit Quabit_lite Quabit_erststart)
+declare -A programm=([minimal]=$minimal [Quabit]=$quabit [Quabit_lite]=$lite [Quabit_erststart]=$quabit)
+declare -A art=([minimal]=mit_ini [Quabit]=mit_ini [Quabit_lite]=mit_ini [Quabit_erststart]=ohne_ini)
+declare -A wand cpu fenster
+
+# One start each untimed (disk and font caches), then the runs interleaved so
+# that load from other processes falls on all programs alike.
+for n in "${namen[@]}"; do ein_start "${art[$n]}" "${programm[$n]}"; done
+for ((r = 0; r < runs; r++)); do
+    for n in "${namen[@]}"; do
+        ein_start "${art[$n]}" "${programm[$n]}"
+        wand[$n]+="$e_wand "
+        cpu[$n]+="$e_cpu "
+        fenster[$n]=$e_fenster
+    done
+done
+declare -A speicher
+for n in "${namen[@]}"; do speicher[$n]=$(spitze "${art[$n]}" "${programm[$n]}"); done
+
+for n in Quabit Quabit_lite Quabit_erststart; do
+    [[ ${fenster[$n]} == Form1Window ]] ||
+        echo "bench/start.sh: $n: erstes Fenster ist ${fenster[$n]:-keins}, nicht das Hauptfenster" >&2
+done
+
+best() { tr ' ' '\n' <<<"$1" | grep . | kleinste; }
+mitte() { tr ' ' '\n' <<<"$1" | grep . | median; }
+b_min=$(best "${wand[minimal]}")
+m_min=$(mitte "${wand[minimal]}")
+c_min=$(best "${cpu[minimal]}")
+
+echo
+echo "Start bis zum ersten gezeigten Fenster (Xvfb $anzeige, $runs Läufe abwechselnd, beste zählt)"
+printf '%-36s %10s %10s %10s %10s %10s %12s\n' "Programm" "beste" "Median" "Verhältnis" "CPU-Zeit" "Verhältnis" "Speicher"
+zeile() {
+    local n=$1 titel=$2 b m c
+    b=$(best "${wand[$n]}")
+    m=$(mitte "${wand[$n]}")
+    c=$(best "${cpu[$n]}")
+    printf '%-36s %10s %10s %10s %10s %10s %12s\n' "$titel" "$(ms "$b")" "$(ms "$m")" \
+        "$(verhaeltnis "$b" "$b_min")" "$(ms "$c")" "$(verhaeltnis "$c" "$c_min")" "$(mib "${speicher[$n]}")"
+}
+zeile minimal "minimales Qt-Widgets-Programm"
+zeile Quabit "Quabit (Quabit.ini vorhanden)"
+zeile Quabit_lite "Quabit_lite"
+zeile Quabit_erststart "Quabit, erster Start (ohne .ini)"
+echo "Verhältnis: beste Zeit zur besten des minimalen Programms ($(ms "$b_min"), Median $(ms "$m_min"));" \
+    "CPU-Zeit: Prozess bis dahin, beste"
