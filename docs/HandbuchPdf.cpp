@@ -15,6 +15,8 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -46,7 +48,7 @@ struct Kapitel {
 QString nummeriere(const QString& html, std::vector<Kapitel>& kapitel) {
     static const QRegularExpression kopf(QStringLiteral("<h([12])([^>]*)>(.*?)</h\\1>"),
                                          QRegularExpression::DotMatchesEverythingOption);
-    const int start = html.indexOf(QStringLiteral("@INHALT@"));
+    const int start = html.indexOf(QStringLiteral("<p>@INHALT@</p>"));
     QString aus;
     int pos = 0, h1 = 0, h2 = 0;
     auto it = kopf.globalMatch(html, start < 0 ? 0 : start);
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
     QFile::remove(teil);
     QPdfWriter pdf(teil);
     pdf.setResolution(Aufloesung);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 14, 20, 14),
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 14, 18, 14),
                                   QPageLayout::Millimeter));
     pdf.setTitle(QStringLiteral("Quabit – Bedienungsanleitung"));
     pdf.setCreator(QStringLiteral("Quabit ") + version);
@@ -125,21 +127,51 @@ int main(int argc, char** argv) {
         doc.documentLayout()->setPaintDevice(&pdf);
         doc.setPageSize(rumpf.size());
     };
+    auto seiteVon = [&](const QTextBlock& b) {
+        // The first line's top, so a block that starts a page counts on that page.
+        const qreal oben = doc.documentLayout()->blockBoundingRect(b).top() +
+                           (b.layout() && b.layout()->lineCount() > 0 ? b.layout()->lineAt(0).y() : 0);
+        return int((oben + 1) / rumpf.height()) + 1;
+    };
+    // A heading, or a picture with its caption below, must not end a page: such a block
+    // starts the next page instead (QTextDocument knows no "keep with next").
+    auto haltZusammen = [&] {
+        for (int runde = 0; runde < 100; ++runde) {
+            bool verschoben = false;
+            for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+                const QTextBlock n = b.next();
+                if (!n.isValid() || n.text().isEmpty()) continue;
+                const bool kopf = b.blockFormat().headingLevel() > 0;
+                const bool bild = b.text() == QString(QChar::ObjectReplacementCharacter);
+                if ((!kopf && !bild) || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
+                if (seiteVon(b) == seiteVon(n)) continue;
+                QTextBlockFormat f = b.blockFormat();
+                f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                QTextCursor(b).setBlockFormat(f);
+                verschoben = true;
+                break;
+            }
+            if (!verschoben) return;
+        }
+    };
     // Two passes: the table has the same rows both times, so the pages stay where they are.
     setze(inhaltsverzeichnis(kapitel));
+    haltZusammen();
     std::size_t k = 0;
     for (QTextBlock b = doc.begin(); b.isValid() && k < kapitel.size(); b = b.next()) {
         const int ebene = b.blockFormat().headingLevel();
         if (ebene != 1 && ebene != 2) continue;
-        if (!b.text().startsWith(kapitel[k].titel.section(QLatin1Char(' '), 0, 0))) continue;
-        kapitel[k++].seite = int(doc.documentLayout()->blockBoundingRect(b).top() / rumpf.height()) + 1;
+        if (!b.text().startsWith(kapitel[k].titel.section(QLatin1Char(' '), 0, 0) + QChar::Nbsp)) continue;
+        kapitel[k++].seite = seiteVon(b);
     }
     if (k != kapitel.size()) abbruch(QStringLiteral("Kapitel im Satz nicht gefunden: ") + kapitel[k].titel);
     setze(inhaltsverzeichnis(kapitel));
+    haltZusammen();
 
-    for (const QString& name : QDir(bilder).entryList({QStringLiteral("*.png")})) {
-        if (doc.resource(QTextDocument::ImageResource, QUrl(name)).isNull())
-            std::fprintf(stderr, "quabit_handbuch: Bild nicht im Text: %s\n", name.toLocal8Bit().constData());
+    static const QRegularExpression bild(QStringLiteral("<img src=\"([^\"]+)\""));
+    for (auto it = bild.globalMatch(html); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        if (!QFileInfo::exists(bilder + name)) abbruch(QStringLiteral("Bild fehlt: ") + bilder + name);
     }
 
     QPainter p(&pdf);
