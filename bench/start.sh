@@ -33,8 +33,11 @@ if ((${#fehlt[@]})); then
 fi
 
 echo "== Bauen (Release, mit Startmessung) in $build"
+# Its own build folder needs no tests; a given one keeps its setting.
+ohne_tests=(-DQUABIT_TESTS=OFF)
+[[ -n ${QUABIT_BENCH_START_BUILD:-} ]] && ohne_tests=()
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DQUABIT_GUI=ON -DQUABIT_TESTS=OFF -DQUABIT_BENCH=ON >/dev/null
+    -DQUABIT_GUI=ON "${ohne_tests[@]}" -DQUABIT_BENCH=ON >/dev/null
 ninja -C "$build" bench_minimal bench_Quabit bench_Quabit_lite >/dev/null
 bin=$build/bench
 minimal=$bin/bench_minimal
@@ -60,7 +63,8 @@ if [[ ! -S /tmp/.X11-unix/X$nr ]]; then
     [[ -S /tmp/.X11-unix/X$nr ]] || { echo "bench/start.sh: Xvfb auf $anzeige startet nicht" >&2; exit 1; }
 fi
 laufzeit=$arbeit/xdg-runtime
-mkdir -p -m 700 "$laufzeit"
+mkdir -p "$laufzeit"
+chmod 700 "$laufzeit"
 # The programs see a desktop-like environment: X display, a UTF-8 locale.
 programm_umgebung=(env DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$laufzeit" LC_ALL=C.UTF-8)
 

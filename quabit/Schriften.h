@@ -6,13 +6,23 @@
 // Sizes are pixels.
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QString>
 
 namespace quabit::schrift {
 
+// Each hasFamily is a fontconfig lookup, and the windows ask for the same few
+// names some twenty times while they are built: ask once per name.
+inline bool vorhanden(const QString& familie) {
+    static QHash<QString, bool> bekannt;
+    const auto it = bekannt.constFind(familie);
+    if (it != bekannt.cend()) return *it;
+    return *bekannt.insert(familie, QFontDatabase::hasFamily(familie));
+}
+
 inline QFont waehle(const QString& original, const QString& ersatz, int pixel, QFont::Weight ersatzGewicht) {
     QFont f;
-    if (QFontDatabase::hasFamily(original)) {
+    if (vorhanden(original)) {
         f.setFamilies({original});
     } else {
         f.setFamilies({ersatz, QStringLiteral("DejaVu Sans")});
