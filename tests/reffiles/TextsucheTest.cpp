@@ -113,6 +113,19 @@ TEST(Textsuche, UnlesbareDateiMeldetDenPfad) {
     }
 }
 
+// Service folders carry German names; the path is UTF-8 and must reach the
+// file system as such (on Windows: as UTF-16, not the ANSI code page).
+TEST(Textsuche, PfadMitUmlauten) {
+    TempOrdner ordner;
+    const std::filesystem::path datei = std::filesystem::path(ordner.pfad()) / u8"Störungen" / u8"Maß ü.com";
+    std::filesystem::create_directory(datei.parent_path());
+    std::ofstream(datei, std::ios::binary) << "700000 0 0 \"gefunden\"\r\n";
+    const std::u8string u8 = datei.u8string();
+    const TextErgebnis e = sucheText(std::string(u8.begin(), u8.end()), "700000");
+    EXPECT_TRUE(e.vorhanden);
+    EXPECT_EQ(e.text, "gefunden");
+}
+
 TEST(Textsuche, ZeileLaengerAlsDerPuffer) {
     TempOrdner ordner;
     const std::string riesig(3 * 1024 * 1024, 'x');

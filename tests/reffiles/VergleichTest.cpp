@@ -97,10 +97,10 @@ SymbolErgebnis symbolReferenz(const std::string& inhalt, const std::string& gesu
 }
 
 std::string zufallsDatei(std::mt19937& rng) {
-    static const char* const teile[] = {
+    static const std::string teile[] = {
         "700000", "70000", "7000001", " ", "  ", "\"", "0 0 ", "Text", "\r\n", "\n", "\r", ";", "DEFINE ", "define",
         "DeFiNe ", " AS ", "as ", "A S", "$A_INSE[1]", "$a_inse[1]", "$A_INSE[1] ", "$A_INSE[01]", "SIG_", "$",
-        "\t", "N10 ", "ü", std::string("\0", 1).c_str(), "$A_DELTA.MARKERSI[10]", "x"};
+        "\t", "N10 ", "ü", std::string("\0", 1), "$A_DELTA.MARKERSI[10]", "x"};
     std::uniform_int_distribution<int> teil(0, std::size(teile) - 1), anzahl(0, 60), selten(0, 99);
     std::string inhalt;
     const int n = anzahl(rng) * 4;
