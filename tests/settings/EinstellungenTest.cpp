@@ -38,8 +38,9 @@ void schreibschuetze(const std::string& pfad) {
 #ifdef _WIN32
 // The file's attributes without "archive", which Wine shows on every file and
 // Windows sets on every change, and without "normal", its stand-in for none.
-DWORD attribute(const std::string& pfad) {
-    return ::GetFileAttributesW(std::filesystem::path(pfad).c_str()) &
+DWORD attribute(const std::string& pfadUtf8) {
+    const std::filesystem::path pfad(std::u8string(pfadUtf8.begin(), pfadUtf8.end()));
+    return ::GetFileAttributesW(pfad.c_str()) &
            ~DWORD{FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL};
 }
 #endif
@@ -351,6 +352,26 @@ TEST_F(EinstellungenTest, IniPfadIstDerProgrammordner) {
     EXPECT_TRUE(std::filesystem::exists(ordner + "test_settings"));
 #endif
     EXPECT_EQ(IniPfad(), ordner + "Quabit.ini");
+}
+
+// A program folder with a German name: created, read, written and hidden there.
+TEST_F(EinstellungenTest, OrdnerMitUmlauten) {
+    const std::filesystem::path umlaute = std::filesystem::path(ordner.pfad()) / u8"Prüfstand Süß";
+    std::filesystem::create_directory(umlaute);
+    const std::u8string u8 = (umlaute / "").u8string();
+    setzeEinstellungsOrdner(std::string(u8.begin(), u8.end()));
+    EinstellungenLesen(e, anzeige);
+    ASSERT_EQ(anzeige.schritte.size(), 4u);
+    WertSchreiben("Pos_x", "5");
+    std::ifstream datei(umlaute / "Quabit.ini", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(datei), {}};
+    EXPECT_NE(text.find("Pos_x     =5\r\n"), std::string::npos);
+    int dateien = 0;
+    for ([[maybe_unused]] const auto& d : std::filesystem::directory_iterator(umlaute)) ++dateien;
+    EXPECT_EQ(dateien, 1);
+#ifdef _WIN32
+    EXPECT_EQ(attribute(IniPfad()), DWORD{FILE_ATTRIBUTE_HIDDEN});
+#endif
 }
 
 TEST_F(EinstellungenTest, KeineTemporaereDateiBleibtLiegen) {
