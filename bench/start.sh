@@ -49,7 +49,7 @@ ini=$bin/Quabit.ini
 nr=${anzeige#:}
 xvfb_pid=""
 aufraeumen() {
-    rm -f "$ini"
+    rm -f "$ini" "$arbeit/start.$$.out"
     if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
 }
 trap aufraeumen EXIT
@@ -75,7 +75,7 @@ basiswerte=$repo/tests/data/settings/Basiswerte.ini
 # One start of $2 with ($1 = mit_ini) or without the settings file; sets
 # e_wand and e_cpu (microseconds) and e_fenster (the first window's name).
 ein_start() {
-    local art=$1 programm=$2 aus=$arbeit/start.out t0 t1
+    local art=$1 programm=$2 aus=$arbeit/start.$$.out t0 t1
     if [[ $art == mit_ini ]]; then cp "$basiswerte" "$ini"; else rm -f "$ini"; fi
     t0=${EPOCHREALTIME//[!0-9]/}
     if ! "${programm_umgebung[@]}" timeout 30 "$programm" >"$aus" 2>/dev/null; then
