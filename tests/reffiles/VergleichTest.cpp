@@ -117,7 +117,12 @@ std::string zufallsDatei(std::mt19937& rng) {
 TEST(Vergleich, ZufallsdateienGegenGanzdateiLeser) {
     TempOrdner ordner;
     std::mt19937 rng(20261216);
-    for (int runde = 0; runde < 1000; ++runde) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int runden = 250; // the sanitizer build reads every byte several times slower
+#else
+    constexpr int runden = 1000;
+#endif
+    for (int runde = 0; runde < runden; ++runde) {
         const std::string inhalt = zufallsDatei(rng);
         const std::string pfad = ordner.datei("z.txt", inhalt);
         const TextErgebnis t = sucheText(pfad, "700000");
