@@ -12,6 +12,7 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <dlfcn.h>
 #include <unistd.h>
 #endif
 
@@ -70,41 +71,72 @@ size_t schreibe(char* daten, size_t groesse, size_t anzahl, void* datei) {
     return std::fwrite(daten, groesse, anzahl, static_cast<std::FILE*>(datei)) * groesse;
 }
 
-void curlStart() {
+// libcurl is loaded at the first download, not with the program: it brings a
+// dozen further libraries whose loading every start would pay for.
+struct Curl {
+    CURLcode (*global_init)(long);
+    CURL* (*easy_init)();
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_perform)(CURL*);
+    void (*easy_cleanup)(CURL*);
+};
+
+const Curl* curl() {
+#ifdef _WIN32
+    static const Curl api{&::curl_global_init, &::curl_easy_init, &::curl_easy_setopt, &::curl_easy_perform,
+                          &::curl_easy_cleanup};
     static std::once_flag einmal;
-    std::call_once(einmal, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(einmal, [] { api.global_init(CURL_GLOBAL_DEFAULT); });
+    return &api;
+#else
+    static const Curl* const api = []() -> const Curl* {
+        void* h = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (h == nullptr) return nullptr;
+        static Curl t;
+        t.global_init = reinterpret_cast<decltype(t.global_init)>(::dlsym(h, "curl_global_init"));
+        t.easy_init = reinterpret_cast<decltype(t.easy_init)>(::dlsym(h, "curl_easy_init"));
+        t.easy_setopt = reinterpret_cast<decltype(t.easy_setopt)>(::dlsym(h, "curl_easy_setopt"));
+        t.easy_perform = reinterpret_cast<decltype(t.easy_perform)>(::dlsym(h, "curl_easy_perform"));
+        t.easy_cleanup = reinterpret_cast<decltype(t.easy_cleanup)>(::dlsym(h, "curl_easy_cleanup"));
+        if (!t.global_init || !t.easy_init || !t.easy_setopt || !t.easy_perform || !t.easy_cleanup) return nullptr;
+        t.global_init(CURL_GLOBAL_DEFAULT);
+        return &t;
+    }();
+    return api;
+#endif
 }
 
 bool lade(const std::string& url, std::FILE* datei) {
-    curlStart();
-    CURL* c = curl_easy_init();
+    const Curl* const api = curl();
+    if (api == nullptr) return false;
+    CURL* c = api->easy_init();
     if (c == nullptr) return false;
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    api->easy_setopt(c, CURLOPT_URL, url.c_str());
 #if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
 #else
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    api->easy_setopt(c, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    api->easy_setopt(c, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    api->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    api->easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    api->easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    api->easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
 #ifdef _WIN32
     // Trust what Windows trusts, whichever TLS back end curl was built with.
-    curl_easy_setopt(c, CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NATIVE_CA));
+    api->easy_setopt(c, CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NATIVE_CA));
 #endif
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, g_grenzen.verbindenSekunden);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, g_grenzen.mindestBytesProSekunde);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, g_grenzen.langsamSekunden);
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "Quabit");
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &schreibe);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, datei);
-    const CURLcode ergebnis = curl_easy_perform(c);
-    curl_easy_cleanup(c);
+    api->easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    api->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    api->easy_setopt(c, CURLOPT_CONNECTTIMEOUT, g_grenzen.verbindenSekunden);
+    api->easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, g_grenzen.mindestBytesProSekunde);
+    api->easy_setopt(c, CURLOPT_LOW_SPEED_TIME, g_grenzen.langsamSekunden);
+    api->easy_setopt(c, CURLOPT_USERAGENT, "Quabit");
+    api->easy_setopt(c, CURLOPT_WRITEFUNCTION, &schreibe);
+    api->easy_setopt(c, CURLOPT_WRITEDATA, datei);
+    const CURLcode ergebnis = api->easy_perform(c);
+    api->easy_cleanup(c);
     return ergebnis == CURLE_OK;
 }
 
