@@ -16,8 +16,8 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextLayout>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <cstdio>
@@ -66,8 +66,7 @@ QString nummeriere(const QString& html, std::vector<Kapitel>& kapitel) {
         titel.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
         kapitel.push_back({ebene, nummer + QStringLiteral("  ") + titel.simplified()});
         aus += html.mid(pos, m.capturedStart() - pos);
-        aus += QStringLiteral("<h%1%2>%3&nbsp;&nbsp;%4</h%1>")
-                   .arg(m.captured(1), m.captured(2), nummer, m.captured(3));
+        aus += QStringLiteral("<h%1%2>%3&nbsp;&nbsp;%4</h%1>").arg(m.captured(1), m.captured(2), nummer, m.captured(3));
         pos = m.capturedEnd();
     }
     return aus + html.mid(pos);
@@ -143,7 +142,8 @@ int main(int argc, char** argv) {
                 if (!n.isValid() || n.text().isEmpty()) continue;
                 const bool kopf = b.blockFormat().headingLevel() > 0;
                 const bool bild = b.text() == QString(QChar::ObjectReplacementCharacter);
-                if ((!kopf && !bild) || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
+                if ((!kopf && !bild) || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                    continue;
                 if (seiteVon(b) == seiteVon(n)) continue;
                 QTextBlockFormat f = b.blockFormat();
                 f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
