@@ -15,6 +15,8 @@
 #include "settings/Einstellungen.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -32,6 +34,18 @@ namespace quabit {
 
 using gui::ausCp1252;
 using gui::ausUtf8;
+
+namespace {
+// The buttons' standard glyphs straight from Qt's own pictures: asking the icon
+// theme first searches hundreds of files at every start.
+QIcon glyphe(const QString& name, QStyle::StandardPixmap ersatz) {
+    const QString basis = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-") + name;
+    QIcon icon;
+    for (const char* groesse : {"-16.png", "-32.png", "-128.png"})
+        if (QFile::exists(basis + QLatin1String(groesse))) icon.addFile(basis + QLatin1String(groesse));
+    return icon.isNull() ? QApplication::style()->standardIcon(ersatz) : icon;
+}
+} // namespace
 
 namespace {
 
@@ -206,7 +220,7 @@ void TForm1::baueFenster() {
                          {5, 111, 99, 25});
     BitBtn_Exit = neuerKnopf(Panel_links, "BitBtn_Exit", QStringLiteral("&Schließen"),
                              QStringLiteral("dann bis zum nächsten Fehler"), {3, 151, 100, 30});
-    BitBtn_Exit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BitBtn_Exit->setIcon(glyphe(QStringLiteral("close"), QStyle::SP_DialogCloseButton));
     connect(Button_Einst, &QPushButton::clicked, this, &TForm1::Button_EinstClick);
     connect(Button_Hilfe, &QPushButton::clicked, this, &TForm1::Button_HilfeClick);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -224,7 +238,7 @@ void TForm1::baueFenster() {
     faerbe(Edit_Nr, QPalette::Text, farbe::Weiss);
     BitBtn_Bit = neuerKnopf(Panel_mitteDB2, "BitBtn_Bit", QStringLiteral("zeige Bit"),
                             QStringLiteral("Anzeige Bitnummer und NC-Reaktion"), {168, 7, 97, 38});
-    BitBtn_Bit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn_Bit->setIcon(glyphe(QStringLiteral("ok"), QStyle::SP_DialogOkButton));
     BitBtn_Bit->setCursor(Qt::PointingHandCursor);
     BitBtn_Bit->setFocusPolicy(Qt::NoFocus); // not a tab stop; the focus stays in Edit_Nr
     BitBtn_Bit->setDefault(true);
