@@ -70,7 +70,7 @@ bool keineZifferGetippt(QEvent *ereignis) {
     return false;
 }
 
-// A 13 px radio circle close to its text, as on Windows: the buttons' widths
+// A 12 px radio circle right beside its text, as on Windows: the buttons' widths
 // leave no more room, a wider style cuts off "DB2 alte Struktur".
 class SchmaleRadioButtons : public QProxyStyle {
 public:
@@ -78,9 +78,9 @@ public:
         switch (metrik) {
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
-            return 13;
+            return 12;
         case PM_RadioButtonLabelSpacing:
-            return 2;
+            return 1;
         default:
             return QProxyStyle::pixelMetric(metrik, option, widget);
         }
