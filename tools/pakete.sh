@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of tools/debian-pakete.txt that are missing.
+# Installs the Debian packages of a list (default tools/debian-pakete.txt) that are missing.
 set -euo pipefail
-liste="$(dirname "$0")/debian-pakete.txt"
+liste="${1:-$(dirname "$0")/debian-pakete.txt}"
 mapfile -t pakete < <(grep -v '^\s*#' "$liste" | awk 'NF {print $1}')
 fehlend=()
 for p in "${pakete[@]}"; do
