@@ -22,7 +22,7 @@ start=$SECONDS
 schritt() { echo; echo "=== $* ($((SECONDS - start)) s)"; }
 
 schritt "Bauen und testen"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUABIT_GUI=ON -DQUABIT_TESTS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
