@@ -5,7 +5,7 @@
 #include "gui/Dialoge.h"
 #include "gui/Text.h"
 #include "quabit/Ablauf.h"
-#include "quabit/Farben.h"
+#include "gui/Farben.h"
 #include "quabit/InfoTexte.h"
 #include "quabit/Schriften.h"
 #include "quabit/Unit_Quabit.h"

@@ -7,7 +7,7 @@
 #include "gui/Text.h"
 #include "platform/Datei.h"
 #include "quabit/Anlauf.h"
-#include "quabit/Farben.h"
+#include "gui/Farben.h"
 #include "quabit/Schriften.h"
 #include "quabit/Unit_Einstellungen.h"
 #include "reffiles/Symbolsuche.h"

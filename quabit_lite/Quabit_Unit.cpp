@@ -102,7 +102,7 @@ TForm1::TForm1(QWidget *eltern)
     setWindowTitle(QStringLiteral("Quabit Lite"));
     setFont(tahoma(11, false));
     setAutoFillBackground(true);
-    faerbe(this, QPalette::Window, Farbe::Silber, QPalette::WindowText, Farbe::Schwarz);
+    faerbe(this, QPalette::Window, farbe::Silber, QPalette::WindowText, farbe::Schwarz);
     resize(380, 102);
 
     Edit_Nr->setObjectName(QStringLiteral("Edit_Nr"));
@@ -140,7 +140,7 @@ TForm1::TForm1(QWidget *eltern)
     Label_DB2->setGeometry(127, 51, 121, 17);
     Label_DB2->setFont(tahoma(14, true));
     Label_DB2->setToolTip(QStringLiteral("wird auch in die Zwischenablage kopiert"));
-    faerbe(Label_DB2, QPalette::Window, Farbe::Silber, QPalette::WindowText, Farbe::Marine);
+    faerbe(Label_DB2, QPalette::Window, farbe::Silber, QPalette::WindowText, farbe::Navy);
 
     Fehler(false);
 
@@ -233,9 +233,9 @@ void TForm1::leseNr() {
 void TForm1::Fehler(bool flag) {
     m_Fe = flag;
     if (flag)
-        faerbe(Edit_Nr, QPalette::Base, Farbe::Rot, QPalette::Text, Farbe::Gelb);
+        faerbe(Edit_Nr, QPalette::Base, farbe::Rot, QPalette::Text, farbe::Gelb);
     else
-        faerbe(Edit_Nr, QPalette::Base, Farbe::Himmelblau, QPalette::Text, Farbe::Schwarz);
+        faerbe(Edit_Nr, QPalette::Base, farbe::Himmelblau, QPalette::Text, farbe::Schwarz);
 }
 
 } // namespace quabit::lite

@@ -15,6 +15,7 @@
 // A pasted non-digit makes rechneDB2 throw; the error leaves leseNr and its handler,
 // and Anwendung::notify shows it.
 #include "core/DB2.h"
+#include "gui/Farben.h"
 
 #include <QColor>
 #include <QWidget>
@@ -44,16 +45,6 @@ LiteAnzeige zeigeLite(std::string_view nummer, const DB2Struktur &s);
 
 // True when the text may be typed into Edit_Nr: digits 0 to 9 only.
 bool nurZiffern(const QString &text);
-
-// The colours of the window, as RGB.
-namespace Farbe {
-inline const QColor Silber{192, 192, 192};
-inline const QColor Himmelblau{166, 202, 240};
-inline const QColor Rot{255, 0, 0};
-inline const QColor Gelb{255, 255, 0};
-inline const QColor Schwarz{0, 0, 0};
-inline const QColor Marine{0, 0, 128};
-} // namespace Farbe
 
 class TForm1 : public QWidget {
     Q_OBJECT

@@ -18,7 +18,7 @@
 using namespace Qt::Literals::StringLiterals;
 using quabit::gui::Dialoge;
 using quabit::lite::TForm1;
-namespace Farbe = quabit::lite::Farbe;
+namespace farbe = quabit::farbe;
 
 namespace {
 
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(!m_form->Fe());
         QVERIFY(m_form->Struktur().AlMsg);
         QVERIFY(!m_form->Struktur().SIN_ONE);
-        QCOMPARE(hintergrund(nr()), Farbe::Himmelblau);
+        QCOMPARE(hintergrund(nr()), farbe::Himmelblau);
     }
 
     // Typed text, then clicks; after each click the label, the clipboard and the
@@ -153,9 +153,9 @@ private Q_SLOTS:
             QVERIFY2(ablage() == ablagen[i], qPrintable(schritte[i] + u" -> "_s + ablage()));
             QCOMPARE(m_form->Fe(), ablagen[i] == u"Fehler");
             const bool rot = farben[i] == u'r';
-            QCOMPARE(hintergrund(nr()), rot ? Farbe::Rot : Farbe::Himmelblau);
+            QCOMPARE(hintergrund(nr()), rot ? farbe::Rot : farbe::Himmelblau);
             if (!feld.isEmpty())
-                QVERIFY2(zeigtFarbe(nr(), rot ? Farbe::Gelb : Farbe::Schwarz), qPrintable(schritte[i]));
+                QVERIFY2(zeigtFarbe(nr(), rot ? farbe::Gelb : farbe::Schwarz), qPrintable(schritte[i]));
         }
         QVERIFY(Dialoge::protokoll().isEmpty());
     }
@@ -182,7 +182,7 @@ private Q_SLOTS:
 
         QTest::keyClicks(nr(), u"70000"_s);
         klicke(u"Bit"_s);
-        QCOMPARE(hintergrund(nr()), Farbe::Rot);
+        QCOMPARE(hintergrund(nr()), farbe::Rot);
 
         fuegeEin(eingefuegt);
         QCOMPARE(nr()->text(), eingefuegt);
@@ -193,8 +193,8 @@ private Q_SLOTS:
         QCOMPARE(Dialoge::protokoll().first().art, Dialoge::Art::Fehler);
         QCOMPARE(Dialoge::protokoll().first().text, meldung);
         QCOMPARE(db2()->text(), u"DB2.DBX ???.?"_s);
-        QCOMPARE(hintergrund(nr()), Farbe::Himmelblau);
-        QVERIFY(zeigtFarbe(nr(), Farbe::Schwarz));
+        QCOMPARE(hintergrund(nr()), farbe::Himmelblau);
+        QVERIFY(zeigtFarbe(nr(), farbe::Schwarz));
         QVERIFY(!m_form->Fe());
         QCOMPARE(ablage(), eingefuegt);
         if (schritt != u"Bit") QVERIFY(kind<QRadioButton>(schritt)->isChecked());
@@ -285,16 +285,16 @@ private Q_SLOTS:
         QCOMPARE(QFontInfo(m_form->font()).pixelSize(), 11);
         QCOMPARE(nr()->alignment(), Qt::AlignCenter);
         const QImage fenster = m_form->grab().toImage();
-        QCOMPARE(fenster.pixelColor(4, 75), Farbe::Silber);
+        QCOMPARE(fenster.pixelColor(4, 75), farbe::Silber);
 
         QTest::keyClicks(nr(), u"706363"_s);
         klicke(u"RadioButton3"_s);
         QCOMPARE(db2()->text(), u"DB2.DBX 1065.7"_s);
-        QVERIFY(zeigtFarbe(db2(), Farbe::Marine));
+        QVERIFY(zeigtFarbe(db2(), farbe::Navy));
         // The longest address fits the fixed label: its last pixel column stays silver.
         const QImage label = db2()->grab().toImage();
         for (int y = 0; y < label.height(); ++y)
-            QCOMPARE(label.pixelColor(label.width() - 1, y), Farbe::Silber);
+            QCOMPARE(label.pixelColor(label.width() - 1, y), farbe::Silber);
     }
 
     void hinweisAmErgebnis() {

@@ -1,5 +1,5 @@
 #pragma once
-// The window library's named colours used by the forms.
+// The window library's named colours used by the forms of both programs.
 #include <QColor>
 
 namespace quabit::farbe {
@@ -13,4 +13,6 @@ inline const QColor Grau{128, 128, 128};
 inline const QColor Himmelblau{166, 202, 240};
 inline const QColor Creme{255, 251, 240};
 inline const QColor Weiss{255, 255, 255};
+inline const QColor Schwarz{0, 0, 0};
+inline const QColor Gelb{255, 255, 0};
 } // namespace quabit::farbe
