@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up of Quabit and Quabit_lite: time from launch to the first shown
-# window, as a ratio to a minimal Qt Widgets program (one QWidget) built in
-# the same Release build with the same flags, and peak memory up to then.
-# Prints figures only; asserts nothing.
+# window, as a ratio to a minimal Qt Widgets program (one empty QWidget) built
+# in the same Release build with the same flags, and peak memory up to then.
+# A second yardstick shows one label with a text: the first text of any
+# program makes fontconfig read its configuration and Qt list every font,
+# which the empty window never does. Prints figures only; asserts nothing.
 #
 # The three programs are built with -DQUABIT_BENCH=ON from their own main
 # plus bench/ErstesFenster.cpp, which prints the clock once the first
@@ -38,9 +40,10 @@ ohne_tests=(-DQUABIT_TESTS=OFF)
 [[ -n ${QUABIT_BENCH_START_BUILD:-} ]] && ohne_tests=()
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQUABIT_GUI=ON "${ohne_tests[@]}" -DQUABIT_BENCH=ON >/dev/null
-ninja -C "$build" bench_minimal bench_Quabit bench_Quabit_lite >/dev/null
+ninja -C "$build" bench_minimal bench_hallo bench_Quabit bench_Quabit_lite >/dev/null
 bin=$build/bench
 minimal=$bin/bench_minimal
+hallo=$bin/bench_hallo
 quabit=$bin/bench_Quabit
 lite=$bin/bench_Quabit_lite
 ini=$bin/Quabit.ini
@@ -73,7 +76,9 @@ basiswerte=$repo/tests/data/settings/Basiswerte.ini
 
 # ---- measuring ----------------------------------------------------------------
 # One start of $2 with ($1 = mit_ini) or without the settings file; sets
-# e_wand and e_cpu (microseconds) and e_fenster (the first window's name).
+# e_wand (to the first window painted), e_fertig (to the events that came
+# with it handled: the first activation's start-up steps), e_cpu (CPU time to
+# the paint), all in microseconds, and e_fenster (the first window's name).
 ein_start() {
     local art=$1 programm=$2 aus=$arbeit/start.$$.out t0 t1
     if [[ $art == mit_ini ]]; then cp "$basiswerte" "$ini"; else rm -f "$ini"; fi
@@ -82,8 +87,9 @@ ein_start() {
         echo "bench/start.sh: $(basename "$programm") zeigt kein Fenster (Abbruch nach 30 s)" >&2
         exit 1
     fi
-    read -r t1 e_cpu e_fenster <"$aus"
+    read -r t1 t2 e_cpu e_fenster <"$aus"
     e_wand=$((t1 - t0))
+    e_fertig=$((t2 - t0))
 }
 
 # Peak resident memory in KiB up to the first window.
@@ -100,10 +106,10 @@ verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 kleinste() { sort -n | head -1; }
 median() { sort -n | awk '{ w[NR] = $1 } END { print w[int((NR + 1) / 2)] }'; }
 
-namen=(minimal Quabit Quabit_lite Quabit_erststart)
-declare -A programm=([minimal]=$minimal [Quabit]=$quabit [Quabit_lite]=$lite [Quabit_erststart]=$quabit)
-declare -A art=([minimal]=mit_ini [Quabit]=mit_ini [Quabit_lite]=mit_ini [Quabit_erststart]=ohne_ini)
-declare -A wand cpu fenster
+namen=(minimal hallo Quabit Quabit_lite Quabit_erststart)
+declare -A programm=([minimal]=$minimal [hallo]=$hallo [Quabit]=$quabit [Quabit_lite]=$lite [Quabit_erststart]=$quabit)
+declare -A art=([minimal]=mit_ini [hallo]=mit_ini [Quabit]=mit_ini [Quabit_lite]=mit_ini [Quabit_erststart]=ohne_ini)
+declare -A wand fertig cpu fenster
 
 # One start each untimed (disk and font caches), then the runs interleaved so
 # that load from other processes falls on all programs alike.
@@ -112,6 +118,7 @@ for ((r = 0; r < runs; r++)); do
     for n in "${namen[@]}"; do
         ein_start "${art[$n]}" "${programm[$n]}"
         wand[$n]+="$e_wand "
+        fertig[$n]+="$e_fertig "
         cpu[$n]+="$e_cpu "
         fenster[$n]=$e_fenster
     done
@@ -128,22 +135,29 @@ best() { tr ' ' '\n' <<<"$1" | grep . | kleinste; }
 mitte() { tr ' ' '\n' <<<"$1" | grep . | median; }
 b_min=$(best "${wand[minimal]}")
 m_min=$(mitte "${wand[minimal]}")
-c_min=$(best "${cpu[minimal]}")
+m_hallo=$(mitte "${wand[hallo]}")
+c_min=$(mitte "${cpu[minimal]}")
 
 echo
-echo "Start bis zum ersten gezeigten Fenster (Xvfb $anzeige, $runs Läufe abwechselnd, beste zählt)"
-printf '%-36s %10s %10s %10s %10s %10s %12s\n' "Programm" "beste" "Median" "Verhältnis" "CPU-Zeit" "Verhältnis" "Speicher"
+echo "Start bis zum ersten gezeigten Fenster (Xvfb $anzeige, $runs Läufe abwechselnd)"
+format='%-34s %9s %9s %11s %11s %11s %9s %11s %11s %10s\n'
+printf "$format" "Programm" "beste" "Median" "zu minimal" "zu minimal" "zu Hallo" "CPU" "zu minimal" "mit Start-" "Speicher"
+printf "$format" "" "" "" "(beste)" "(Median)" "(Median)" "(Median)" "(CPU)" "schritten" ""
 zeile() {
     local n=$1 titel=$2 b m c
     b=$(best "${wand[$n]}")
     m=$(mitte "${wand[$n]}")
-    c=$(best "${cpu[$n]}")
-    printf '%-36s %10s %10s %10s %10s %10s %12s\n' "$titel" "$(ms "$b")" "$(ms "$m")" \
-        "$(verhaeltnis "$b" "$b_min")" "$(ms "$c")" "$(verhaeltnis "$c" "$c_min")" "$(mib "${speicher[$n]}")"
+    c=$(mitte "${cpu[$n]}")
+    printf "$format" "$titel" "$(ms "$b")" "$(ms "$m")" "$(verhaeltnis "$b" "$b_min")" \
+        "$(verhaeltnis "$m" "$m_min")" "$(verhaeltnis "$m" "$m_hallo")" "$(ms "$c")" \
+        "$(verhaeltnis "$c" "$c_min")" "$(ms "$(mitte "${fertig[$n]}")")" "$(mib "${speicher[$n]}")"
 }
-zeile minimal "minimales Qt-Widgets-Programm"
+zeile minimal "minimal (leeres QWidget)"
+zeile hallo "Hallo (ein QLabel mit Text)"
 zeile Quabit "Quabit (Quabit.ini vorhanden)"
 zeile Quabit_lite "Quabit_lite"
 zeile Quabit_erststart "Quabit, erster Start (ohne .ini)"
-echo "Verhältnis: beste Zeit zur besten des minimalen Programms ($(ms "$b_min"), Median $(ms "$m_min"));" \
-    "CPU-Zeit: Prozess bis dahin, beste"
+echo "Zeit bis das erste Fenster gemalt ist; Verhältnisse zu den Vergleichsprogrammen aus demselben Lauf," \
+    "der Median ist auf geteilten Maschinen das verlässlichere Maß. CPU: Prozess bis dahin (alle Threads)." \
+    "Mit Startschritten: bis auch die Ereignisse verarbeitet sind, die mit dem Fenster kamen (erste" \
+    "Aktivierung: Einstellungen lesen, Anlaufbild), Median."

@@ -6,7 +6,9 @@
 
 namespace quabit::gui {
 
-Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+Anwendung::Anwendung(int& argc, char** argv) : SchriftVorlauf(), QApplication(argc, argv) {
+    warte();
+}
 
 void zeigeFehler(const std::exception& fehler) {
     Dialoge::zeige(QApplication::activeWindow(), Dialoge::Art::Fehler, QString::fromUtf8(fehler.what()));

@@ -17,10 +17,11 @@ TFormA::TFormA(AktivesFenster& aktiv) : QWidget(nullptr), aktiv_(aktiv) {
     Image_Anlauf->setObjectName(QStringLiteral("Image_Anlauf"));
     Image_Anlauf->setGeometry(0, 0, 470, 320);
     Image_Anlauf->setScaledContents(true);
-    Image_Anlauf->setPixmap(QPixmap(QStringLiteral(":/bilder/Anlauf.png")));
 }
 
 void TFormA::zeige() {
+    // Decoded here, not at creation: the main window shows before the splash does.
+    if (Image_Anlauf->pixmap().isNull()) Image_Anlauf->setPixmap(QPixmap(QStringLiteral(":/bilder/Anlauf.png")));
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
         const QRect r = schirm->availableGeometry();
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);

@@ -33,4 +33,9 @@ Fenster erzeugeFenster(ProgrammZustand& zustand) {
     return f;
 }
 
+const QIcon& programmSymbol() {
+    static const QIcon symbol(QStringLiteral(":/bilder/Quabit.png"));
+    return symbol;
+}
+
 } // namespace quabit

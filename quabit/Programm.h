@@ -3,6 +3,8 @@
 // None of them runs a handler while being created.
 #include "quabit/Ablauf.h"
 
+#include <QIcon>
+
 #include <memory>
 
 namespace quabit {
@@ -22,5 +24,8 @@ struct Fenster {
 };
 
 Fenster erzeugeFenster(ProgrammZustand& zustand);
+
+// The windows' icon, read once for all of them: each read decodes the picture.
+const QIcon& programmSymbol();
 
 } // namespace quabit

@@ -6,18 +6,24 @@
 // Sizes are pixels.
 #include <QFont>
 #include <QFontDatabase>
-#include <QHash>
+#include <QStringList>
 #include <QString>
 
 namespace quabit::schrift {
 
-// Each hasFamily is a fontconfig lookup, and the windows ask for the same few
-// names some twenty times while they are built: ask once per name.
+// Whether a family is installed under its own name. QFontDatabase::hasFamily
+// would also resolve fontconfig aliases, several milliseconds a name at start,
+// and an alias is exactly what must not count: where the original is missing
+// the chosen substitute is wanted, not whatever fontconfig maps the name to.
 inline bool vorhanden(const QString& familie) {
-    static QHash<QString, bool> bekannt;
-    const auto it = bekannt.constFind(familie);
-    if (it != bekannt.cend()) return *it;
-    return *bekannt.insert(familie, QFontDatabase::hasFamily(familie));
+    static const QStringList alle = QFontDatabase::families();
+    for (const QString& f : alle) {
+        // A family offered by several foundries is listed as "Name [Foundry]".
+        if (f.startsWith(familie, Qt::CaseInsensitive) &&
+            (f.size() == familie.size() || f.mid(familie.size()).startsWith(QLatin1String(" ["))))
+            return true;
+    }
+    return false;
 }
 
 inline QFont waehle(const QString& original, const QString& ersatz, int pixel, QFont::Weight ersatzGewicht) {

@@ -7,6 +7,7 @@
 #include "quabit/Ablauf.h"
 #include "gui/Farben.h"
 #include "quabit/InfoTexte.h"
+#include "quabit/Programm.h"
 #include "quabit/Schriften.h"
 #include "quabit/Unit_Quabit.h"
 
@@ -128,11 +129,19 @@ TFormE::TFormE(ProgrammZustand& zustand, TForm1& hauptfenster)
     : QWidget(nullptr), z_(zustand), hauptfenster_(hauptfenster), anzeige_(new Anzeige(*this)) {
     setObjectName(QStringLiteral("FormE"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowIcon(QIcon(QStringLiteral(":/bilder/Quabit.png")));
+    setWindowIcon(programmSymbol());
     setAutoFillBackground(true);
     setFont(schrift::tahoma(11));
-    baueFenster();
     resize(800, 500);
+}
+
+// The controls are built at their first use (the main window's first
+// activation at the latest), not at creation: the main window then appears
+// without waiting for a window nobody sees yet.
+void TFormE::baue() {
+    if (PanelE_oben) return;
+    baueFenster();
+    ordne();
 }
 
 TFormE::~TFormE() {
@@ -140,6 +149,7 @@ TFormE::~TFormE() {
 }
 
 EinstellungenAnzeige& TFormE::anzeige() {
+    baue();
     return *anzeige_;
 }
 
@@ -345,6 +355,7 @@ void TFormE::baueInfo() {
 }
 
 void TFormE::ordne() {
+    if (!PanelE_oben) return;
     const int w = width(), h = height();
     PanelE_oben->setGeometry(0, 0, w, 41);
     Label_Name->setGeometry(0, 0, w, 41);
@@ -363,6 +374,11 @@ void TFormE::ordne() {
         gb->setGeometry(4, 78, cw - 8, ch - 82);
 }
 
+void TFormE::setVisible(bool sichtbar) {
+    if (sichtbar) baue();
+    QWidget::setVisible(sichtbar);
+}
+
 void TFormE::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     ordne();
@@ -378,12 +394,14 @@ bool TFormE::event(QEvent* e) {
 }
 
 void TFormE::sperreBeimStart() {
+    baue();
     GroupBoxE_Symb->setEnabled(false);
     GroupBoxE_Symb->setVisible(false);
     Button_Vsave->setEnabled(false);
 }
 
 void TFormE::oeffneUeber(int links, int oben, int breite) {
+    baue();
     move(links, oben);
     resize(breite, height());
     PanelE_Einstellungen->setVisible(true);
@@ -395,6 +413,7 @@ void TFormE::oeffneUeber(int links, int oben, int breite) {
 }
 
 void TFormE::PanelZeigen(int nummer) {
+    baue();
     PanelE_Info->setVisible(false);
     PanelE_Einstellungen->setVisible(false);
     if (nummer == 1) PanelE_Info->setVisible(true);
@@ -499,6 +518,7 @@ SymbolikONE TFormE::symbolikAusBoxen() const {
 
 // The update check runs without the window; it sees it through UpdateFensterQt.
 UpdateWidgets TFormE::updateWidgets() {
+    baue();
     return {this, PanelE_oben, LabelE_Infotext, Button_Vpruefen, Button_Vsave, Button_HP, &hauptfenster_};
 }
 

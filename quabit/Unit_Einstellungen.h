@@ -9,6 +9,8 @@
 //   SpeedButton_FRG -> GroupBoxE_Symb enabled and visible together.
 //   SpeedButton_ONEladen -> SymbolikLaden -> edit boxes.  SpeedButton_ONEsave -> SymbolikSpeichern.
 //   The start-up read (EinstellungenLesen) fills the controls through anzeige().
+// The controls exist from the first call of a public function or the first
+// show on, at the latest from the main window's first activation.
 #include "settings/Einstellungen.h"
 
 #include <QWidget>
@@ -51,6 +53,8 @@ public:
     void Button_VsaveClick();
     void Button_HPClick();
 
+    void setVisible(bool sichtbar) override;
+
 public Q_SLOTS:
     void FormActivate();
     void ButtonE_InfoClick();
@@ -75,6 +79,7 @@ protected:
 
 private:
     class Anzeige;
+    void baue();
     void baueFenster();
     void baueEinstellungen();
     void baueInfo();

@@ -8,6 +8,7 @@
 #include "platform/Datei.h"
 #include "quabit/Anlauf.h"
 #include "gui/Farben.h"
+#include "quabit/Programm.h"
 #include "quabit/Schriften.h"
 #include "quabit/Unit_Einstellungen.h"
 #include "reffiles/Symbolsuche.h"
@@ -37,11 +38,12 @@ using gui::ausUtf8;
 
 namespace {
 // The buttons' standard glyphs straight from Qt's own pictures: asking the icon
-// theme first searches hundreds of files at every start.
+// theme first searches hundreds of files at every start. Only the sizes a
+// button shows (16 px, 32 px on a doubled screen): each added file is decoded.
 QIcon glyphe(const QString& name, QStyle::StandardPixmap ersatz) {
     const QString basis = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-") + name;
     QIcon icon;
-    for (const char* groesse : {"-16.png", "-32.png", "-128.png"})
+    for (const char* groesse : {"-16.png", "-32.png"})
         if (QFile::exists(basis + QLatin1String(groesse))) icon.addFile(basis + QLatin1String(groesse));
     return icon.isNull() ? QApplication::style()->standardIcon(ersatz) : icon;
 }
@@ -162,7 +164,7 @@ TForm1::TForm1(ProgrammZustand& zustand) : QWidget(nullptr), z_(zustand) {
     // Dialog border without caption text and without title-bar buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral(" "));
-    setWindowIcon(QIcon(QStringLiteral(":/bilder/Quabit.png")));
+    setWindowIcon(programmSymbol());
     setFont(schrift::msSans(14));
     baueFenster();
     resize(814, 311);
