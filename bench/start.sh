@@ -2,9 +2,10 @@
 # Start-up of Quabit and Quabit_lite: time from launch to the first shown
 # window, as a ratio to a minimal Qt Widgets program (one empty QWidget) built
 # in the same Release build with the same flags, and peak memory up to then.
-# A second yardstick shows one label with a text: the first text of any
-# program makes fontconfig read its configuration and Qt list every font,
-# which the empty window never does. Prints figures only; asserts nothing.
+# Two more yardsticks: one label with a text (the first text of any program
+# makes fontconfig read its configuration and Qt list every font, which the
+# empty window never does), and the main window's eight fonts in eight labels
+# (what its design costs before any of Quabit's own work). Prints figures only; asserts nothing.
 #
 # The three programs are built with -DQUABIT_BENCH=ON from their own main
 # plus bench/ErstesFenster.cpp, which prints the clock once the first
@@ -40,10 +41,11 @@ ohne_tests=(-DQUABIT_TESTS=OFF)
 [[ -n ${QUABIT_BENCH_START_BUILD:-} ]] && ohne_tests=()
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQUABIT_GUI=ON "${ohne_tests[@]}" -DQUABIT_BENCH=ON >/dev/null
-ninja -C "$build" bench_minimal bench_hallo bench_Quabit bench_Quabit_lite >/dev/null
+ninja -C "$build" bench_minimal bench_hallo bench_schriften bench_Quabit bench_Quabit_lite >/dev/null
 bin=$build/bench
 minimal=$bin/bench_minimal
 hallo=$bin/bench_hallo
+schriften=$bin/bench_schriften
 quabit=$bin/bench_Quabit
 lite=$bin/bench_Quabit_lite
 ini=$bin/Quabit.ini
@@ -106,9 +108,11 @@ verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 kleinste() { sort -n | head -1; }
 median() { sort -n | awk '{ w[NR] = $1 } END { print w[int((NR + 1) / 2)] }'; }
 
-namen=(minimal hallo Quabit Quabit_lite Quabit_erststart)
-declare -A programm=([minimal]=$minimal [hallo]=$hallo [Quabit]=$quabit [Quabit_lite]=$lite [Quabit_erststart]=$quabit)
-declare -A art=([minimal]=mit_ini [hallo]=mit_ini [Quabit]=mit_ini [Quabit_lite]=mit_ini [Quabit_erststart]=ohne_ini)
+namen=(minimal hallo schriften Quabit Quabit_lite Quabit_erststart)
+declare -A programm=([minimal]=$minimal [hallo]=$hallo [schriften]=$schriften [Quabit]=$quabit [Quabit_lite]=$lite
+    [Quabit_erststart]=$quabit)
+declare -A art=([minimal]=mit_ini [hallo]=mit_ini [schriften]=mit_ini [Quabit]=mit_ini [Quabit_lite]=mit_ini
+    [Quabit_erststart]=ohne_ini)
 declare -A wand fertig cpu fenster
 
 # One start each untimed (disk and font caches), then the runs interleaved so
@@ -154,6 +158,7 @@ zeile() {
 }
 zeile minimal "minimal (leeres QWidget)"
 zeile hallo "Hallo (ein QLabel mit Text)"
+zeile schriften "die 8 Schriften des Hauptfensters"
 zeile Quabit "Quabit (Quabit.ini vorhanden)"
 zeile Quabit_lite "Quabit_lite"
 zeile Quabit_erststart "Quabit, erster Start (ohne .ini)"

@@ -6,9 +6,7 @@
 
 namespace quabit::gui {
 
-Anwendung::Anwendung(int& argc, char** argv) : SchriftVorlauf(), QApplication(argc, argv) {
-    warte();
-}
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void zeigeFehler(const std::exception& fehler) {
     Dialoge::zeige(QApplication::activeWindow(), Dialoge::Art::Fehler, QString::fromUtf8(fehler.what()));

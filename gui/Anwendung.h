@@ -2,14 +2,11 @@
 // The application object of both programs. Its notify() is the general error
 // report: an error that a handler does not catch ends that handler, its text
 // is shown in a message box, and the program goes on.
-#include "gui/SchriftVorlauf.h"
-
 #include <QApplication>
 
 namespace quabit::gui {
 
-// SchriftVorlauf comes first so that its thread runs while QApplication is built.
-class Anwendung : private SchriftVorlauf, public QApplication {
+class Anwendung : public QApplication {
 public:
     Anwendung(int& argc, char** argv);
     bool notify(QObject* empfaenger, QEvent* ereignis) override;

@@ -1,6 +1,7 @@
 #include "quabit/Anlauf.h"
 
 #include "quabit/Ablauf.h"
+#include "gui/PngBild.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,7 +22,7 @@ TFormA::TFormA(AktivesFenster& aktiv) : QWidget(nullptr), aktiv_(aktiv) {
 
 void TFormA::zeige() {
     // Decoded here, not at creation: the main window shows before the splash does.
-    if (Image_Anlauf->pixmap().isNull()) Image_Anlauf->setPixmap(QPixmap(QStringLiteral(":/bilder/Anlauf.png")));
+    if (Image_Anlauf->pixmap().isNull()) Image_Anlauf->setPixmap(gui::pngBild(QStringLiteral(":/bilder/Anlauf.png")));
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
         const QRect r = schirm->availableGeometry();
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);

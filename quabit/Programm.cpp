@@ -1,5 +1,7 @@
 #include "quabit/Programm.h"
 
+#include "gui/PngBild.h"
+
 #include "quabit/Anlauf.h"
 #include "quabit/Unit_Einstellungen.h"
 #include "quabit/Unit_Quabit.h"
@@ -34,7 +36,7 @@ Fenster erzeugeFenster(ProgrammZustand& zustand) {
 }
 
 const QIcon& programmSymbol() {
-    static const QIcon symbol(QStringLiteral(":/bilder/Quabit.png"));
+    static const QIcon symbol(gui::pngBild(QStringLiteral(":/bilder/Quabit.png")));
     return symbol;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Datei.h"
 #include "quabit/Anlauf.h"
 #include "gui/Farben.h"
+#include "gui/PngBild.h"
 #include "quabit/Programm.h"
 #include "quabit/Schriften.h"
 #include "quabit/Unit_Einstellungen.h"
@@ -16,7 +17,6 @@
 #include "settings/Einstellungen.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -39,14 +39,25 @@ using gui::ausUtf8;
 namespace {
 // The buttons' standard glyphs straight from Qt's own pictures: asking the icon
 // theme first searches hundreds of files at every start. Only the sizes a
-// button shows (16 px, 32 px on a doubled screen): each added file is decoded.
+// button shows (16 px, 32 px on a doubled screen).
 QIcon glyphe(const QString& name, QStyle::StandardPixmap ersatz) {
     const QString basis = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-") + name;
     QIcon icon;
     for (const char* groesse : {"-16.png", "-32.png"})
-        if (QFile::exists(basis + QLatin1String(groesse))) icon.addFile(basis + QLatin1String(groesse));
+        if (const QPixmap bild = gui::pngBild(basis + QLatin1String(groesse)); !bild.isNull()) icon.addPixmap(bild);
     return icon.isNull() ? QApplication::style()->standardIcon(ersatz) : icon;
 }
+
+// The flat mode selector: the grey band, no frame. The style would draw its
+// group-box frame from a picture file, and Qt's first picture file loads every
+// image-format plugin, in the middle of the window's first paint.
+class FlacheGruppe : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
 } // namespace
 
 namespace {
@@ -194,7 +205,7 @@ void TForm1::baueFenster() {
     Edit_ZSP->setVisible(false);
 
     // Mode selector.
-    RadioGroup = new QGroupBox(this);
+    RadioGroup = new FlacheGruppe(this);
     RadioGroup->setObjectName(QStringLiteral("RadioGroup"));
     RadioGroup->setFlat(true);
     RadioGroup->setAutoFillBackground(true);
