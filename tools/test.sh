@@ -35,5 +35,5 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
 
 schritt "Fuzz-Kurzlauf"
-fuzz/run.sh "${QUABIT_FUZZ_SEKUNDEN:-20}"
+fuzz/run.sh "${QUABIT_FUZZ_SEKUNDEN:-30}"
 schritt "Fertig"
