@@ -9,8 +9,10 @@
 //   SpeedButton_FRG -> GroupBoxE_Symb enabled and visible together.
 //   SpeedButton_ONEladen -> SymbolikLaden -> edit boxes.  SpeedButton_ONEsave -> SymbolikSpeichern.
 //   The start-up read (EinstellungenLesen) fills the controls through anzeige().
-// The controls exist from the first call of a public function or the first
-// show on, at the latest from the main window's first activation.
+// The controls are built by the first of anzeige(), sperreBeimStart(),
+// oeffneUeber(), PanelZeigen(), an update button or the first show: at the
+// latest at the main window's first activation. The slots are reached only
+// through the controls.
 #include "settings/Einstellungen.h"
 
 #include <QWidget>
