@@ -8,18 +8,16 @@ find_program(CMAKE_C_COMPILER NAMES ${_triplet}-gcc-posix ${_triplet}-gcc REQUIR
 find_program(CMAKE_CXX_COMPILER NAMES ${_triplet}-g++-posix ${_triplet}-g++ REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${_triplet}-windres)
 
+# A Qt built for Windows (tools/windows-qt.sh) is searched like the MinGW
+# system folder; its build tools (moc, rcc, uic) are the host's.
 set(CMAKE_FIND_ROOT_PATH /usr/${_triplet})
+if(QUABIT_QT_WINDOWS)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${QUABIT_QT_WINDOWS})
+  set(QT_HOST_PATH /usr CACHE PATH "")
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
+endif()
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUABIT_QT_WINDOWS)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# One self-contained .exe each: no libstdc++/libgcc/winpthread DLLs to find.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-
-if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-  find_program(_wine NAMES wine64 wine)
-  if(_wine)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${_wine})
-  endif()
-endif()
