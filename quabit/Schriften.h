@@ -3,9 +3,12 @@
 // "Bauhaus 93" -> Comfortaa bold, "Berlin Sans FB" -> Quicksand bold,
 // "MS Sans Serif" -> Liberation Sans, "Tahoma" -> DejaVu Sans Condensed
 // (the plain DejaVu Sans runs wider than Tahoma and would cut labels).
+// Windows has the last two; the Windows folder ships the first two substitutes.
 // Sizes are pixels.
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QSet>
 #include <QStringList>
 #include <QString>
 
@@ -26,11 +29,23 @@ inline bool vorhanden(const QString& familie) {
     return false;
 }
 
-inline QFont waehle(const QString& original, const QString& ersatz, int pixel, QFont::Weight ersatzGewicht) {
+// Where a substitute is not installed either (Windows), its file from the
+// fonts folder beside the program is loaded, once, for this run only.
+inline void ladeErsatz(const QString& ersatz, const QString& datei) {
+    static QSet<QString> versucht;
+    if (datei.isEmpty() || versucht.contains(datei)) return;
+    versucht.insert(datei);
+    if (vorhanden(ersatz)) return;
+    QFontDatabase::addApplicationFont(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/") + datei);
+}
+
+inline QFont waehle(const QString& original, const QString& ersatz, int pixel, QFont::Weight ersatzGewicht,
+                    const QString& ersatzDatei = {}) {
     QFont f;
     if (vorhanden(original)) {
         f.setFamilies({original});
     } else {
+        ladeErsatz(ersatz, ersatzDatei);
         f.setFamilies({ersatz, QStringLiteral("DejaVu Sans")});
         f.setWeight(ersatzGewicht);
     }
@@ -39,10 +54,12 @@ inline QFont waehle(const QString& original, const QString& ersatz, int pixel, Q
 }
 
 inline QFont bauhaus(int px) {
-    return waehle(QStringLiteral("Bauhaus 93"), QStringLiteral("Comfortaa"), px, QFont::Bold);
+    return waehle(QStringLiteral("Bauhaus 93"), QStringLiteral("Comfortaa"), px, QFont::Bold,
+                  QStringLiteral("Comfortaa-Bold.ttf"));
 }
 inline QFont berlin(int px) {
-    return waehle(QStringLiteral("Berlin Sans FB"), QStringLiteral("Quicksand"), px, QFont::Bold);
+    return waehle(QStringLiteral("Berlin Sans FB"), QStringLiteral("Quicksand"), px, QFont::Bold,
+                  QStringLiteral("Quicksand-Bold.ttf"));
 }
 inline QFont msSans(int px) {
     return waehle(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), px, QFont::Normal);

@@ -1,53 +1,64 @@
 #!/usr/bin/env bash
-# Cross-compiles the Qt-free libraries (core, platform, reffiles, settings) and
-# their tests for 64-bit Windows with mingw-w64, and runs the tests under Wine.
-# Usage: tools/windows-test.sh [build folder]   (default: build-win)
+# The Windows programs: builds them with mingw-w64 (preset "windows"), runs
+# every test that can run on Windows under Wine, and packs the portable zip
+# build-windows/Quabit-<version>-Windows-x86_64.zip. Then the zip is unpacked
+# into an empty folder and started there under a fresh Wine prefix.
+#
+# Usage: tools/windows-test.sh
+# Qt for Windows comes from tools/windows-qt.sh (built once per machine, about
+# an hour; later runs reuse it). The manual comes from the Linux build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quelle=$PWD
-build=$(realpath -m "${1:-build-win}")
 jobs=$(nproc)
+start=$SECONDS
+schritt() { echo; echo "=== $* ($((SECONDS - start)) s)"; }
 
-# Missing packages first (the list is separate from the main one: nobody
-# needs Wine for the normal build).
-mapfile -t pakete < <(grep -v '^\s*#' tools/debian-pakete-windows.txt | awk 'NF {print $1}')
-fehlend=()
-for p in "${pakete[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+schritt "Pakete"
+tools/pakete.sh
+tools/pakete.sh tools/debian-pakete-windows.txt
+
+schritt "Qt für Windows"
+qt=$(tools/windows-qt.sh | tail -n 1)
+
+schritt "Handbuch (Linux-Build)"
+cmake --preset dev -DQUABIT_GUI=ON -DQUABIT_HANDBUCH=ON >/dev/null
+cmake --build build --target handbuch -j "$jobs"
+handbuch=$(find build -name Quabit.pdf -path '*quabit*' | head -n 1)
+[ -f "$handbuch" ] || { echo "Quabit.pdf fehlt" >&2; exit 1; }
+
+schritt "Windows-Build"
+cmake --preset windows -DQUABIT_QT_WINDOWS="$qt" -DQUABIT_HANDBUCH_DATEI="$quelle/$handbuch" >/dev/null
+cmake --build --preset windows -j "$jobs"
+
+# Tests that open real windows get a display of their own; the rest run offscreen.
+xvfb_pid=""
+for n in $(seq 130 160); do
+  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
+  Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=:$n
+  break
 done
-if [ ${#fehlend[@]} -gt 0 ]; then
-  echo "Installiere: ${fehlend[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}" >/dev/null
-fi
+aufraeumen() {
+  WINEPREFIX="$quelle/build-windows/wineprefix" wineserver -k >/dev/null 2>&1 || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap aufraeumen EXIT
 
-wine=$(command -v wine64 || command -v wine)
-# A private Wine prefix in the build folder; no debug chatter, and no
-# offer to install Mono or Gecko, which console programs do not need.
-export WINEPREFIX="$build/wineprefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY
+schritt "Wine-Umgebung"
+# The first start fills the prefix (about a minute); done here, not inside a test.
+build-windows/wine-lauf.sh wineboot --init >/dev/null 2>&1
 
-# Optimised like the main build (-O2), without its debug information, which
-# costs a third of the compile time here.
-beginn=$SECONDS
-cmake -S cmake/windows -B "$build" -G Ninja \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DCMAKE_TOOLCHAIN_FILE="$quelle/cmake/mingw-w64.cmake" \
-  -DCMAKE_CROSSCOMPILING_EMULATOR="$wine"
-cmake --build "$build" -j "$jobs"
-gebaut=$SECONDS
+schritt "Tests unter Wine"
+ctest --preset windows -j "$jobs"
 
-# One wineserver for all tests: started once, kept until the end. Its output
-# goes nowhere, so ctest does not wait for its open pipes.
-# An earlier run's server may still be there (exit code 2); it serves as well.
-mkdir -p "$WINEPREFIX"
-wineserver -p >/dev/null 2>&1 || true
-trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
-# The first start fills the prefix (about 15 s); done here, not inside a test.
-"$wine" wineboot --init >/dev/null 2>&1
-echo "Bauen: $((gebaut - beginn)) s, Wine-Umgebung: $((SECONDS - gebaut)) s"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+schritt "Paket"
+(cd build-windows && cpack -G ZIP >/dev/null)
+zip=$(ls build-windows/Quabit-*-Windows-x86_64.zip)
+ls -l "$zip"
+
+schritt "Paket entpackt, frische Wine-Umgebung"
+bash tools/windows-zip-test.sh "$zip"
+
+schritt "Fertig"

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The Windows zip as a technician gets it: unpacked into an empty folder and
+# started under a fresh Wine prefix, with nothing from the build tree or the Qt
+# cache on the DLL search path. Checks the command-line program, the first start
+# of Quabit.exe (box, hidden Quabit.ini in CR LF, «DB2.DBX 554.0» on the
+# clipboard, close writes) and Quabit_lite.exe.
+#
+# Usage: tools/windows-zip-test.sh ZIP    (needs DISPLAY, xdotool, xclip; Wine)
+set -euo pipefail
+zip=$(realpath "$1")
+arbeit=$(mktemp -d)
+export WINEPREFIX=$arbeit/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
+aufraeumen() {
+  wineserver -k >/dev/null 2>&1 || true
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+fehler() { echo "FEHLER: $*" >&2; exit 1; }
+
+(cd "$arbeit" && unzip -q "$zip")
+ordner=$arbeit/Quabit
+[ -f "$ordner/Quabit.exe" ] || fehler "Quabit/Quabit.exe fehlt im Paket"
+wine wineboot --init >/dev/null 2>&1
+
+# quabit-cli under cmd, as in the Windows console.
+aus=$(cd "$ordner" && wine cmd /c "quabit-cli.exe db2 510102" 2>/dev/null | tr -d '\r')
+[[ $aus == 510102$'\t'"DB2.DBX 312.2"$'\t'* ]] || fehler "quabit-cli: '$aus'"
+echo "quabit-cli.exe db2 510102: $aus"
+
+fenster_warten() { # NAME -> window id, within 60 s
+  local id=""
+  for _ in $(seq 120); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.5
+  done
+  return 1
+}
+clipboard_warten() { # TEXT, within 20 s
+  for _ in $(seq 40); do
+    [ "$(xclip -o -selection clipboard 2>/dev/null || true)" = "$1" ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+# Quabit.exe, first start: the box about the default values, then the main window.
+echo -n "leer" | xclip -selection clipboard
+(cd "$ordner" && wine Quabit.exe >"$arbeit/quabit.out" 2>&1; echo $? >"$arbeit/quabit.rc") &
+box=$(fenster_warten "^Quabit$") || fehler "kein Hinweisfenster beim ersten Start"
+[ -f "$ordner/Quabit.ini" ] || fehler "Quabit.ini fehlt neben Quabit.exe"
+xdotool windowactivate --sync "$box" key Return
+clipboard_warten "DB2.DBX 554.0" || fehler "Zwischenablage: '$(xclip -o -selection clipboard)'"
+echo "Quabit.exe: Zwischenablage «$(xclip -o -selection clipboard)»"
+attrib=$(cd "$ordner" && wine cmd /c "attrib Quabit.ini" 2>/dev/null | tr -d '\r')
+[[ ${attrib:0:12} == *H* ]] || fehler "Quabit.ini nicht versteckt: '$attrib'"
+head -c 200 "$ordner/Quabit.ini" | grep -q $'\r$' || fehler "Quabit.ini ohne CR LF"
+echo "Quabit.ini: $attrib"
+# "Schließen" (Alt+S) writes the close-time values and ends the program.
+haupt=$(xdotool search --onlyvisible --class "quabit" 2>/dev/null | head -n 1 || true)
+[ -n "$haupt" ] && xdotool windowactivate --sync "$haupt" 2>/dev/null || true
+xdotool key alt+s
+for _ in $(seq 60); do [ -f "$arbeit/quabit.rc" ] && break; sleep 0.5; done
+[ "$(cat "$arbeit/quabit.rc" 2>/dev/null)" = 0 ] || fehler "Quabit.exe endete nicht mit 0"
+grep -q "^SIN_Art" "$ordner/Quabit.ini" || fehler "Quabit.ini ohne SIN_Art"
+echo "Quabit.exe: beendet mit 0"
+
+# Quabit_lite.exe: copies the address of the number it starts with.
+echo -n "leer" | xclip -selection clipboard
+(cd "$ordner" && wine Quabit_lite.exe >/dev/null 2>&1; echo $? >"$arbeit/lite.rc") &
+lite=$(fenster_warten "Quabit") || fehler "Quabit_lite: kein Fenster"
+sleep 2
+xdotool windowactivate --sync "$lite" key Return 2>/dev/null || true
+echo "Quabit_lite.exe: Fenster $lite"
+xdotool windowclose "$lite" 2>/dev/null || xdotool key alt+F4
+for _ in $(seq 60); do [ -f "$arbeit/lite.rc" ] && break; sleep 0.5; done
+echo "Paket in frischer Wine-Umgebung: in Ordnung"
