@@ -1,0 +1,245 @@
+// The HTTP transport over WinHTTP: the system's TLS, certificate store and
+// proxy settings. WinHTTP's calls block, so the transfer runs on a worker
+// thread and hands its pieces over; the calling thread feeds them to the rules
+// and asks them every 50 ms whether to go on. Stopping closes the request
+// handle, which ends a blocked call at once.
+#include "platform/DownloadTransport.h"
+
+#include <windows.h>
+#include <winhttp.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace quabit::platform {
+namespace {
+
+#ifndef WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY
+#define WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY 4
+#endif
+#ifndef WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_3
+#define WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_3 0x00002000
+#endif
+
+constexpr std::size_t StueckBytes = 64 * 1024;
+constexpr std::size_t HoechstensWartend = 4 * 1024 * 1024; // the reader waits above this
+
+std::wstring breit(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    const int n = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()),
+                                        nullptr, 0);
+    if (n <= 0) return {};
+    std::wstring w(static_cast<std::size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
+    return w;
+}
+
+struct Handle {
+    HINTERNET h = nullptr;
+    ~Handle() {
+        if (h) ::WinHttpCloseHandle(h);
+    }
+};
+
+// What the worker hands over; the caller takes it under the lock.
+struct Uebergabe {
+    std::mutex m;
+    std::condition_variable cv;
+    bool kopfDa = false;
+    long status = 0;
+    std::optional<std::uint64_t> laenge;
+    std::deque<std::vector<char>> stuecke;
+    std::size_t wartend = 0;
+    bool ende = false;
+    bool ok = false;
+    bool abbrechen = false;
+    HINTERNET anfrage = nullptr; // closed by whoever stops first
+};
+
+void schliesseAnfrage(Uebergabe& u) {
+    // Under u.m: closing cancels a call that blocks on it in the other thread.
+    if (u.anfrage) {
+        ::WinHttpCloseHandle(u.anfrage);
+        u.anfrage = nullptr;
+    }
+}
+
+std::optional<std::uint64_t> angekuendigteLaenge(HINTERNET anfrage) {
+    wchar_t text[32] = {};
+    DWORD groesse = sizeof text;
+    if (!::WinHttpQueryHeaders(anfrage, WINHTTP_QUERY_CONTENT_LENGTH, WINHTTP_HEADER_NAME_BY_INDEX, text, &groesse,
+                               WINHTTP_NO_HEADER_INDEX))
+        return std::nullopt;
+    std::uint64_t wert = 0;
+    bool ziffern = false;
+    for (const wchar_t* p = text; *p; ++p) {
+        if (*p < L'0' || *p > L'9') return std::nullopt;
+        if (wert > (UINT64_MAX - 9) / 10) return std::nullopt;
+        wert = wert * 10 + static_cast<std::uint64_t>(*p - L'0');
+        ziffern = true;
+    }
+    return ziffern ? std::optional<std::uint64_t>(wert) : std::nullopt;
+}
+
+// The worker: connect, send, read until the end; everything goes to u.
+void hole(const std::wstring& url, long verbindenSekunden, Uebergabe& u) {
+    auto fertig = [&u](bool ok) {
+        std::lock_guard<std::mutex> sperre(u.m);
+        u.ende = true;
+        u.ok = ok;
+        schliesseAnfrage(u);
+        u.cv.notify_all();
+    };
+
+    URL_COMPONENTS teile{};
+    teile.dwStructSize = sizeof teile;
+    teile.dwSchemeLength = teile.dwHostNameLength = teile.dwUrlPathLength = teile.dwExtraInfoLength =
+        static_cast<DWORD>(-1);
+    if (!::WinHttpCrackUrl(url.c_str(), static_cast<DWORD>(url.size()), 0, &teile) ||
+        (teile.nScheme != INTERNET_SCHEME_HTTP && teile.nScheme != INTERNET_SCHEME_HTTPS) ||
+        teile.dwHostNameLength == 0)
+        return fertig(false);
+    const std::wstring host(teile.lpszHostName, teile.dwHostNameLength);
+    std::wstring pfad(teile.lpszUrlPath, teile.dwUrlPathLength);
+    pfad.append(teile.lpszExtraInfo, teile.dwExtraInfoLength);
+    if (pfad.empty()) pfad = L"/";
+
+    Handle sitzung{::WinHttpOpen(L"Quabit", WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY, WINHTTP_NO_PROXY_NAME,
+                                 WINHTTP_NO_PROXY_BYPASS, 0)};
+    if (!sitzung.h) // before Windows 8.1: the proxy as configured for WinHTTP
+        sitzung.h = ::WinHttpOpen(L"Quabit", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
+                                  WINHTTP_NO_PROXY_BYPASS, 0);
+    if (!sitzung.h) return fertig(false);
+    DWORD protokolle = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2 | WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_3;
+    if (!::WinHttpSetOption(sitzung.h, WINHTTP_OPTION_SECURE_PROTOCOLS, &protokolle, sizeof protokolle)) {
+        protokolle = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2; // systems without TLS 1.3
+        ::WinHttpSetOption(sitzung.h, WINHTTP_OPTION_SECURE_PROTOCOLS, &protokolle, sizeof protokolle);
+    }
+    const int verbinden = static_cast<int>(verbindenSekunden * 1000);
+    // Sending and receiving have no limit of their own here: the rules watch
+    // the pace through weiter() and stop a stalled transfer.
+    ::WinHttpSetTimeouts(sitzung.h, verbinden, verbinden, 0, 0);
+
+    Handle verbindung{::WinHttpConnect(sitzung.h, host.c_str(), teile.nPort, 0)};
+    if (!verbindung.h) return fertig(false);
+    const HINTERNET anfrage =
+        ::WinHttpOpenRequest(verbindung.h, L"GET", pfad.c_str(), nullptr, WINHTTP_NO_REFERER,
+                             WINHTTP_DEFAULT_ACCEPT_TYPES, teile.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0);
+    if (!anfrage) return fertig(false);
+    {
+        std::lock_guard<std::mutex> sperre(u.m);
+        if (u.abbrechen) {
+            ::WinHttpCloseHandle(anfrage);
+            return fertig(false);
+        }
+        u.anfrage = anfrage;
+    }
+    // Redirects: WinHTTP follows only http and https, never from https down
+    // to http; at most five. Certificates are checked by default (no flag here
+    // lowers that).
+    DWORD weiterleitungen = 5;
+    ::WinHttpSetOption(anfrage, WINHTTP_OPTION_MAX_HTTP_AUTOMATIC_REDIRECTS, &weiterleitungen, sizeof weiterleitungen);
+    if (!::WinHttpSendRequest(anfrage, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
+        !::WinHttpReceiveResponse(anfrage, nullptr))
+        return fertig(false);
+
+    DWORD status = 0, groesse = sizeof status;
+    if (!::WinHttpQueryHeaders(anfrage, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                               WINHTTP_HEADER_NAME_BY_INDEX, &status, &groesse, WINHTTP_NO_HEADER_INDEX))
+        return fertig(false);
+    {
+        std::lock_guard<std::mutex> sperre(u.m);
+        u.kopfDa = true;
+        u.status = static_cast<long>(status);
+        u.laenge = angekuendigteLaenge(anfrage);
+        u.cv.notify_all();
+    }
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> sperre(u.m);
+            u.cv.wait(sperre, [&u] { return u.abbrechen || u.wartend < HoechstensWartend; });
+            if (u.abbrechen) break;
+        }
+        std::vector<char> stueck(StueckBytes);
+        DWORD gelesen = 0;
+        if (!::WinHttpReadData(anfrage, stueck.data(), static_cast<DWORD>(stueck.size()), &gelesen))
+            return fertig(false);
+        if (gelesen == 0) return fertig(true);
+        stueck.resize(gelesen);
+        std::lock_guard<std::mutex> sperre(u.m);
+        u.wartend += gelesen;
+        u.stuecke.push_back(std::move(stueck));
+        u.cv.notify_all();
+    }
+    fertig(false);
+}
+
+} // namespace
+
+bool uebertrage(const std::string& url, long verbindenSekunden, DownloadEmpfang& empfang) {
+    const std::wstring w = breit(url);
+    if (w.empty()) return false;
+    Uebergabe u;
+    std::thread arbeiter(hole, w, verbindenSekunden, std::ref(u));
+
+    bool gestoppt = false, kopfGemeldet = false, ok = false;
+    auto stoppe = [&] {
+        std::lock_guard<std::mutex> sperre(u.m);
+        u.abbrechen = true;
+        schliesseAnfrage(u);
+        u.cv.notify_all();
+        gestoppt = true;
+    };
+    for (;;) {
+        std::unique_lock<std::mutex> sperre(u.m);
+        u.cv.wait_for(sperre, std::chrono::milliseconds(50),
+                      [&] { return u.ende || !u.stuecke.empty() || (u.kopfDa && !kopfGemeldet); });
+        const bool kopfNeu = u.kopfDa && !kopfGemeldet;
+        const long status = u.status;
+        const auto laenge = u.laenge;
+        std::deque<std::vector<char>> stuecke;
+        stuecke.swap(u.stuecke);
+        u.wartend = 0;
+        const bool ende = u.ende;
+        ok = u.ok;
+        u.cv.notify_all();
+        sperre.unlock();
+
+        if (kopfNeu) {
+            kopfGemeldet = true;
+            if (!empfang.kopf(status, laenge)) {
+                stoppe();
+                break;
+            }
+        }
+        bool weiter = true;
+        for (const auto& s : stuecke)
+            if (!(weiter = empfang.daten(s.data(), s.size()))) break;
+        if (!weiter) {
+            stoppe();
+            break;
+        }
+        if (ende) break;
+        if (!empfang.weiter()) {
+            stoppe();
+            break;
+        }
+    }
+    arbeiter.join();
+    if (gestoppt || !ok) return false;
+    // An answer without body reaches here without a piece; its head still counts.
+    if (!kopfGemeldet) {
+        std::lock_guard<std::mutex> sperre(u.m);
+        if (!u.kopfDa) return false;
+        kopfGemeldet = true;
+        return empfang.kopf(u.status, u.laenge);
+    }
+    return true;
+}
+
+} // namespace quabit::platform
