@@ -75,8 +75,13 @@ Aufruf:
                   seq 700000 700063 | quabit-cli db2 --json -
 
   quabit-cli db18 [--json] ART ELEMENT
-      DB18-Adresse eines SPL-Signals. ART 0 bis 9 oder der Name des Feldes
-      (SPL_DATA.INSEP ... SPL_DELTA.MARKERSIP), ELEMENT 1 bis 64.
+      DB18-Adresse eines SPL-Signals. ART ist die Nummer oder der Name des
+      Feldes, ELEMENT 1 bis 64:
+        0 SPL_DATA.INSEP        5 SPL_DELTA.INSEP
+        1 SPL_DATA.OUTSEP       6 SPL_DELTA.OUTSEP
+        2 SPL_DATA.INSIP        7 SPL_DELTA.INSIP
+        3 SPL_DATA.OUTSIP       8 SPL_DELTA.OUTSIP
+        4 SPL_DATA.MARKERSIP    9 SPL_DELTA.MARKERSIP
       Ausgabe: Adresse <TAB> Beschreibung <TAB> Name im Saveprogramm
       Mit --json: {"kind", "element", "byte", "bit", "address", "description", "name"}
       Beispiel:   quabit-cli db18 4 17

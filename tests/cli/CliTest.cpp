@@ -479,4 +479,18 @@ TEST(CliHilfe, JederBefehlMitBeispiel) {
     EXPECT_EQ(starte({"db2", "--help"}).aus, e.aus);
 }
 
+// The help names the number of each of the ten signal arrays that db18 takes as ART.
+TEST(CliHilfe, Db18NenntJedeArtNummer) {
+    const char* const felder[] = {"SPL_DATA.INSEP",     "SPL_DATA.OUTSEP",    "SPL_DATA.INSIP",   "SPL_DATA.OUTSIP",
+                                  "SPL_DATA.MARKERSIP", "SPL_DELTA.INSEP",    "SPL_DELTA.OUTSEP", "SPL_DELTA.INSIP",
+                                  "SPL_DELTA.OUTSIP",   "SPL_DELTA.MARKERSIP"};
+    const std::string hilfe = starte({"db18", "--help"}).aus;
+    for (int art = 0; art < 10; ++art) {
+        const std::string zeile = std::to_string(art) + " " + felder[art];
+        EXPECT_NE(hilfe.find(zeile), std::string::npos) << zeile;
+        // The number and the name lead to the same array.
+        EXPECT_EQ(starte({"db18", std::to_string(art), "1"}).aus, starte({"db18", felder[art], "1"}).aus) << art;
+    }
+}
+
 } // namespace
