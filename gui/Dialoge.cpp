@@ -28,6 +28,16 @@ QString fensterTitel(Dialoge::Art art) {
         return QStringLiteral("Quabit");
     }
 }
+
+// Runs a modal window. Afterwards the window it was shown over is the active
+// one again, as on Windows: a bare X server without a window manager would
+// leave no window active, and typed keys would go nowhere.
+int fuehreAus(QDialog& dialog, QWidget* eltern) {
+    const int ergebnis = dialog.exec();
+    QWidget* fenster = eltern ? eltern->window() : nullptr;
+    if (fenster && fenster->isVisible() && !fenster->isActiveWindow()) fenster->activateWindow();
+    return ergebnis;
+}
 } // namespace
 
 void Dialoge::zeige(QWidget* eltern, Art art, const QString& text, std::optional<QPoint> position) {
@@ -63,7 +73,7 @@ void Dialoge::zeige(QWidget* eltern, Art art, const QString& text, std::optional
         box.adjustSize();
         box.move(*position);
     }
-    box.exec();
+    fuehreAus(box, eltern);
 }
 
 QStringList Dialoge::qtFilter(const QString& vclFilter) {
@@ -94,7 +104,7 @@ QString Dialoge::oeffneDatei(QWidget* eltern, const QString& titel, const QStrin
     const QStringList filterListe = qtFilter(filter);
     dialog.setNameFilters(filterListe);
     if (filterIndex >= 1 && filterIndex <= filterListe.size()) dialog.selectNameFilter(filterListe[filterIndex - 1]);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (fuehreAus(dialog, eltern) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
@@ -112,7 +122,7 @@ QString Dialoge::speichereDatei(QWidget* eltern, const QString& titel, const QSt
     dialog.setDefaultSuffix(defaultSuffix);
     const QString name = QFileInfo(startPfad).fileName();
     if (!name.isEmpty() && !name.contains(QLatin1Char('*'))) dialog.selectFile(name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (fuehreAus(dialog, eltern) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
