@@ -1,5 +1,6 @@
 #include "gui/Dialoge.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,6 +33,15 @@ QString fensterTitel(Dialoge::Art art) {
 // Runs a modal window. Afterwards the window it was shown over is the active
 // one again, as on Windows: a bare X server without a window manager would
 // leave no window active, and typed keys would go nowhere.
+// The Qt filters on the dialog; its list of file types shows the texts as given.
+void setzeFilter(QFileDialog& dialog, const QString& vclFilter) {
+    dialog.setNameFilters(Dialoge::qtFilter(vclFilter));
+    const QStringList texte = Dialoge::filterTexte(vclFilter);
+    if (auto* typen = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        for (int i = 0; i < typen->count() && i < texte.size(); ++i)
+            typen->setItemText(i, texte[i]);
+}
+
 int fuehreAus(QDialog& dialog, QWidget* eltern) {
     const int ergebnis = dialog.exec();
     QWidget* fenster = eltern ? eltern->window() : nullptr;
@@ -76,12 +86,25 @@ void Dialoge::zeige(QWidget* eltern, Art art, const QString& text, std::optional
     fuehreAus(box, eltern);
 }
 
-QStringList Dialoge::qtFilter(const QString& vclFilter) {
+QStringList Dialoge::filterTexte(const QString& vclFilter) {
     const QStringList teile = vclFilter.split(QLatin1Char('|'));
     QStringList filter;
     for (int i = 0; i + 1 < teile.size(); i += 2)
         filter << teile[i] + QStringLiteral(" (") + QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
                       QLatin1Char(')');
+    return filter;
+}
+
+QStringList Dialoge::qtFilter(const QString& vclFilter) {
+    const QStringList teile = vclFilter.split(QLatin1Char('|'));
+    QStringList filter;
+    for (int i = 0; i + 1 < teile.size(); i += 2) {
+        // On Windows *.* means every file; Qt takes it literally and hides the names without a dot.
+        QStringList muster = teile[i + 1].split(QLatin1Char(';'));
+        for (QString& m : muster)
+            if (m == QStringLiteral("*.*")) m = QStringLiteral("*");
+        filter << teile[i] + QStringLiteral(" (") + muster.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
     return filter;
 }
 
@@ -101,8 +124,8 @@ QString Dialoge::oeffneDatei(QWidget* eltern, const QString& titel, const QStrin
     QFileDialog dialog(eltern, titel, g_startOrdner);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    setzeFilter(dialog, filter);
     const QStringList filterListe = qtFilter(filter);
-    dialog.setNameFilters(filterListe);
     if (filterIndex >= 1 && filterIndex <= filterListe.size()) dialog.selectNameFilter(filterListe[filterIndex - 1]);
     if (fuehreAus(dialog, eltern) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
@@ -118,7 +141,7 @@ QString Dialoge::speichereDatei(QWidget* eltern, const QString& titel, const QSt
     QFileDialog dialog(eltern, titel, g_startOrdner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setNameFilters(qtFilter(filter));
+    setzeFilter(dialog, filter);
     dialog.setDefaultSuffix(defaultSuffix);
     const QString name = QFileInfo(startPfad).fileName();
     if (!name.isEmpty() && !name.contains(QLatin1Char('*'))) dialog.selectFile(name);
