@@ -30,18 +30,22 @@ QString fensterTitel(Dialoge::Art art) {
     }
 }
 
-// Runs a modal window. Afterwards the window it was shown over is the active
-// one again, as on Windows: a bare X server without a window manager would
-// leave no window active, and typed keys would go nowhere.
-// The Qt filters on the dialog; its list of file types shows the texts as given.
-void setzeFilter(QFileDialog& dialog, const QString& vclFilter) {
-    dialog.setNameFilters(Dialoge::qtFilter(vclFilter));
+// The Qt filters on the dialog, filter filterIndex (from 1) chosen; its list
+// of file types shows the texts as given.
+void setzeFilter(QFileDialog& dialog, const QString& vclFilter, int filterIndex) {
+    const QStringList filter = Dialoge::qtFilter(vclFilter);
+    dialog.setNameFilters(filter);
+    // Chosen by the Qt text, while the list still shows it.
+    if (filterIndex >= 1 && filterIndex <= filter.size()) dialog.selectNameFilter(filter[filterIndex - 1]);
     const QStringList texte = Dialoge::filterTexte(vclFilter);
     if (auto* typen = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
         for (int i = 0; i < typen->count() && i < texte.size(); ++i)
             typen->setItemText(i, texte[i]);
 }
 
+// Runs a modal window. Afterwards the window it was shown over is the active
+// one again, as on Windows: a bare X server without a window manager would
+// leave no window active, and typed keys would go nowhere.
 int fuehreAus(QDialog& dialog, QWidget* eltern) {
     const int ergebnis = dialog.exec();
     QWidget* fenster = eltern ? eltern->window() : nullptr;
@@ -124,9 +128,7 @@ QString Dialoge::oeffneDatei(QWidget* eltern, const QString& titel, const QStrin
     QFileDialog dialog(eltern, titel, g_startOrdner);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    setzeFilter(dialog, filter);
-    const QStringList filterListe = qtFilter(filter);
-    if (filterIndex >= 1 && filterIndex <= filterListe.size()) dialog.selectNameFilter(filterListe[filterIndex - 1]);
+    setzeFilter(dialog, filter, filterIndex);
     if (fuehreAus(dialog, eltern) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
@@ -141,7 +143,7 @@ QString Dialoge::speichereDatei(QWidget* eltern, const QString& titel, const QSt
     QFileDialog dialog(eltern, titel, g_startOrdner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    setzeFilter(dialog, filter);
+    setzeFilter(dialog, filter, 1);
     dialog.setDefaultSuffix(defaultSuffix);
     const QString name = QFileInfo(startPfad).fileName();
     if (!name.isEmpty() && !name.contains(QLatin1Char('*'))) dialog.selectFile(name);
