@@ -2,11 +2,25 @@
 
 #include "gui/Dialoge.h"
 
+#include <QLibraryInfo>
+
 #include <exception>
 
 namespace quabit::gui {
 
-Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
+    // qtbase_de from Debian's qt6-translations-l10n; windeployqt ships qt_de instead.
+    for (const QString& ordner : uebersetzungsOrdner())
+        for (const QString& name : {QStringLiteral("qtbase_de"), QStringLiteral("qt_de")})
+            if (qtTexte_.load(name, ordner)) {
+                installTranslator(&qtTexte_);
+                return;
+            }
+}
+
+QStringList Anwendung::uebersetzungsOrdner() {
+    return {applicationDirPath() + QStringLiteral("/translations"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
 
 void zeigeFehler(const std::exception& fehler) {
     Dialoge::zeige(QApplication::activeWindow(), Dialoge::Art::Fehler, QString::fromUtf8(fehler.what()));

@@ -54,7 +54,9 @@ public:
     static QString letzterFilter();
     static int letzterFilterIndex();
 
-    // "A|*.a|B|*.b" -> {"A (*.a)", "B (*.b)"}
+    // "A|*.a|B|*.b" -> {"A (*.a)", "B (*.b)"}: the list of file types as shown.
+    static QStringList filterTexte(const QString& vclFilter);
+    // The same for Qt's matching, with *.* as * (every file, also without a dot).
     static QStringList qtFilter(const QString& vclFilter);
     // The folder a dialog starts in for a given path.
     static QString startOrdner(const QString& startPfad);

@@ -40,18 +40,29 @@ int artFuerAnlauf(int SIN_Art) {
     return (SIN_Art < 0 || SIN_Art > ArtSafety) ? 1 : SIN_Art;
 }
 
-void anlaufSchritte(ShellZustand& z, const Einstellungen& e, ShellSchritte& f) {
+void anlaufSchritte(ShellZustand& z, Einstellungen& e, ShellSchritte& f) {
     f.faerbeNummerLimette();
     if (!z.StartErledigt) {
         f.sperreEinstellungsfenster();
         f.zeigeAnlaufbild();
-        f.leseEinstellungen();
-        f.setzePosition(e.Pos_x, e.Pos_y);
-        z.StartErledigt = true;
+        // The record's start value is no layout anybody chose: until the read
+        // reaches SIN_Art, the file's default stands.
+        if (!z.ArtGewaehlt) e.SIN_Art = 1;
+        try {
+            f.leseEinstellungen();
+            f.setzePosition(e.Pos_x, e.Pos_y);
+            z.StartErledigt = true;
+        } catch (const std::exception& fehler) {
+            // Without a layout in force every conversion would be wrong, so
+            // the activation goes on; the next one reads again.
+            f.meldeFehler(fehler);
+        }
     }
     f.waehleArt(artFuerAnlauf(e.SIN_Art));
+    z.ArtGewaehlt = true;
     f.setzeAussengroesse(FensterBreite, FensterHoehe);
     f.setzeVersionPanel(versionKurzText());
+    f.fokusAufEingabe();
 }
 
 void timerSchritte(ShellZustand& z, ShellSchritte& f, const std::string& datumZeit) {

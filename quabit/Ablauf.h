@@ -7,6 +7,7 @@
 #include "settings/Einstellungen.h"
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ extern const std::array<std::string_view, 21> HilfeFehlertexte;
 struct ShellZustand {
     bool StartErledigt = false;
     int AnlaufZaehler = AnlaufStart;
+    bool ArtGewaehlt = false; // an activation has put a layout into force
 };
 
 // Which of the program's own windows was activated last. An activation
@@ -73,6 +75,10 @@ public:
     virtual void waehleArt(int index) = 0; // select the item, then the layout switch
     virtual void setzeAussengroesse(int breite, int hoehe) = 0;
     virtual void setzeVersionPanel(const std::string& text) = 0;
+    // Keyboard focus on the number field with its text selected (the Safety panel's first list there).
+    virtual void fokusAufEingabe() = 0;
+    // The general error report, for an error the start-up read threw.
+    virtual void meldeFehler(const std::exception& fehler) = 0;
     // Timer1Timer
     virtual void zeigeHauptfenster() = 0;
     virtual void versteckeAnlaufbild() = 0;
@@ -86,9 +92,11 @@ public:
 // and, as a hand-edited file could hold it, 1 for a value above 4.
 int artFuerAnlauf(int SIN_Art);
 
-// Every activation of the main window; the one-time steps run only the first time.
-// Reads Pos_x/Pos_y after the settings were read.
-void anlaufSchritte(ShellZustand& z, const Einstellungen& e, ShellSchritte& f);
+// Every activation of the main window; the one-time steps run until they have
+// run through. Reads Pos_x/Pos_y after the settings were read. An error of the
+// read is reported at once and the activation goes on with the layout as read
+// so far (1 before anything was read), the size and the version panel.
+void anlaufSchritte(ShellZustand& z, Einstellungen& e, ShellSchritte& f);
 
 // One tick of the 250 ms timer.
 void timerSchritte(ShellZustand& z, ShellSchritte& f, const std::string& datumZeit);

@@ -3,6 +3,7 @@
 #include "core/DB18.h"
 #include "core/DB2.h"
 #include "core/Text1252.h"
+#include "gui/Anwendung.h"
 #include "gui/Dialoge.h"
 #include "gui/Text.h"
 #include "platform/Datei.h"
@@ -366,13 +367,15 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
-    // The program ends with this window, also when a write was refused.
-    struct Ende {
-        TForm1* f;
-        ~Ende() { Q_EMIT f->geschlossen(); }
-    } ende{this};
     e->accept();
-    FormClose();
+    // The program ends with this window, also when a write was refused; but
+    // only after the report: once the program is ending, a box would close unseen.
+    try {
+        FormClose();
+    } catch (const std::exception& fehler) {
+        gui::zeigeFehler(fehler);
+    }
+    Q_EMIT geschlossen();
 }
 
 void TForm1::FormClose() {
@@ -439,6 +442,18 @@ void TForm1::setzeAussengroesse(int breite, int hoehe) {
 }
 void TForm1::setzeVersionPanel(const std::string& text) {
     StatusBar1->setzeText(2, ausUtf8(text));
+}
+void TForm1::fokusAufEingabe() {
+    // Typed digits replace the number; Space no longer switches a layout.
+    if (Panel_mitteDB18->isVisibleTo(this)) {
+        ComboBox_S_Art->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    Edit_Nr->setFocus(Qt::ActiveWindowFocusReason);
+    Edit_Nr->selectAll();
+}
+void TForm1::meldeFehler(const std::exception& fehler) {
+    gui::zeigeFehler(fehler);
 }
 void TForm1::zeigeHauptfenster() {
     if (!isVisible()) show();

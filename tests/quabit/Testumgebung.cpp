@@ -71,6 +71,10 @@ bool Lauf::starte() {
     erzeuge();
     if (!zeigeHauptfenster()) return false;
     QCoreApplication::processEvents();
+    // The program gives the splash 2.5 s to become the active window; on a busy
+    // X server that takes a moment, and only an active splash hands the
+    // activation back to the main window when it goes.
+    (void)QTest::qWaitForWindowActive(fenster.formA.get());
     ticks(10);
     return QTest::qWaitForWindowActive(fenster.form1.get()) && !fenster.formA->isVisible();
 }

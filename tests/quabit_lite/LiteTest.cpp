@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -311,6 +312,15 @@ private Q_SLOTS:
         } while (w != nr());
         QCOMPARE(reihe, (QStringList{u"Edit_Nr"_s, u"RadioButton1"_s, u"RadioButton2"_s, u"RadioButton3"_s,
                                      u"Button1"_s, u"Edit_ZSP"_s}));
+    }
+
+    // Qt's own texts (the error box's buttons) in German, from beside the program first.
+    void qtTexteDeutsch() {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Abbrechen"_s);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), u"Suchen in:"_s);
+        QCOMPARE(quabit::gui::Anwendung::uebersetzungsOrdner(),
+                 (QStringList{QCoreApplication::applicationDirPath() + u"/translations"_s,
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)}));
     }
 
     void exitBeendetMitNull() {
