@@ -6,6 +6,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace quabit::test {
 
 inline QPalette dunklePalette() {
@@ -26,14 +29,20 @@ inline QPalette dunklePalette() {
     return p;
 }
 
-// Whether the widget, drawn as on screen, shows this exact colour somewhere:
-// the full strokes of a text do, its smoothed edges do not.
+// Whether the widget, drawn as on screen, shows this colour somewhere (summed
+// distance of the three channels): the strokes of a text do.
 inline bool zeichnetFarbe(QWidget* w, const QColor& farbe) {
     const QImage bild = w->grab().toImage();
+    int naechste = 255 * 3;
     for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (bild.pixelColor(x, y).rgb() == farbe.rgb()) return true;
-    return false;
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            naechste = std::min(naechste, std::abs(c.red() - farbe.red()) + std::abs(c.green() - farbe.green()) +
+                                              std::abs(c.blue() - farbe.blue()));
+        }
+    // Small smoothed strokes come within some 50 of their colour; a light text
+    // drawn where a black one belongs stays hundreds away.
+    return naechste <= 90;
 }
 
 } // namespace quabit::test

@@ -209,11 +209,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nummer");
         QTest::addColumn<QString>("zeile");
         QTest::addColumn<bool>("gekuerzt");
-        QTest::newRow("200 Zeichen") << "700200"
-                                     << "700200   Achse X1 Klemmung nicht gelöst, Schmierdruck zu gering, Kühlmittel "
-                                        "fehlt, Tür offen, Spindel steht nicht, Werkzeug nicht gespannt: alle Meldungen "
-                                        "am Panel prüfen, quittieren, neu starten!"
-                                     << true;
+        QTest::newRow("200 Zeichen")
+            << "700200"
+            << "700200   Achse X1 Klemmung nicht gelöst, Schmierdruck zu gering, Kühlmittel "
+               "fehlt, Tür offen, Spindel steht nicht, Werkzeug nicht gespannt: alle Meldungen "
+               "am Panel prüfen, quittieren, neu starten!"
+            << true;
         QTest::newRow("kurz") << "510102"
                               << "510102   Kanal 1 Vorschub gesperrt" << false;
     }

@@ -31,7 +31,7 @@ class DunklesThemaTest : public QObject {
 
     QWidget* suche(const QString& fenster, const QString& name) {
         QWidget* f = fenster == QLatin1String("FormE") ? static_cast<QWidget*>(&l_->einst())
-                                                        : static_cast<QWidget*>(&l_->haupt());
+                                                       : static_cast<QWidget*>(&l_->haupt());
         return f->findChild<QWidget*>(name);
     }
 
@@ -62,8 +62,8 @@ private Q_SLOTS:
         const int text = QPalette::Text, feld = QPalette::Base;
         auto zeile = [&](const char* f, const char* name, int vr, const QColor& v, int gr, const QColor& g, bool bild,
                          const char* zusatz = "") {
-            QTest::addRow("%s %s%s", f, name, zusatz) << QString::fromLatin1(f) << QString::fromLatin1(name) << vr << v
-                                                      << gr << g << bild;
+            QTest::addRow("%s %s%s", f, name, zusatz)
+                << QString::fromLatin1(f) << QString::fromLatin1(name) << vr << v << gr << g << bild;
         };
         // Main window.
         zeile("Form1", "Label_Name", fenstertext, Teal, fenstergrund, Silber, true);
@@ -123,8 +123,9 @@ private Q_SLOTS:
                            : QList<QPalette::ColorGroup>{QPalette::Disabled};
         for (QPalette::ColorGroup g : gruppen) {
             QCOMPARE(w->palette().color(g, QPalette::ColorRole(vornRolle)), vorn);
-            const QColor hinten = grundRolle == QPalette::Window ? grundHinter(w, g)
-                                                                 : w->palette().color(g, QPalette::ColorRole(grundRolle));
+            const QColor hinten = grundRolle == QPalette::Window
+                                      ? grundHinter(w, g)
+                                      : w->palette().color(g, QPalette::ColorRole(grundRolle));
             QCOMPARE(hinten, grund);
         }
         if (bild) QVERIFY2(zeichnetFarbe(w, vorn), "Textfarbe nicht gezeichnet");

@@ -24,6 +24,17 @@ QMargins rahmen(const QWidget& w) {
             aussen.bottom() - innen.bottom()};
 }
 
+// The program's start, up to the hidden splash. Under openbox the focus does
+// not always come back to the main window when the splash goes; the tests
+// then take it there, as a click on the window would.
+bool starte(Lauf& l) {
+    l.erzeuge();
+    if (!l.zeigeHauptfenster()) return false;
+    l.ticks(10);
+    l.haupt().activateWindow();
+    return QTest::qWaitForWindowActive(&l.haupt()) && !l.anlaufbild().isVisible();
+}
+
 // Keys and the mouse through the X server, as a user's hands would.
 bool xdotool(const QStringList& argumente) {
     return QProcess::execute(QStringLiteral("xdotool"), argumente) == 0;
@@ -42,7 +53,7 @@ private Q_SLOTS:
     void randOhneTitelleiste() {
         Lauf l;
         l.schreibeIni(ini());
-        QVERIFY(l.starte());
+        QVERIFY(starte(l));
         QTRY_VERIFY(rahmen(l.haupt()).left() > 0);
         const QMargins r = rahmen(l.haupt());
         QCOMPARE(r.top(), r.left());
@@ -57,26 +68,37 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) QSKIP("xdotool fehlt");
         Lauf l;
         l.schreibeIni(ini());
-        QVERIFY(l.starte());
+        QVERIFY(starte(l));
         QTRY_COMPARE(l.haupt().frameGeometry().topLeft(), QPoint(200, 150));
-        const QPoint griff = l.w(QStringLiteral("Label_Name"))->mapToGlobal(QPoint(40, 20));
+        QWidget* titel = l.w(QStringLiteral("Label_Name"));
+        const QPoint griff = titel->mapToGlobal(QPoint(40, 20));
         const auto zahl = [](int z) { return QString::number(z); };
-        QVERIFY(xdotool({QStringLiteral("mousemove"), zahl(griff.x()), zahl(griff.y()), QStringLiteral("mousedown"),
-                         QStringLiteral("1")}));
-        QTest::qWait(200);
+        QVERIFY(xdotool({QStringLiteral("mousemove"), zahl(griff.x()), zahl(griff.y())}));
+        struct Druck : QObject {
+            bool da = false;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::MouseButtonPress) da = true;
+                return false;
+            }
+        } druck;
+        titel->installEventFilter(&druck);
+        QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QTRY_VERIFY(druck.da); // the window manager has taken over from here
+        QTest::qWait(100);
         for (int schritt = 1; schritt <= 5; ++schritt) {
-            QVERIFY(xdotool({QStringLiteral("mousemove"), zahl(griff.x() + 12 * schritt),
-                             zahl(griff.y() + 8 * schritt)}));
+            QVERIFY(
+                xdotool({QStringLiteral("mousemove"), zahl(griff.x() + 12 * schritt), zahl(griff.y() + 8 * schritt)}));
             QTest::qWait(50);
         }
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        titel->removeEventFilter(&druck);
         QTRY_COMPARE(l.haupt().frameGeometry().topLeft(), QPoint(260, 190));
     }
 
     void indexListeAmFeld() {
         Lauf l;
         l.schreibeIni(ini());
-        QVERIFY(l.starte());
+        QVERIFY(starte(l));
         klick(l.w(QStringLiteral("RadioGroup_4")));
         for (const QString& name : {QStringLiteral("ComboBox_S_Bit"), QStringLiteral("ComboBox_S_Art")}) {
             const QString fehler = pruefeAufklappliste(l.w<QComboBox>(name), 10);
@@ -89,7 +111,7 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) QSKIP("xdotool fehlt");
         Lauf l;
         l.schreibeIni(ini());
-        QVERIFY(l.starte());
+        QVERIFY(starte(l));
         bool geschlossen = false;
         connect(&l.haupt(), &TForm1::geschlossen, this, [&] { geschlossen = true; });
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));

@@ -316,8 +316,8 @@ private Q_SLOTS:
                                  << farbe::Himmelblau;
         QTest::newRow("SpeedButton1") << u"SpeedButton1"_s << int(QPalette::ButtonText) << farbe::Schwarz
                                       << int(QPalette::Window) << farbe::Silber;
-        QTest::newRow("Button1") << u"Button1"_s << int(QPalette::ButtonText) << farbe::Schwarz
-                                 << int(QPalette::Button) << knopf;
+        QTest::newRow("Button1") << u"Button1"_s << int(QPalette::ButtonText) << farbe::Schwarz << int(QPalette::Button)
+                                 << knopf;
         QTest::newRow("Label_DB2") << u"Label_DB2"_s << int(QPalette::WindowText) << farbe::Navy
                                    << int(QPalette::Window) << farbe::Silber;
     }
@@ -339,7 +339,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(m_form));
         QTest::keyClicks(nr(), u"700000"_s);
         klicke(u"Bit"_s);
-        QWidget *w = name == u"Form1" ? m_form : kind<QWidget>(name);
+        QWidget* w = name == u"Form1" ? m_form : kind<QWidget>(name);
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
             QCOMPARE(w->palette().color(g, QPalette::ColorRole(vornRolle)), vorn);
             QCOMPARE(w->palette().color(g, QPalette::ColorRole(grundRolle)), grund);
