@@ -38,6 +38,7 @@ ZeilenLabel::ZeilenLabel(const QString& zeile, const QFont& schrift, QWidget* el
     : QLabel(zeile, eltern), zeile_(zeile), grundPixel_(schrift.pixelSize()), minPixel_(minPixel) {
     setTextFormat(Qt::PlainText); // an alarm text is no markup
     setFont(schrift);
+    setContentsMargins(4, 0, 4, 0); // a cut line would touch the panel's edges
 }
 
 void ZeilenLabel::setzeZeile(const QString& zeile) {
