@@ -2,6 +2,7 @@
 
 #include "quabit/Update.h"
 
+#include "gui/Aussehen.h"
 #include "gui/Dialoge.h"
 #include "gui/Text.h"
 #include "quabit/Ablauf.h"
@@ -28,14 +29,9 @@ namespace quabit {
 
 using gui::ausCp1252;
 using gui::ausUtf8;
+using gui::faerbe;
 
 namespace {
-
-void faerbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
-    QPalette p = w->palette();
-    p.setColor(rolle, farbe);
-    w->setPalette(p);
-}
 
 QFrame* neuesPanel(QWidget* eltern, const QString& name, const QColor& grund) {
     auto* p = new QFrame(eltern);
@@ -130,6 +126,7 @@ TFormE::TFormE(ProgrammZustand& zustand, TForm1& hauptfenster)
     setObjectName(QStringLiteral("FormE"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowIcon(programmSymbol());
+    gui::setzeFensterfarben(this); // the button face behind it, whatever the desktop's theme
     setAutoFillBackground(true);
     setFont(schrift::tahoma(11));
     resize(800, 500);

@@ -33,6 +33,10 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
+namespace quabit::gui {
+class ZeilenLabel;
+}
+
 namespace quabit {
 
 class TFormE;
@@ -154,7 +158,7 @@ private:
     QPushButton* BitBtn_Bit = nullptr;
     QLabel* Label_SIN = nullptr;
     QLabel* Label_DB2 = nullptr;
-    QLabel* Label_Text = nullptr;
+    gui::ZeilenLabel* Label_Text = nullptr;
     QLabel* Label_Art = nullptr;
     QLabel* Label_Fehler = nullptr;
     QFrame* Panel_mitteDB18 = nullptr;
