@@ -11,8 +11,9 @@ namespace quabit::platform {
 // Folder of the running program file, with a trailing separator.
 std::string programmOrdner();
 
-// True when something exists at an absolute path without wildcards (a folder
-// counts: reading it then fails with an input/output error).
+// True when something exists at an absolute path (a folder counts: reading it
+// then fails with an input/output error). On Windows a path with wildcards
+// names no file; elsewhere "*" and "?" are ordinary characters of a name.
 bool dateiExistiert(const std::string& pfad);
 
 // True when the file exists and may be written (not marked read-only).
@@ -23,11 +24,16 @@ bool dateiBeschreibbar(const std::string& pfad);
 // Failures are ignored.
 void versteckeDatei(const std::string& pfad);
 
+// Error code for a path that names no regular file: a FIFO, a device, a file
+// of the kernel's /proc or /sys. Reading one could block or never end, so
+// the readers refuse it before the first byte.
+inline constexpr int KeineGewoehnlicheDatei = -2;
+
 // German text for an operating-system error code (errno values; Windows codes
-// are mapped onto them).
+// are mapped onto them) or KeineGewoehnlicheDatei.
 std::string ioFehlerText(int fehlercode);
 
-// Reads a whole (small) file. Returns 0 or an error code.
+// Reads a whole (small) regular file. Returns 0 or an error code.
 int leseDateiGanz(const std::string& pfad, std::string& inhalt);
 
 // Replaces the file's content atomically: a temporary file in the same folder,
@@ -43,8 +49,9 @@ void loescheDatei(const std::string& pfad);
 // in the user's long time format.
 std::string datumZeitText();
 
-// Sequential reader. Opening or reading failures throw QuabitFehler with a
-// German message naming the file.
+// Sequential reader of a regular file. Opening or reading failures, and a
+// path that names no regular file, throw QuabitFehler with a German message
+// naming the file.
 class LeseDatei {
 public:
     explicit LeseDatei(const std::string& pfad);

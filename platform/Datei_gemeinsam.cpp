@@ -20,6 +20,7 @@ std::string ioFehlerText(int code) {
     case EISDIR: return "Der Pfad ist ein Verzeichnis";
     case ENAMETOOLONG: return "Ung\xC3\xBCltiger Dateiname";
     case EIO: return "Lesefehler auf dem Datentr\xC3\xA4ger";
+    case KeineGewoehnlicheDatei: return "keine gew\xC3\xB6hnliche Datei";
     default: return "E/A-Fehler " + std::to_string(code);
     }
 }

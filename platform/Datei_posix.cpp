@@ -9,10 +9,62 @@
 #include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 #include <vector>
 
 namespace quabit::platform {
+namespace {
+
+// 0 when the opened file is a regular file of a real file system. The
+// kernel's files call themselves regular, but their size says nothing:
+// /proc/self/pagemap reads hundreds of gigabytes, /proc/kmsg waits.
+int pruefeGewoehnlich(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return KeineGewoehnlicheDatei;
+#ifdef __linux__
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0) return errno;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC: return KeineGewoehnlicheDatei;
+    default: break;
+    }
+#endif
+    return 0;
+}
+
+// Opens a regular file for reading. The open itself never waits (a FIFO
+// without a writer would), and nothing else gets past the check.
+int oeffneZumLesen(const std::string& pfad, int& fd) {
+    fd = -1;
+    if (pfad.find('\0') != std::string::npos) return ENOENT; // the system would read a shorter path
+    const int f = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (f < 0) return errno;
+    int fehler = pruefeGewoehnlich(f);
+    if (!fehler) {
+        const int flags = ::fcntl(f, F_GETFL);
+        if (flags < 0 || ::fcntl(f, F_SETFL, flags & ~O_NONBLOCK) != 0) fehler = errno;
+    }
+    if (fehler) {
+        ::close(f);
+        return fehler;
+    }
+    fd = f;
+    return 0;
+}
+
+} // namespace
 
 std::string programmOrdner() {
     std::vector<char> puffer(4096);
@@ -28,7 +80,8 @@ std::string programmOrdner() {
 }
 
 bool dateiExistiert(const std::string& pfad) {
-    if (pfad.empty() || pfad.front() != '/' || pfad.find_first_of("*?") != std::string::npos) return false;
+    // "*" and "?" are ordinary in a name here; the placeholders are not absolute.
+    if (pfad.empty() || pfad.front() != '/' || pfad.find('\0') != std::string::npos) return false;
     struct stat st {};
     return ::stat(pfad.c_str(), &st) == 0;
 }
@@ -45,8 +98,8 @@ void versteckeDatei(const std::string& pfad) {
 
 int leseDateiGanz(const std::string& pfad, std::string& inhalt) {
     inhalt.clear();
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
+    int fd = -1;
+    if (const int fehler = oeffneZumLesen(pfad, fd)) return fehler;
     char puffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, puffer, sizeof puffer);
@@ -125,8 +178,7 @@ std::string datumZeitText() {
 }
 
 LeseDatei::LeseDatei(const std::string& pfad) : pfad_(pfad) {
-    fd_ = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) throw QuabitFehler(lesefehlerText(pfad_, errno));
+    if (const int fehler = oeffneZumLesen(pfad, fd_)) throw QuabitFehler(lesefehlerText(pfad_, fehler));
     ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 

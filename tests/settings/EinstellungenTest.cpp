@@ -386,6 +386,45 @@ TEST_F(EinstellungenTest, KeineTemporaereDateiBleibtLiegen) {
 
 namespace {
 
+#ifndef _WIN32
+// A FIFO or a device in the file's place: every operation refuses it at once
+// (reading it would block or never end), and none replaces it.
+TEST_F(EinstellungenTest, SonderdateiStattQuabitIni) {
+    using Anlegen = void (*)(const std::string&);
+    const struct {
+        const char* name;
+        Anlegen anlegen;
+    } faelle[] = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"Verweis auf /dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"Verweis auf /proc", [](const std::string& p) { std::filesystem::create_symlink("/proc/self/pagemap", p); }},
+    };
+    const std::string lesen = "Die Datei " + ini() + " kann nicht gelesen werden (keine gew\u00f6hnliche Datei)";
+    const std::string schreiben = "In " + ini() + " kann nicht geschrieben werden";
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::filesystem::remove(ini());
+        f.anlegen(ini());
+        struct stat vorher {};
+        ASSERT_EQ(::lstat(ini().c_str(), &vorher), 0);
+        Einstellungen neu;
+        Protokoll p;
+        EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(neu, p); }), lesen);
+        EXPECT_TRUE(p.schritte.empty()) << "no default file over it, nothing read";
+        EXPECT_EQ(fehlerVon([&] { SymbolikLaden(neu, p); }), lesen);
+        EXPECT_EQ(fehlerVon([] { WertSchreiben("Pos_x", "1"); }), schreiben);
+        EXPECT_EQ(fehlerVon([] { SymbolikSpeichern(SymbolikONE::Standard()); }), schreiben);
+        struct stat nachher {};
+        ASSERT_EQ(::lstat(ini().c_str(), &nachher), 0);
+        EXPECT_EQ(nachher.st_mode, vorher.st_mode) << "still what it was";
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+    }
+    struct stat null {};
+    ASSERT_EQ(::stat("/dev/zero", &null), 0);
+    EXPECT_EQ(null.st_mode & 07777, 0666u) << "the device's mode is untouched";
+}
+#endif
+
 TEST_F(EinstellungenTest, FeindlicheDateien) {
     // A folder in the file's place: a clear message, nothing read, nothing written.
     std::filesystem::create_directory(ini());
