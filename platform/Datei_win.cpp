@@ -54,6 +54,36 @@ int oeffnenFehler(const std::wstring& pfad) {
     return alsErrno(code);
 }
 
+// 0 when the opened handle is a file on a disk: a pipe or a device (NUL,
+// COM1, the console) could block or never end.
+int pruefeGewoehnlich(HANDLE h) {
+    if (::GetFileType(h) != FILE_TYPE_DISK) return KeineGewoehnlicheDatei;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileInformationByHandle(h, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return EISDIR;
+    return 0;
+}
+
+// Opens a regular file for reading; nothing else gets past the check.
+HANDLE oeffneZumLesen(const std::string& pfad, DWORD flags, int& fehler) {
+    fehler = 0;
+    if (pfad.find('\0') != std::string::npos) { // the system would read a shorter path
+        fehler = ENOENT;
+        return INVALID_HANDLE_VALUE;
+    }
+    const std::wstring w = breit(pfad);
+    HANDLE h = ::CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, flags,
+                             nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        fehler = oeffnenFehler(w);
+        return h;
+    }
+    if ((fehler = pruefeGewoehnlich(h)) != 0) {
+        ::CloseHandle(h);
+        return INVALID_HANDLE_VALUE;
+    }
+    return h;
+}
+
 bool istAbsolut(const std::string& p) {
     return (p.size() >= 3 && p[1] == ':' && (p[2] == '\\' || p[2] == '/')) || (p.size() >= 2 && p[0] == '\\' && p[1] == '\\');
 }
@@ -74,7 +104,7 @@ std::string programmOrdner() {
 }
 
 bool dateiExistiert(const std::string& pfad) {
-    if (!istAbsolut(pfad) || pfad.find_first_of("*?") != std::string::npos) return false;
+    if (!istAbsolut(pfad) || pfad.find_first_of(std::string_view("*?\0", 3)) != std::string::npos) return false;
     return ::GetFileAttributesW(breit(pfad).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
@@ -87,15 +117,14 @@ void versteckeDatei(const std::string& pfad) { (void)::SetFileAttributesW(breit(
 
 int leseDateiGanz(const std::string& pfad, std::string& inhalt) {
     inhalt.clear();
-    const std::wstring w = breit(pfad);
-    HANDLE h = ::CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return oeffnenFehler(w);
+    int fehler = 0;
+    HANDLE h = oeffneZumLesen(pfad, FILE_ATTRIBUTE_NORMAL, fehler);
+    if (h == INVALID_HANDLE_VALUE) return fehler;
     char puffer[65536];
     for (;;) {
         DWORD n = 0;
         if (!::ReadFile(h, puffer, sizeof puffer, &n, nullptr)) {
-            const int fehler = alsErrno(::GetLastError());
+            fehler = alsErrno(::GetLastError());
             ::CloseHandle(h);
             return fehler;
         }
@@ -161,10 +190,9 @@ std::string datumZeitText() {
 }
 
 LeseDatei::LeseDatei(const std::string& pfad) : pfad_(pfad) {
-    const std::wstring w = breit(pfad);
-    HANDLE h = ::CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                             FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE) throw QuabitFehler(lesefehlerText(pfad_, oeffnenFehler(w)));
+    int fehler = 0;
+    HANDLE h = oeffneZumLesen(pfad, FILE_FLAG_SEQUENTIAL_SCAN, fehler);
+    if (h == INVALID_HANDLE_VALUE) throw QuabitFehler(lesefehlerText(pfad_, fehler));
     handle_ = h;
 }
 
