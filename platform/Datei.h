@@ -21,6 +21,7 @@ bool dateiBeschreibbar(const std::string& pfad);
 
 // Marks the settings file "hidden": FILE_ATTRIBUTE_HIDDEN on Windows; on POSIX,
 // where no such mark exists, gives the owner read and write permission back.
+// A link is left alone: the mark would change the file it points at.
 // Failures are ignored.
 void versteckeDatei(const std::string& pfad);
 
@@ -39,8 +40,21 @@ int leseDateiGanz(const std::string& pfad, std::string& inhalt);
 // Replaces the file's content atomically: a temporary file in the same folder,
 // flushed to disk, then renamed over the old one, so a crash leaves either the
 // old or the new file. Keeps the old file's permissions/attributes.
+// A symbolic link is written through: the file it points at (which need not
+// exist yet) is replaced in its own folder, and the link stays. A second hard
+// link keeps the old content: the name gets a new file.
+// POSIX: the temporary file is made without a name (O_TMPFILE) where the file
+// system allows it and named "<name>.tmp.XXXXXX" only for the rename; it is
+// locked (flock) for as long as the writer has it.
 // Returns 0 or an error code.
 int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt);
+
+// Removes the temporary files that killed writers of schreibeDateiAtomar left
+// beside the file (beside its target when it is a link): only names of the
+// exact pattern, only regular files of this user with a single name, and only
+// those no living writer holds (POSIX: not locked; Windows: not open and
+// unchanged for a minute). Failures are ignored.
+void entferneVerwaisteTemporaere(const std::string& pfad);
 
 // Deletes a file; failures are ignored.
 void loescheDatei(const std::string& pfad);

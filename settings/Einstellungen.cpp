@@ -131,6 +131,8 @@ void BasiswerteSchreiben(EinstellungenAnzeige& anzeige) {
 
 void EinstellungenLesen(Einstellungen& e, EinstellungenAnzeige& anzeige) {
     const std::string pfad = IniPfad();
+    // What a writer killed at the last close left behind.
+    platform::entferneVerwaisteTemporaere(pfad);
     if (!platform::dateiExistiert(pfad)) BasiswerteSchreiben(anzeige);
     VersteckeAmEnde verstecke{pfad};
     const ini::IniDatei ini = leseIni(pfad);
@@ -160,6 +162,13 @@ void WertSchreiben(std::string_view name, std::string_view wertUtf8) {
     if (!s) return;
     const std::string wert = utf8ZuCp1252(wertUtf8);
     schreibeIni([&](ini::IniDatei& ini) { ini.setze(s->sektion, s->name, wert); });
+}
+
+void WerteSchreiben(const std::vector<std::pair<std::string, std::string>>& werte) {
+    schreibeIni([&](ini::IniDatei& ini) {
+        for (const auto& [name, wertUtf8] : werte)
+            if (const Schluessel* s = schreibbarerSchluessel(name)) ini.setze(s->sektion, s->name, utf8ZuCp1252(wertUtf8));
+    });
 }
 
 void SymbolikLaden(Einstellungen& e, EinstellungenAnzeige& anzeige) {

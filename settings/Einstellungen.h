@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quabit {
 
@@ -56,6 +58,12 @@ void EinstellungenLesen(Einstellungen& e, EinstellungenAnzeige& anzeige);
 // Writes one value (UTF-8) under a key of the Fenster or Quabit section; any
 // other key writes nothing. Throws "In %s kann nicht geschrieben werden".
 void WertSchreiben(std::string_view schluessel, std::string_view wertUtf8);
+
+// The close-time values (key, value UTF-8), written in one replacement of the
+// file: all of them, or none when the write is refused or the program killed.
+// Keys that WertSchreiben would not write are skipped.
+// Throws "In %s kann nicht geschrieben werden".
+void WerteSchreiben(const std::vector<std::pair<std::string, std::string>>& werte);
 
 // Reloads the thirteen symbol names (cut to 20) into e.SymbolikONE; never creates the file.
 void SymbolikLaden(Einstellungen& e, EinstellungenAnzeige& anzeige);
