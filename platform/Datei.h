@@ -56,6 +56,10 @@ int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt);
 // unchanged for a minute). Failures are ignored.
 void entferneVerwaisteTemporaere(const std::string& pfad);
 
+// Windows: the short (8.3) form of an existing path (GetShortPathNameW),
+// empty when the volume keeps none. Elsewhere there is no such form: empty.
+std::string kurzerPfad(const std::string& pfad);
+
 // Deletes a file; failures are ignored.
 void loescheDatei(const std::string& pfad);
 

@@ -283,6 +283,8 @@ void entferneVerwaisteTemporaere(const std::string& pfad) {
     ::closedir(d);
 }
 
+std::string kurzerPfad(const std::string&) { return {}; }
+
 void loescheDatei(const std::string& pfad) { (void)::unlink(pfad.c_str()); }
 
 std::string datumZeitText() {

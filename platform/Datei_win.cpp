@@ -256,6 +256,18 @@ void entferneVerwaisteTemporaere(const std::string& pfad) {
     ::FindClose(f);
 }
 
+std::string kurzerPfad(const std::string& pfad) {
+    if (pfad.find('\0') != std::string::npos) return {};
+    const std::wstring lang = breit(pfad);
+    const DWORD n = ::GetShortPathNameW(lang.c_str(), nullptr, 0);
+    if (n == 0) return {};
+    std::wstring kurz(n, L'\0');
+    const DWORD m = ::GetShortPathNameW(lang.c_str(), kurz.data(), n);
+    if (m == 0 || m >= n) return {};
+    kurz.resize(m);
+    return kurz == lang ? std::string() : schmal(kurz);
+}
+
 void loescheDatei(const std::string& pfad) { (void)::DeleteFileW(breit(pfad).c_str()); }
 
 std::string datumZeitText() {

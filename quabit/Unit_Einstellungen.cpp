@@ -31,6 +31,20 @@ using gui::ausUtf8;
 
 namespace {
 
+// Tells the user that a path would be stored but Quabit.ini cannot hold it.
+void meldeUnspeicherbar(QWidget* eltern, const std::string& pfad) {
+    gui::Dialoge::zeige(eltern, gui::Dialoge::Art::Info, ausUtf8(PfadNichtSpeicherbarText(pfad)));
+}
+
+// The chosen path in the form Quabit.ini can hold (on Windows perhaps its
+// short form), else as chosen: the file serves this run either way.
+std::string gewaehlterPfad(const QString& pfad, bool& speicherbar) {
+    const std::string gewaehlt = pfad.toStdString();
+    const std::optional<std::string> form = speicherbarerPfad(gewaehlt);
+    speicherbar = form.has_value();
+    return form.value_or(gewaehlt);
+}
+
 void faerbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
     QPalette p = w->palette();
     p.setColor(rolle, farbe);
@@ -455,9 +469,11 @@ void TFormE::RadioGroup1Click() {
 
 void TFormE::CheckBox_Pfad_FeClick() {
     z_.e.DB2_save = CheckBox_Pfad_Fe->isChecked() ? 1 : 0;
+    if (z_.e.DB2_save == 1 && !pfadSpeicherbar(z_.e.Pfad_Fe)) meldeUnspeicherbar(this, z_.e.Pfad_Fe);
 }
 void TFormE::CheckBox_Pfad_SfClick() {
     z_.e.DB18_save = CheckBox_Pfad_Sf->isChecked() ? 1 : 0;
+    if (z_.e.DB18_save == 1 && !pfadSpeicherbar(z_.e.Pfad_Sf)) meldeUnspeicherbar(this, z_.e.Pfad_Sf);
 }
 void TFormE::CheckBox_savePClick() {
     z_.e.Pos_save = CheckBox_saveP->isChecked() ? 1 : 0;
@@ -467,16 +483,20 @@ void TFormE::SpeedButton4Click() {
     const QString pfad =
         gui::Dialoge::oeffneDatei(this, TForm1::OpenDialogTitel, ausUtf8(z_.e.Pfad_Fe), TForm1::OpenDialogFilter, 1);
     if (pfad.isEmpty()) return;
-    z_.e.Pfad_Fe = pfad.toStdString();
+    bool speicherbar = true;
+    z_.e.Pfad_Fe = gewaehlterPfad(pfad, speicherbar);
     Label_Pfad_Fe->setText(ausUtf8(PfadKuerzen(z_.e.Pfad_Fe)));
+    if (!speicherbar && z_.e.DB2_save == 1) meldeUnspeicherbar(this, z_.e.Pfad_Fe);
 }
 
 void TFormE::SpeedButton5Click() {
     const QString pfad =
         gui::Dialoge::oeffneDatei(this, TForm1::OpenDialogTitel, ausUtf8(z_.e.Pfad_Sf), TForm1::OpenDialogFilter, 2);
     if (pfad.isEmpty()) return;
-    z_.e.Pfad_Sf = pfad.toStdString();
+    bool speicherbar = true;
+    z_.e.Pfad_Sf = gewaehlterPfad(pfad, speicherbar);
     Label_Pfad_Sf->setText(ausUtf8(PfadKuerzen(z_.e.Pfad_Sf)));
+    if (!speicherbar && z_.e.DB18_save == 1) meldeUnspeicherbar(this, z_.e.Pfad_Sf);
 }
 
 void TFormE::SpeedButton3Click() {

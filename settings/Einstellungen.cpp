@@ -171,6 +171,20 @@ void WerteSchreiben(const std::vector<std::pair<std::string, std::string>>& wert
     });
 }
 
+bool pfadSpeicherbar(std::string_view pfad) {
+    if (pfad.find_first_of("\r\n") != std::string_view::npos) return false;
+    if (!pfad.empty() && (pfad.front() == ' ' || pfad.front() == '\t' || pfad.back() == ' ' || pfad.back() == '\t'))
+        return false;
+    return cp1252ZuUtf8(utf8ZuCp1252(pfad)) == pfad;
+}
+
+std::optional<std::string> speicherbarerPfad(const std::string& pfad) {
+    if (pfadSpeicherbar(pfad)) return pfad;
+    std::string kurz = platform::kurzerPfad(pfad);
+    if (!kurz.empty() && pfadSpeicherbar(kurz)) return kurz;
+    return std::nullopt;
+}
+
 void SymbolikLaden(Einstellungen& e, EinstellungenAnzeige& anzeige) {
     const std::string pfad = IniPfad();
     VersteckeAmEnde verstecke{pfad};
