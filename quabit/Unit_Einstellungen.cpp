@@ -125,10 +125,13 @@ public:
     explicit Anzeige(TFormE& f) : f_(f) {}
     void zeigePositionSpeichern(bool an) override { f_.CheckBox_saveP->setChecked(an); }
     void zeigePfade(const Einstellungen& e) override {
+        // In full: only a chosen path is shortened. A hand-edited value longer
+        // than any path the system opens is cut, as its whole would freeze the window.
+        constexpr std::size_t PfadMax = 4096;
         f_.CheckBox_Pfad_Fe->setChecked(e.DB2_save != 0);
-        f_.Label_Pfad_Fe->setText(ausUtf8(e.Pfad_Fe)); // in full: only a chosen path is shortened
+        f_.Label_Pfad_Fe->setText(ausUtf8(kuerzeZitat(e.Pfad_Fe, PfadMax)));
         f_.CheckBox_Pfad_Sf->setChecked(e.DB18_save != 0);
-        f_.Label_Pfad_Sf->setText(ausUtf8(e.Pfad_Sf));
+        f_.Label_Pfad_Sf->setText(ausUtf8(kuerzeZitat(e.Pfad_Sf, PfadMax)));
     }
     void zeigeSymbolik(const SymbolikONE& s) override { f_.zeigeSymbolik(s); }
     void meldung(const std::string& text) override {

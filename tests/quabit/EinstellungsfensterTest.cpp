@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -345,6 +346,27 @@ private Q_SLOTS:
         QCOMPARE(w<QLineEdit>(QStringLiteral("Edit_Kanal"))->text(),
                  QStringLiteral("KanalB")); // the boxes keep their texts
         QCOMPARE(l_->iniWert(QStringLiteral("Kanal")), QString());
+    }
+
+    // A path far longer than any the system can open (a hand-edited file) is
+    // shown with its first 4096 characters and "…": the whole of it would
+    // freeze the window for seconds when it opens.
+    void startMitUnsinnigLangemPfad() {
+        Lauf l;
+        const QString riesig = QLatin1Char('/') + QString(4 << 20, QLatin1Char('x'));
+        l.schreibeIni(ini({QStringLiteral("DB2_save=1"), QStringLiteral("DB2_Pfad=") + riesig}));
+        QVERIFY(l.starte());
+        QCOMPARE(l.zustand.e.Pfad_Fe, std::string("C:\\*.COM")); // the first lookup found no file
+        const QStringList m = meldungen();
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m.first(), QStringLiteral("Die Datei \n\r") + riesig.left(260) +
+                                QStringLiteral("\u2026\n\rist nicht mehr erreichbar"));
+        QCOMPARE(l.text(QStringLiteral("Label_Pfad_Fe")), riesig.left(4096) + QStringLiteral("\u2026"));
+        QElapsedTimer uhr;
+        uhr.start();
+        klick(l.w<QPushButton>(QStringLiteral("Button_Einst")));
+        QVERIFY(QTest::qWaitForWindowActive(&l.einst()));
+        QVERIFY2(uhr.elapsed() < 3000, qPrintable(QString::number(uhr.elapsed())));
     }
 
     void startLiestInDieSteuerelemente_data() {
