@@ -166,7 +166,8 @@ std::string tempName(const std::string& ziel) {
 // True for "<datei>.tmp.XXXXXX", the names tempName() gives.
 bool istTempName(std::string_view name, std::string_view datei) {
     if (name.size() != datei.size() + kTempMitte.size() + kTempZufall) return false;
-    if (name.substr(0, datei.size()) != datei || name.substr(datei.size(), kTempMitte.size()) != kTempMitte) return false;
+    if (name.substr(0, datei.size()) != datei || name.substr(datei.size(), kTempMitte.size()) != kTempMitte)
+        return false;
     return name.substr(datei.size() + kTempMitte.size()).find_first_not_of(kTempZeichen) == std::string_view::npos;
 }
 

@@ -241,7 +241,9 @@ void entferneVerwaisteTemporaere(const std::string& pfad) {
     if (f == INVALID_HANDLE_VALUE) return;
     FILETIME jetzt{};
     ::GetSystemTimeAsFileTime(&jetzt);
-    const auto zahl = [](const FILETIME& t) { return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    const auto zahl = [](const FILETIME& t) {
+        return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    };
     constexpr ULONGLONG Minute = 60ULL * 10000000ULL; // FILETIME counts 100 ns
     do {
         if (!istTempName(d.cFileName, datei)) continue;

@@ -11,7 +11,8 @@
 //   ComboBox_S_Art / ComboBox_S_Bit -> zeigeDB18 -> rechneDB18 -> Label_DB18, Label_SArt,
 //       clipboard -> zeigeSymbol -> sucheSymbol -> Label_SText, Button_DB18Sym visibility.
 //   Timer1 -> timerSchritte: splash countdown, status panel 3 width, clock in panel 4.
-//   Button_Hilfe -> oeffneHandbuch -> hilfeMeldung -> box.   close -> FormClose -> WertSchreiben.
+//   Button_Hilfe -> oeffneHandbuch -> hilfeMeldung -> box.
+//   close -> FormClose -> schliessWerte -> WerteSchreiben (one write).
 // Errors that a handler does not catch (QuabitFehler) go on to gui::Anwendung::notify.
 #include "quabit/Ablauf.h"
 

@@ -167,7 +167,8 @@ void WertSchreiben(std::string_view name, std::string_view wertUtf8) {
 void WerteSchreiben(const std::vector<std::pair<std::string, std::string>>& werte) {
     schreibeIni([&](ini::IniDatei& ini) {
         for (const auto& [name, wertUtf8] : werte)
-            if (const Schluessel* s = schreibbarerSchluessel(name)) ini.setze(s->sektion, s->name, utf8ZuCp1252(wertUtf8));
+            if (const Schluessel* s = schreibbarerSchluessel(name))
+                ini.setze(s->sektion, s->name, utf8ZuCp1252(wertUtf8));
     });
 }
 

@@ -30,8 +30,10 @@ TEST(Text1252, ZitatKuerzen) {
         std::size_t max;
         const char* erwartet;
     } faelle[] = {
-        {"abc", 3, "abc"},   {"abcd", 3, "abc…"}, {"", 0, ""},     {"a", 0, "…"},
-        {"äöüß", 3, "äöü…"}, {"äöü", 3, "äöü"},   {"漢字x", 2, "漢字…"}, {"a\xFF\xFE" "b", 2, "a\xFF…"},
+        {"abc", 3, "abc"},     {"abcd", 3, "abc…"}, {"", 0, ""},
+        {"a", 0, "…"},         {"äöüß", 3, "äöü…"}, {"äöü", 3, "äöü"},
+        {"漢字x", 2, "漢字…"},
+        {"a\xFF\xFE" "b", 2, "a\xFF…"}, // a malformed byte counts as one character
     };
     for (const auto& f : faelle) EXPECT_EQ(kuerzeZitat(f.text, f.max), f.erwartet) << f.text << " " << f.max;
 }

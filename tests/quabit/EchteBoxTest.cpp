@@ -106,11 +106,12 @@ private Q_SLOTS:
         gui::Dialoge::setzeTestmodus(false);
         Beantworter b(datei);
         klick(l.w<QPushButton>(QStringLiteral("SpeedButton4")));
-        QTRY_COMPARE_WITH_TIMEOUT(b.texte,
-                                  QStringList{QStringLiteral("Der Pfad\n") + datei +
-                                              QStringLiteral("\nenth\u00e4lt Zeichen, die Quabit.ini nicht "
-                                                             "speichern kann.\nDie Datei gilt nur bis zum Programmende.")},
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            b.texte,
+            QStringList{QStringLiteral("Der Pfad\n") + datei +
+                        QStringLiteral("\nenth\u00e4lt Zeichen, die Quabit.ini nicht "
+                                       "speichern kann.\nDie Datei gilt nur bis zum Programmende.")},
+            10000);
         QCOMPARE(QString::fromStdString(l.zustand.e.Pfad_Fe), datei);
         QVERIFY(l.haupt().close());
         QCOMPARE(l.iniWert(QStringLiteral("DB2_Pfad")), QStringLiteral("/alt/ALARM.COM"));

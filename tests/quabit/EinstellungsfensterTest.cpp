@@ -225,10 +225,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("haken");
         QTest::addColumn<QString>("schluessel");
         QTest::addColumn<bool>("hakenVorher");
-        QTest::newRow("COM, Haken schon gesetzt") << "SpeedButton4" << "CheckBox_Pfad_Fe" << "DB2_Pfad" << true;
-        QTest::newRow("COM, Haken danach") << "SpeedButton4" << "CheckBox_Pfad_Fe" << "DB2_Pfad" << false;
-        QTest::newRow("SPF, Haken schon gesetzt") << "SpeedButton5" << "CheckBox_Pfad_Sf" << "DB18_Pfad" << true;
-        QTest::newRow("SPF, Haken danach") << "SpeedButton5" << "CheckBox_Pfad_Sf" << "DB18_Pfad" << false;
+        QTest::newRow("COM, Haken schon gesetzt") << "SpeedButton4"
+                                                  << "CheckBox_Pfad_Fe"
+                                                  << "DB2_Pfad" << true;
+        QTest::newRow("COM, Haken danach") << "SpeedButton4"
+                                           << "CheckBox_Pfad_Fe"
+                                           << "DB2_Pfad" << false;
+        QTest::newRow("SPF, Haken schon gesetzt") << "SpeedButton5"
+                                                  << "CheckBox_Pfad_Sf"
+                                                  << "DB18_Pfad" << true;
+        QTest::newRow("SPF, Haken danach") << "SpeedButton5"
+                                           << "CheckBox_Pfad_Sf"
+                                           << "DB18_Pfad" << false;
     }
     void unspeicherbarerPfad() {
         QFETCH(QString, knopf);
@@ -239,10 +247,9 @@ private Q_SLOTS:
         delete l_;
         l_ = new Lauf;
         const QString alt = QStringLiteral("/alt/GESPEICHERT.DAT");
-        l_->schreibeIni(ini({QStringLiteral("DB2_save=") + QString::number(hakenVorher ? 1 : 0),
-                             QStringLiteral("DB2_Pfad=") + alt,
-                             QStringLiteral("DB18_save=") + QString::number(hakenVorher ? 1 : 0),
-                             QStringLiteral("DB18_Pfad=") + alt}));
+        l_->schreibeIni(ini(
+            {QStringLiteral("DB2_save=") + QString::number(hakenVorher ? 1 : 0), QStringLiteral("DB2_Pfad=") + alt,
+             QStringLiteral("DB18_save=") + QString::number(hakenVorher ? 1 : 0), QStringLiteral("DB18_Pfad=") + alt}));
         QVERIFY(l_->starte());
         meldungen();
         oeffne();

@@ -103,10 +103,11 @@ TEST(Abbruch, SchliesswerteAlleOderKeiner) {
     const std::string ini = ordner.pfad("Quabit.ini");
     const std::string basis = grosseBasis();
     using Werte = std::vector<std::pair<std::string, std::string>>;
-    const Werte a = {{"Pos_save", "1"}, {"Pos_x", "11"},     {"Pos_y", "12"},          {"SIN_Art", "0"},
-                     {"DB2_save", "1"}, {"DB2_Pfad", "/a"}, {"DB18_save", "1"},       {"DB18_Pfad", "/a.spf"}};
-    const Werte b = {{"Pos_save", "1"}, {"Pos_x", "2100"},                         {"Pos_y", "2200"},
-                     {"SIN_Art", "4"},  {"DB2_save", "1"}, {"DB2_Pfad", "/" + std::string(3000, 'b')},
+    const Werte a = {{"Pos_save", "1"}, {"Pos_x", "11"},    {"Pos_y", "12"},    {"SIN_Art", "0"},
+                     {"DB2_save", "1"}, {"DB2_Pfad", "/a"}, {"DB18_save", "1"}, {"DB18_Pfad", "/a.spf"}};
+    const Werte b = {{"Pos_save", "1"},  {"Pos_x", "2100"},
+                     {"Pos_y", "2200"},  {"SIN_Art", "4"},
+                     {"DB2_save", "1"},  {"DB2_Pfad", "/" + std::string(3000, 'b')},
                      {"DB18_save", "1"}, {"DB18_Pfad", "/" + std::string(3000, 'c')}};
     std::set<std::string> erlaubt;
     for (const Werte* w : {&a, &b}) {
@@ -161,9 +162,9 @@ TEST(Abbruch, NurVerwaisteEigeneTemporaereWerdenEntfernt) {
     ordner.datei("Quabit.ini", BasiswerteText("x"));
     const std::string ini = ordner.pfad("Quabit.ini");
     const std::set<std::string> bleiben = {
-        "Quabit.ini.backup",      "Quabit.ini.tmp.AbC12",  "Quabit.ini.tmp.AbC1234", "Quabit.ini.tmp.AbC-12",
-        "Quabit.ini.tmp.ordner",  "Quabit.ini.tmp.Verwei", "Quabit.ini.tmp.zweite",  "Andere.ini.tmp.AbC123",
-        "Quabit.ini.tmp.Lebend",  "xQuabit.ini.tmp.AbC123",
+        "Quabit.ini.backup",     "Quabit.ini.tmp.AbC12",   "Quabit.ini.tmp.AbC1234", "Quabit.ini.tmp.AbC-12",
+        "Quabit.ini.tmp.ordner", "Quabit.ini.tmp.Verwei",  "Quabit.ini.tmp.zweite",  "Andere.ini.tmp.AbC123",
+        "Quabit.ini.tmp.Lebend", "xQuabit.ini.tmp.AbC123",
     };
     for (const std::string& n : bleiben) ordner.datei(n, "x");
     std::filesystem::remove(ordner.pfad("Quabit.ini.tmp.ordner"));

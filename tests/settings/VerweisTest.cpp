@@ -30,7 +30,8 @@ std::string lies(const std::string& pfad) {
 
 std::set<std::string> namen(const std::string& ordner) {
     std::set<std::string> n;
-    for (const auto& e : fs::directory_iterator(ordner)) n.insert(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(ordner))
+        n.insert(e.path().filename().string());
     return n;
 }
 
@@ -77,11 +78,13 @@ TEST_F(VerweisTest, SymbolischerVerweisBleibtUndSeinZielWirdGeschrieben) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        for (const auto& n : namen(prog())) fs::remove(prog() + "/" + n);
+        for (const auto& n : namen(prog()))
+            fs::remove(prog() + "/" + n);
         const std::string ziel = woanders() + "/echt.ini";
         const std::string basis = BasiswerteText("x");
         ordner.datei("woanders/echt.ini", basis);
-        for (const auto& [name, text] : f.verweise) fs::create_symlink(text.empty() ? ziel : text, prog() + "/" + name);
+        for (const auto& [name, text] : f.verweise)
+            fs::create_symlink(text.empty() ? ziel : text, prog() + "/" + name);
         const std::set<std::string> vorher = namen(prog());
 
         // The start marks a plain file hidden (owner may write again); through a link it changes nothing.
@@ -166,8 +169,10 @@ TEST(VerweisWindows, SymbolischerVerweisBleibtUndSeinZielWirdGeschrieben) {
     std::filesystem::create_directory(ordner.pfad("woanders"));
     const std::string ziel = ordner.datei("woanders/echt.ini", BasiswerteText("x"));
     const std::wstring verweis = std::filesystem::path(ordner.pfad("prog/Quabit.ini")).wstring();
+    // Wine 8 answers TRUE and makes no link.
     if (!::CreateSymbolicLinkW(verweis.c_str(), std::filesystem::path(ziel).wstring().c_str(),
-                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
+        ::GetFileAttributesW(verweis.c_str()) == INVALID_FILE_ATTRIBUTES)
         GTEST_SKIP() << "no symbolic links for this user";
     setzeEinstellungsOrdner(ordner.pfad("prog") + "\\");
     Einstellungen e;
@@ -180,7 +185,8 @@ TEST(VerweisWindows, SymbolischerVerweisBleibtUndSeinZielWirdGeschrieben) {
     text << f.rdbuf();
     EXPECT_NE(text.str().find("Pos_x     =7\r\n"), std::string::npos);
     int dateien = 0;
-    for ([[maybe_unused]] const auto& d : std::filesystem::directory_iterator(ordner.pfad("woanders"))) ++dateien;
+    for ([[maybe_unused]] const auto& d : std::filesystem::directory_iterator(ordner.pfad("woanders")))
+        ++dateien;
     EXPECT_EQ(dateien, 1) << "no temporary beside the target";
     setzeEinstellungsOrdner({});
 }
