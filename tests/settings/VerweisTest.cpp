@@ -87,9 +87,12 @@ TEST_F(VerweisTest, SymbolischerVerweisBleibtUndSeinZielWirdGeschrieben) {
             fs::create_symlink(text.empty() ? ziel : text, prog() + "/" + name);
         const std::set<std::string> vorher = namen(prog());
 
+        // A killed writer's temporary lies beside the target; the start removes it there.
+        ordner.datei("woanders/echt.ini.tmp.AbC123", "alt");
         // The start marks a plain file hidden (owner may write again); through a link it changes nothing.
         ::chmod(ziel.c_str(), 0444);
         EinstellungenLesen(e, anzeige);
+        EXPECT_EQ(namen(woanders()), std::set<std::string>{"echt.ini"});
         EXPECT_EQ(e.SIN_Art, 1);
         EXPECT_EQ(modus(ziel), 0444u) << "the start changed the mode of the link's target";
         ::chmod(ziel.c_str(), 0640);
