@@ -9,6 +9,7 @@
 #include "core/Ganzzahl.h"
 #include "core/Text1252.h"
 #include "core/Version.h"
+#include "platform/Datei.h"
 #include "reffiles/Symbolsuche.h"
 #include "reffiles/Textsuche.h"
 #include "settings/IniDatei.h"
@@ -20,8 +21,6 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -194,20 +193,10 @@ void hilfe() { gibAus(kHilfe); }
 
 // The thirteen names from section DB2, read as the program reads them.
 SymbolikONE leseSymbolik(const std::string& pfadUtf8) {
-    const std::filesystem::path p(std::u8string(pfadUtf8.begin(), pfadUtf8.end()));
-    std::error_code ec;
-    std::string grund;
-    if (!std::filesystem::exists(p, ec)) grund = "nicht vorhanden";
-    else if (std::filesystem::is_directory(p, ec)) grund = "ist ein Ordner";
     std::string inhalt;
-    if (grund.empty()) {
-        std::ifstream f(p, std::ios::binary);
-        if (f) inhalt.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-        if (!f && !f.eof()) grund = "kein Lesezugriff";
-        else if (f.bad()) grund = "Lesefehler";
-    }
-    if (!grund.empty())
-        throw QuabitFehler("Die Einstellungsdatei " + pfadUtf8 + " kann nicht gelesen werden (" + grund + ")");
+    if (const int fehler = platform::leseDateiGanz(absolut(pfadUtf8), inhalt))
+        throw QuabitFehler("Die Einstellungsdatei " + pfadUtf8 + " kann nicht gelesen werden (" +
+                           platform::ioFehlerText(fehler) + ")");
 
     const ini::IniDatei ini(std::move(inhalt));
     SymbolikONE namen;
@@ -239,7 +228,7 @@ public:
         try {
             rechneDB2(nr, struktur_, namen_, e_);
         } catch (const QuabitFehler& f) {
-            const std::string_view meldung = f.what();
+            const std::string_view meldung = f.text();
             char* p = aus_.platz(64 + cli::Platz(zeile.size()) + cli::Platz(meldung.size()));
             if (json_) {
                 p = kopiere(p, "{\"input\": ");
@@ -525,6 +514,10 @@ int lauf(const std::vector<std::string>& args) {
     } catch (const Aufruffehler& f) {
         std::fprintf(stderr, "quabit-cli: %s (Hilfe: quabit-cli --help)\n", f.text.c_str());
         return ExitAufruf;
+    } catch (const QuabitFehler& f) {
+        const std::string zeile = "quabit-cli: " + f.text() + "\n";
+        std::fwrite(zeile.data(), 1, zeile.size(), stderr);
+        return ExitFehler;
     } catch (const std::exception& f) {
         std::fprintf(stderr, "quabit-cli: %s\n", f.what());
         return ExitFehler;

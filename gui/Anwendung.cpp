@@ -1,6 +1,8 @@
 #include "gui/Anwendung.h"
 
+#include "core/Fehler.h"
 #include "gui/Dialoge.h"
+#include "gui/Text.h"
 
 #include <QLibraryInfo>
 
@@ -23,7 +25,10 @@ QStringList Anwendung::uebersetzungsOrdner() {
 }
 
 void zeigeFehler(const std::exception& fehler) {
-    Dialoge::zeige(QApplication::activeWindow(), Dialoge::Art::Fehler, QString::fromUtf8(fehler.what()));
+    // The program's own errors carry their length: a NUL from a file does not end them.
+    const auto* eigener = dynamic_cast<const QuabitFehler*>(&fehler);
+    const QString text = eigener ? ausUtf8(eigener->text()) : QString::fromUtf8(fehler.what());
+    Dialoge::zeige(QApplication::activeWindow(), Dialoge::Art::Fehler, text);
 }
 
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {

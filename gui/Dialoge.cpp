@@ -63,6 +63,8 @@ void Dialoge::zeige(QWidget* eltern, Art art, const QString& text, std::optional
     QString anzeige = text;
     anzeige.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
     anzeige.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // A NUL read from a file would end the text on the screen: show it as a sign.
+    anzeige.replace(QChar(0), QChar(0x2400));
     box.setText(anzeige);
     switch (art) {
     case Art::Info:

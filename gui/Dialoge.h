@@ -27,7 +27,8 @@ public:
         std::optional<QPoint> position; // top-left corner on the screen, when placed
     };
 
-    // Modal box. Texts are shown as given (a lone CR counts as a line break).
+    // Modal box. Texts are shown as given (a lone CR counts as a line break,
+    // a NUL shows as "␀"); the record keeps them unchanged.
     static void zeige(QWidget* eltern, Art art, const QString& text, std::optional<QPoint> position = {});
 
     // Open dialog: filter in the "Name|*.X|Name|*.Y" form, filterIndex counting

@@ -106,11 +106,18 @@ std::vector<std::pair<std::string, std::string>> schliessWerte(const Einstellung
         w.emplace_back("Pos_y", std::to_string(oben));
         w.emplace_back("SIN_Art", std::to_string(e.SIN_Art));
     }
+    // A path that the file cannot hold would come back as another path: the
+    // key keeps its stored value (the user was told when the file was chosen).
     w.emplace_back("DB2_save", std::to_string(e.DB2_save));
-    if (e.DB2_save == 1) w.emplace_back("DB2_Pfad", e.Pfad_Fe);
+    if (e.DB2_save == 1 && pfadSpeicherbar(e.Pfad_Fe)) w.emplace_back("DB2_Pfad", e.Pfad_Fe);
     w.emplace_back("DB18_save", std::to_string(e.DB18_save));
-    if (e.DB18_save == 1) w.emplace_back("DB18_Pfad", e.Pfad_Sf);
+    if (e.DB18_save == 1 && pfadSpeicherbar(e.Pfad_Sf)) w.emplace_back("DB18_Pfad", e.Pfad_Sf);
     return w;
+}
+
+std::string PfadNichtSpeicherbarText(const std::string& pfad) {
+    return "Der Pfad\n\r" + pfad +
+           "\n\renth\u00e4lt Zeichen, die Quabit.ini nicht speichern kann.\rDie Datei gilt nur bis zum Programmende.";
 }
 
 namespace {

@@ -114,8 +114,12 @@ std::optional<std::string> hilfeMeldung(int code);
 // program opens it, 42 when it was opened.
 int oeffneHandbuch(const std::string& ordner, const std::function<bool(const std::string&)>& oeffne);
 
-// The values FormClose writes, in order (key, value UTF-8).
+// The values FormClose writes, in order (key, value UTF-8); a path that
+// Quabit.ini cannot hold is left out.
 std::vector<std::pair<std::string, std::string>> schliessWerte(const Einstellungen& e, int links, int oben);
+
+// The box shown when a chosen file's path cannot be kept in Quabit.ini.
+std::string PfadNichtSpeicherbarText(const std::string& pfadUtf8);
 
 // A path of at most 75 characters unchanged, a longer one as its first 10,
 // "..." and its last 61 characters (UTF-8, counted in characters).

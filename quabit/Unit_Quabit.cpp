@@ -75,7 +75,10 @@ std::function<bool(const QUrl&)>& oeffnerSeam() {
 }
 
 QString nichtErreichbar(const std::string& pfadUtf8) {
-    return QStringLiteral("Die Datei \n\r") + ausUtf8(pfadUtf8) + QStringLiteral("\n\rist nicht mehr erreichbar");
+    // The path may come from a hand-edited Quabit.ini, of any length.
+    constexpr std::size_t PfadMax = 260;
+    return QStringLiteral("Die Datei \n\r") + ausUtf8(kuerzeZitat(pfadUtf8, PfadMax)) +
+           QStringLiteral("\n\rist nicht mehr erreichbar");
 }
 
 QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text, const QFont& schrift,
@@ -371,8 +374,8 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::FormClose() {
-    for (const auto& [schluessel, wert] : schliessWerte(z_.e, x(), y()))
-        WertSchreiben(schluessel, wert);
+    // All values in one write: a kill or a refusal leaves none of them half done.
+    WerteSchreiben(schliessWerte(z_.e, x(), y()));
 }
 
 // ---------------------------------------------------------------- shell

@@ -13,7 +13,8 @@
 //       clipboard -> zeigeSymbol -> sucheSymbol -> Label_SText, Button_DB18Sym visibility.
 //   Timer1 -> timerSchritte: splash countdown, status panel 3 width, clock in panel 4.
 //   Button_Hilfe -> oeffneHandbuch -> hilfeMeldung -> box.
-//   close -> FormClose -> WertSchreiben (a refused write: box) -> geschlossen -> program ends.
+//   close -> FormClose -> schliessWerte -> WerteSchreiben (one write; a refused write: box) -> geschlossen
+//       -> program ends.
 // Errors that a handler does not catch (QuabitFehler) go on to gui::Anwendung::notify.
 #include "quabit/Ablauf.h"
 

@@ -242,6 +242,18 @@ const Fall kErgebnisse[] = {
      "",
      "600115\t\"LBP_AlarmMsgs\".AxisA[1].AAFdStop60AAxx[15]\t"
      "Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt \t \n"},
+    {"db2_settings_relativ",
+     {"db2", "--layout", "3", "--settings", "Quabit.ini", "510102"},
+     "",
+     "510102\t\"LBP_AlarmMsgs_Lang_1\".Kanäle[1].FDD_RID_5C01xx[2]\t"
+     "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n",
+     kDaten},
+    // A NUL in the input is a character like any other: the message keeps it
+    // (and what follows it), JSON escapes it.
+    {"db2_json_nul",
+     {"db2", "--json", "-"},
+     std::string("5101\0" "2\n", 7),
+     "{\"input\": \"5101\\u00002\", \"failure\": \"'\\u0000' ist kein g\u00fcltiger Integerwert\"}\n"},
     // The names only shape the symbolic address.
     // Names with a tab, DEL and the Windows-1252 bytes that stand for C1
     // controls (0x81, 0x9D): blanks in the tab-separated address.
@@ -435,6 +447,31 @@ TEST(CliDateien, OhneLeserechtFehlerUndCode1) {
         EXPECT_NE(e.fehler.find("gesperrt.com"), std::string::npos) << e.fehler;
         EXPECT_EQ(e.aus, "");
     }
+}
+
+// A FIFO, a device or a file of /proc as a file argument: refused at once
+// with the readers' message (reading would block or never end).
+TEST(CliDateien, NurGewoehnlicheDateien) {
+    const auto tmp = std::filesystem::path(::testing::TempDir()) / ("quabit_cli_sonder_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(tmp);
+    const std::string fifo = (tmp / "warteschlange").string();
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& datei : {fifo, std::string("/dev/zero"), std::string("/proc/self/pagemap")}) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"db2", "--settings", datei, "700000"},
+              {"text", datei, "700000"},
+              {"symbol", datei, "$A_INSE[1]"}}) {
+            SCOPED_TRACE(args[0] + " " + datei);
+            const Ergebnis e = starte(args);
+            EXPECT_EQ(e.code, 1);
+            EXPECT_EQ(e.aus, "");
+            EXPECT_NE(e.fehler.find(datei + " kann nicht gelesen werden (keine gew\u00f6hnliche Datei)\n"),
+                      std::string::npos)
+                << e.fehler;
+        }
+    }
+    std::filesystem::remove_all(tmp);
 }
 
 // Lines that straddle the input blocks come out whole and in order.

@@ -277,6 +277,32 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Schliessen,
                                                               {"DB18_Pfad", "C:\\*.SPF"}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A path that Quabit.ini cannot give back unchanged is not written: the key
+// keeps what it holds, and the flag is written as always.
+TEST(Schliessen, UnspeicherbarerPfadWirdNichtGeschrieben) {
+    Einstellungen e;
+    e.DB2_save = e.DB18_save = 1;
+    const struct {
+        std::string fe, sf;
+        Werte erwartet;
+    } faelle[] = {
+        {"/daten/\u0141\u00f3d\u017a.COM",
+         "/daten/SAVE.SPF",
+         {{"Pos_save", "0"}, {"DB2_save", "1"}, {"DB18_save", "1"}, {"DB18_Pfad", "/daten/SAVE.SPF"}}},
+        {"/daten/a.COM",
+         "/daten/Zeile\nUmbruch.SPF",
+         {{"Pos_save", "0"}, {"DB2_save", "1"}, {"DB2_Pfad", "/daten/a.COM"}, {"DB18_save", "1"}}},
+        {"/daten/\u041c\u043e\u0441\u043a\u0432\u0430.COM",
+         "/daten/SAVE.SPF ",
+         {{"Pos_save", "0"}, {"DB2_save", "1"}, {"DB18_save", "1"}}},
+    };
+    for (const auto& f : faelle) {
+        e.Pfad_Fe = f.fe;
+        e.Pfad_Sf = f.sf;
+        EXPECT_EQ(schliessWerte(e, 0, 0), f.erwartet) << f.fe << " / " << f.sf;
+    }
+}
+
 struct KuerzFall {
     const char* name;
     std::string pfad;
