@@ -374,6 +374,9 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::FormClose() {
+    // Until the settings were read, the record holds start values, not the
+    // user's: writing them would overwrite the file the user has to mend.
+    if (!z_.shell.StartErledigt) return;
     // All values in one write: a kill or a refusal leaves none of them half done.
     WerteSchreiben(schliessWerte(z_.e, x(), y()));
 }

@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -139,6 +140,27 @@ private Q_SLOTS:
         QCOMPARE(l.haupt().pos(), QPoint(300, 200));
         QVERIFY(l.w<QRadioButton>(QStringLiteral("RadioGroup_3"))->isChecked());
         QVERIFY(meldungen().isEmpty());
+    }
+
+    // A file whose read failed is not overwritten at close with the start
+    // values the record kept (Pos_save=0 over the user's 1, and so on).
+    void schliessenNachLesefehlerSchreibtNichts() {
+        Lauf l;
+        QStringList zeilen = ini(1, 3);
+        zeilen[1] = QStringLiteral("Pos_x     =250px");
+        l.schreibeIni(zeilen);
+        QFile datei(l.ordner() + QStringLiteral("Quabit.ini"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray vorher = datei.readAll();
+        datei.close();
+        l.erzeuge();
+        l.haupt().show();
+        l.haupt().activateWindow();
+        QTRY_VERIFY(!gui::Dialoge::protokoll().isEmpty());
+        QVERIFY(!l.zustand.shell.StartErledigt);
+        l.haupt().close();
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), vorher);
     }
 
     // Every activation puts the keyboard focus into the number field with its
