@@ -3,9 +3,11 @@
 // megabytes, and a write per line would cost more than the conversion.
 #include "core/Fehler.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace quabit::cli {
@@ -44,7 +46,17 @@ public:
     // Writes the rest; throws when standard output refuses it.
     void ende() {
         schreibe();
-        if (std::fflush(stdout) != 0) throw QuabitFehler("Die Ausgabe kann nicht geschrieben werden");
+        if (std::fflush(stdout) != 0) throw fehler();
+    }
+
+    // Standard output refused a write; errno still holds why.
+    static QuabitFehler fehler() {
+        const int grund = errno;
+        std::string text = "Die Ausgabe kann nicht geschrieben werden";
+        if (grund == ENOSPC) text += " (Datenträger voll)";
+        else if (grund == EPIPE) text += " (Pipe ohne Leser)";
+        else if (grund == EBADF) text += " (keine Standardausgabe)";
+        return QuabitFehler(text);
     }
 
 private:
@@ -52,8 +64,7 @@ private:
 
     void schreibe() {
         if (belegt_ == 0) return;
-        if (std::fwrite(puffer_.get(), 1, belegt_, stdout) != belegt_)
-            throw QuabitFehler("Die Ausgabe kann nicht geschrieben werden");
+        if (std::fwrite(puffer_.get(), 1, belegt_, stdout) != belegt_) throw fehler();
         belegt_ = 0;
     }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Writing text as UTF-8, plain or as a JSON string literal. The char* forms
-// write into room the caller has made (at most Platz(n) bytes for n bytes in)
-// and return the new end; they are the batch path. The string forms append.
+// Writing text as UTF-8: plain, as a field of the tab-separated output, or as
+// a JSON string literal. The char* forms write into room the caller has made
+// (at most Platz(n) bytes for n bytes in) and return the new end; they are the
+// batch path. The string forms append.
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,12 @@ constexpr std::size_t Platz(std::size_t n) { return 6 * n + 2; }
 
 // Windows-1252 bytes -> UTF-8.
 char* schreibeCp1252(char* p, std::string_view cp1252);
+// A field of the tab-separated output: a tab or another control character
+// (C0, DEL, C1) becomes a blank, so the columns and lines hold.
+char* schreibeFeldCp1252(char* p, std::string_view cp1252);
+// The same for a UTF-8 text; each byte of a malformed sequence becomes U+FFFD,
+// so the output is UTF-8 whatever came in.
+char* schreibeFeldUtf8(char* p, std::string_view utf8);
 // A JSON string literal (with its quotes) of a Windows-1252 text.
 char* schreibeJsonCp1252(char* p, std::string_view cp1252);
 // The same without the quotes, for a long text written piece by piece.

@@ -9,18 +9,18 @@
 #include "core/Ganzzahl.h"
 #include "core/Text1252.h"
 #include "core/Version.h"
+#include "platform/Datei.h"
 #include "reffiles/Symbolsuche.h"
 #include "reffiles/Textsuche.h"
 #include "settings/IniDatei.h"
 #include "settings/Schluessel.h"
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,7 +51,8 @@ constexpr std::string_view kHilfe =
 Aufruf:
   quabit-cli db2 [--layout N] [--settings INI] [--json] NUMMER... | -
       Wandelt jede Alarmnummer in ihre DB2-Adresse. Mit "-" kommen die Nummern
-      zeilenweise von der Standardeingabe (Zeilenende LF oder CR LF).
+      zeilenweise von der Standardeingabe (Zeilenende LF oder CR LF; ein
+      Byte-Order-Mark am Anfang wird übersprungen).
       --layout N     0 alte Struktur, 1 neue Struktur (Vorgabe), 2 SIN ONE,
                      3 SIN ONE symbolisch
       --settings INI die dreizehn Symbolnamen aus dem Abschnitt [DB2] dieser
@@ -60,6 +61,8 @@ Aufruf:
       Eine Nummer, die mit "-" beginnt, steht hinter "--".
       Ausgabe: eine Zeile je Nummer, durch Tabulatoren getrennt:
         Eingabe <TAB> Adresse <TAB> Reaktion <TAB> Fehlertext
+      Tabulatoren und andere Steuerzeichen werden darin zu Leerzeichen,
+      ungültiges UTF-8 zu U+FFFD.
       Eine abgelehnte Nummer hat eine leere Adresse und den Fehlertext; bei
       einer Nummer mit einem Zeichen, das keine Ziffer ist, stehen Adresse und
       Reaktion leer und die Fehlermeldung in der letzten Spalte.
@@ -71,8 +74,13 @@ Aufruf:
                   seq 700000 700063 | quabit-cli db2 --json -
 
   quabit-cli db18 [--json] ART ELEMENT
-      DB18-Adresse eines SPL-Signals. ART 0 bis 9 oder der Name des Feldes
-      (SPL_DATA.INSEP ... SPL_DELTA.MARKERSIP), ELEMENT 1 bis 64.
+      DB18-Adresse eines SPL-Signals. ART ist die Nummer oder der Name des
+      Feldes, ELEMENT 1 bis 64:
+        0 SPL_DATA.INSEP        5 SPL_DELTA.INSEP
+        1 SPL_DATA.OUTSEP       6 SPL_DELTA.OUTSEP
+        2 SPL_DATA.INSIP        7 SPL_DELTA.INSIP
+        3 SPL_DATA.OUTSIP       8 SPL_DELTA.OUTSIP
+        4 SPL_DATA.MARKERSIP    9 SPL_DELTA.MARKERSIP
       Ausgabe: Adresse <TAB> Beschreibung <TAB> Name im Saveprogramm
       Mit --json: {"kind", "element", "byte", "bit", "address", "description", "name"}
       Beispiel:   quabit-cli db18 4 17
@@ -98,8 +106,6 @@ Texte werden in UTF-8 ausgegeben, Leerzeichen bleiben erhalten.
 Rückgabewert: 0 Ergebnis (auch bei abgelehnter Nummer), 1 Datei- oder
 Ausgabefehler, 2 falscher Aufruf.
 )";
-
-void hilfe() { std::fwrite(kHilfe.data(), 1, kHilfe.size(), stdout); }
 
 // The command's words after the command name: options and positional values.
 struct Aufruf {
@@ -181,24 +187,16 @@ void gibAus(std::string_view text) {
     aus.ende();
 }
 
+void hilfe() { gibAus(kHilfe); }
+
 // ---- db2 ------------------------------------------------------------------
 
 // The thirteen names from section DB2, read as the program reads them.
 SymbolikONE leseSymbolik(const std::string& pfadUtf8) {
-    const std::filesystem::path p(std::u8string(pfadUtf8.begin(), pfadUtf8.end()));
-    std::error_code ec;
-    std::string grund;
-    if (!std::filesystem::exists(p, ec)) grund = "nicht vorhanden";
-    else if (std::filesystem::is_directory(p, ec)) grund = "ist ein Ordner";
     std::string inhalt;
-    if (grund.empty()) {
-        std::ifstream f(p, std::ios::binary);
-        if (f) inhalt.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-        if (!f && !f.eof()) grund = "kein Lesezugriff";
-        else if (f.bad()) grund = "Lesefehler";
-    }
-    if (!grund.empty())
-        throw QuabitFehler("Die Einstellungsdatei " + pfadUtf8 + " kann nicht gelesen werden (" + grund + ")");
+    if (const int fehler = platform::leseDateiGanz(absolut(pfadUtf8), inhalt))
+        throw QuabitFehler("Die Einstellungsdatei " + pfadUtf8 + " kann nicht gelesen werden (" +
+                           platform::ioFehlerText(fehler) + ")");
 
     const ini::IniDatei ini(std::move(inhalt));
     SymbolikONE namen;
@@ -230,7 +228,7 @@ public:
         try {
             rechneDB2(nr, struktur_, namen_, e_);
         } catch (const QuabitFehler& f) {
-            const std::string_view meldung = f.what();
+            const std::string_view meldung = f.text();
             char* p = aus_.platz(64 + cli::Platz(zeile.size()) + cli::Platz(meldung.size()));
             if (json_) {
                 p = kopiere(p, "{\"input\": ");
@@ -239,9 +237,9 @@ public:
                 p = cli::schreibeJsonUtf8(p, meldung);
                 p = kopiere(p, "}\n");
             } else {
-                p = kopiere(p, zeile);
+                p = cli::schreibeFeldUtf8(p, zeile);
                 p = kopiere(p, "\t\t\t");
-                p = kopiere(p, meldung);
+                p = cli::schreibeFeldUtf8(p, meldung);
                 *p++ = '\n';
             }
             aus_.fertig(p);
@@ -269,28 +267,32 @@ public:
                 p = kopiere(p, "}\n");
             }
         } else {
-            p = kopiere(p, zeile);
+            p = cli::schreibeFeldUtf8(p, zeile);
             *p++ = '\t';
-            p = cli::schreibeCp1252(p, e_.t_SymTxT);
+            p = cli::schreibeFeldCp1252(p, e_.t_SymTxT);
             *p++ = '\t';
-            p = cli::schreibeCp1252(p, e_.ReaktionText);
+            p = cli::schreibeFeldCp1252(p, e_.ReaktionText);
             *p++ = '\t';
-            p = cli::schreibeCp1252(p, e_.FehlerText);
+            p = cli::schreibeFeldCp1252(p, e_.FehlerText);
             *p++ = '\n';
         }
         aus_.fertig(p);
     }
 
-    // One number a line; the line end (LF or CR LF) is not part of it.
+    // One number a line; the line end (LF or CR LF) is not part of it. A
+    // byte order mark, as Windows editors write it, is not part of the input.
     void standardeingabe() {
         constexpr std::size_t Block = 1 << 20;
+        constexpr std::string_view Bom = "\xEF\xBB\xBF";
         std::vector<char> puffer(Block);
         std::string rest; // an unfinished line between blocks
-        for (;;) {
+        for (bool anfang = true;; anfang = false) {
+            // fread fills the block unless the input ends, so a mark is whole here.
             const std::size_t n = std::fread(puffer.data(), 1, Block, stdin);
             if (n == 0) break;
             const char* p = puffer.data();
             const char* const ende = p + n;
+            if (anfang && std::string_view(p, n).substr(0, Bom.size()) == Bom) p += Bom.size();
             while (p < ende) {
                 const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
                 if (!lf) {
@@ -302,19 +304,23 @@ public:
                     rest.append(zeile);
                     zeile = rest;
                 }
-                if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-                nummer(zeile);
+                ganzeZeile(zeile);
                 rest.clear();
                 p = lf + 1;
             }
         }
         if (std::ferror(stdin)) throw QuabitFehler("Die Standardeingabe kann nicht gelesen werden");
-        if (!rest.empty()) nummer(rest); // last line without a line end
+        if (!rest.empty()) ganzeZeile(rest); // last line without a line end
     }
 
     void ende() { aus_.ende(); }
 
 private:
+    void ganzeZeile(std::string_view zeile) {
+        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+        nummer(zeile);
+    }
+
     DB2Struktur struktur_;
     SymbolikONE namen_;
     bool json_;
@@ -483,7 +489,7 @@ int programm(const std::vector<std::string>& args) {
         return 0;
     }
     if (befehl == "--version") {
-        std::printf("quabit-cli %.*s\n", static_cast<int>(VersionText.size()), VersionText.data());
+        gibAus("quabit-cli " + std::string(VersionText) + "\n");
         return 0;
     }
     for (const std::string& w : rest)
@@ -501,10 +507,17 @@ int programm(const std::vector<std::string>& args) {
 
 int lauf(const std::vector<std::string>& args) {
     try {
-        return programm(args);
+        const int code = programm(args);
+        // Only the close tells whether the last bytes reached their place.
+        if (std::fclose(stdout) != 0) throw Ausgabe::fehler();
+        return code;
     } catch (const Aufruffehler& f) {
         std::fprintf(stderr, "quabit-cli: %s (Hilfe: quabit-cli --help)\n", f.text.c_str());
         return ExitAufruf;
+    } catch (const QuabitFehler& f) {
+        const std::string zeile = "quabit-cli: " + f.text() + "\n";
+        std::fwrite(zeile.data(), 1, zeile.size(), stderr);
+        return ExitFehler;
     } catch (const std::exception& f) {
         std::fprintf(stderr, "quabit-cli: %s\n", f.what());
         return ExitFehler;
@@ -528,5 +541,9 @@ int wmain(int argc, wchar_t** argv) {
     return lauf(args);
 }
 #else
-int main(int argc, char** argv) { return lauf(std::vector<std::string>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) {
+    // A reader that has gone is an output error like a full disk, not a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
+    return lauf(std::vector<std::string>(argv + 1, argv + argc));
+}
 #endif

@@ -8,7 +8,10 @@
 namespace quabit {
 
 std::string keinIntegerText(std::string_view textCp1252) {
-    return "'" + cp1252ZuUtf8(textCp1252) + "' ist kein g\u00fcltiger Integerwert";
+    constexpr std::size_t ZitatMax = 40;
+    // One character a byte: the 41st says whether there is more.
+    const std::string zitat = kuerzeZitat(cp1252ZuUtf8(textCp1252.substr(0, ZitatMax + 1)), ZitatMax);
+    return "'" + zitat + "' ist kein g\u00fcltiger Integerwert";
 }
 
 std::int32_t leseGanzzahl(std::string_view text) {

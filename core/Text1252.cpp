@@ -83,4 +83,13 @@ std::size_t utf8Zeichen(std::string_view utf8) {
     return zeichen;
 }
 
+std::string kuerzeZitat(std::string_view utf8, std::size_t maxZeichen) {
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
+        if (zeichen++ == maxZeichen) return std::string(utf8.substr(0, i)) + "\u2026";
+    }
+    return std::string(utf8);
+}
+
 } // namespace quabit

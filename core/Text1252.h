@@ -20,4 +20,9 @@ constexpr char grossAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<
 // Number of characters (code points) in a UTF-8 text; a malformed byte counts as one.
 std::size_t utf8Zeichen(std::string_view utf8);
 
+// A value from a file or the network quoted in a message: its first
+// maxZeichen characters, then "…" when there were more. A message box with
+// megabytes of text would freeze the window.
+std::string kuerzeZitat(std::string_view utf8, std::size_t maxZeichen);
+
 } // namespace quabit

@@ -1,7 +1,8 @@
 // Turns the manual's HTML into Quabit.pdf with QTextDocument and QPdfWriter:
 // A4, a running head and "Seite n von m" on every page after the title page,
 // numbered chapter headings and a table of contents with the pages the layout
-// gives. No network, no TeX: the pictures come from the folder given.
+// gives, bookmarks for every chapter and section, and table-of-contents rows that
+// jump to their heading. No network, no TeX: the pictures come from the folder given.
 //
 //   quabit_handbuch QUELLE.html BILDERORDNER ZIEL.pdf
 #include "core/Version.h"
@@ -18,9 +19,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextList>
+#include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
@@ -38,10 +43,24 @@ QString lies(const QString& pfad) {
     return QString::fromUtf8(f.readAll());
 }
 
+// A place in the PDF: page index from 0, height in points from the sheet's lower edge.
+struct Ziel {
+    int seite = 0;
+    qreal hoehe = 0;
+};
+
 struct Kapitel {
     int ebene;
     QString titel; // with its number
     int seite = 0;
+    Ziel ziel;
+};
+
+// A clickable area on a page (points, PDF orientation) that leads to a place.
+struct Verweis {
+    int seite;
+    QRectF flaeche;
+    Ziel ziel;
 };
 
 // Numbers the <h1> and <h2> headings behind the table of contents ("3", "3.2").
@@ -64,7 +83,7 @@ QString nummeriere(const QString& html, std::vector<Kapitel>& kapitel) {
         }
         QString titel = m.captured(3);
         titel.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-        kapitel.push_back({ebene, nummer + QStringLiteral("  ") + titel.simplified()});
+        kapitel.push_back({ebene, nummer + QStringLiteral("  ") + titel.simplified(), 0, {}});
         aus += html.mid(pos, m.capturedStart() - pos);
         aus += QStringLiteral("<h%1%2>%3&nbsp;&nbsp;%4</h%1>").arg(m.captured(1), m.captured(2), nummer, m.captured(3));
         pos = m.capturedEnd();
@@ -84,6 +103,184 @@ QString inhaltsverzeichnis(const std::vector<Kapitel>& kapitel) {
                  .arg(k.seite);
     }
     return t + QStringLiteral("</table>");
+}
+
+// ---- Bookmarks and links -----------------------------------------------------
+// QPdfWriter writes neither an outline nor links to a place in the document, so both
+// are appended to the finished file as an incremental update: new objects, a new
+// catalog and new /Annots arrays for the pages, and an xref section that points back
+// to Qt's. Qt's bytes stay as they are; a viewer reads the last version of each object.
+
+struct PdfBestand {
+    QByteArray daten;
+    std::vector<qint64> versatz; // by object number; 0: free
+    qint64 xref = 0;
+    int groesse = 0, wurzel = 0, info = 0;
+
+    QString objekt(int nr) const {
+        if (nr <= 0 || nr >= int(versatz.size()) || versatz[std::size_t(nr)] <= 0)
+            abbruch(QStringLiteral("PDF: Objekt %1 fehlt").arg(nr));
+        const qint64 von = versatz[std::size_t(nr)];
+        const qint64 bis = daten.indexOf("endobj", von);
+        if (bis < 0) abbruch(QStringLiteral("PDF: Objekt %1 ohne Ende").arg(nr));
+        return QString::fromLatin1(daten.mid(von, bis - von));
+    }
+};
+
+// "/Root 2 0 R" -> 2
+int verweisIn(const QString& text, const QString& schluessel) {
+    const QRegularExpression muster(QRegularExpression::escape(schluessel) + QStringLiteral("\\s+(\\d+)\\s+0\\s+R"));
+    const auto m = muster.match(text);
+    if (!m.hasMatch()) abbruch(QStringLiteral("PDF: kein ") + schluessel);
+    return m.captured(1).toInt();
+}
+
+// Qt writes one classic xref table with a single subsection; anything else is refused
+// rather than guessed at.
+PdfBestand liesPdf(const QString& pfad) {
+    PdfBestand pdf;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) abbruch(QStringLiteral("kann nicht lesen: ") + pfad);
+    pdf.daten = f.readAll();
+    const qint64 start = pdf.daten.lastIndexOf("startxref");
+    if (start < 0) abbruch(QStringLiteral("PDF: kein startxref"));
+    pdf.xref = pdf.daten.mid(start + 9, 24).trimmed().split('\n').value(0).trimmed().toLongLong();
+    const qint64 trailer = pdf.daten.indexOf("trailer", pdf.xref);
+    if (!pdf.daten.mid(pdf.xref).startsWith("xref") || trailer < 0) abbruch(QStringLiteral("PDF: xref unlesbar"));
+    const QList<QByteArray> zeilen = pdf.daten.mid(pdf.xref, trailer - pdf.xref).split('\n');
+    const QList<QByteArray> kopf = zeilen.value(1).trimmed().split(' ');
+    const int anzahl = kopf.value(1).toInt();
+    if (kopf.size() != 2 || kopf[0] != "0" || anzahl <= 0 || zeilen.size() < anzahl + 2)
+        abbruch(QStringLiteral("PDF: xref unlesbar"));
+    for (int i = 0; i < anzahl; ++i) {
+        const QByteArray e = zeilen[i + 2].trimmed();
+        pdf.versatz.push_back(e.endsWith(" n") ? e.left(10).toLongLong() : 0);
+    }
+    const QString t = QString::fromLatin1(pdf.daten.mid(trailer, start - trailer));
+    pdf.groesse = QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(t).captured(1).toInt();
+    pdf.wurzel = verweisIn(t, QStringLiteral("/Root"));
+    pdf.info = verweisIn(t, QStringLiteral("/Info"));
+    if (pdf.groesse != anzahl) abbruch(QStringLiteral("PDF: /Size passt nicht zur xref"));
+    return pdf;
+}
+
+// A text string for the outline: UTF-16BE with its byte order mark, written in hex.
+QString pdfText(const QString& s) {
+    QString hex = QStringLiteral("<FEFF");
+    for (const QChar c : s)
+        hex += QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    return hex + QLatin1Char('>');
+}
+
+QString zahl(qreal z) {
+    return QString::number(z, 'f', 2);
+}
+
+void verzeichnisAnhaengen(const QString& pfad, const std::vector<Kapitel>& kapitel,
+                          const std::vector<Verweis>& verweise) {
+    const PdfBestand pdf = liesPdf(pfad);
+    const QString katalog = pdf.objekt(pdf.wurzel);
+    if (katalog.contains(QStringLiteral("/Outlines"))) abbruch(QStringLiteral("PDF hat schon Lesezeichen"));
+    const QString baum = pdf.objekt(verweisIn(katalog, QStringLiteral("/Pages")));
+    const auto kids = QRegularExpression(QStringLiteral("/Kids\\s*\\[([^\\]]*)\\]")).match(baum);
+    if (!kids.hasMatch()) abbruch(QStringLiteral("PDF: keine Seitenliste"));
+    std::vector<int> seiten, annots;
+    std::vector<QString> annotsInhalt;
+    static const QRegularExpression ref(QStringLiteral("(\\d+)\\s+0\\s+R"));
+    for (auto it = ref.globalMatch(kids.captured(1)); it.hasNext();) {
+        seiten.push_back(it.next().captured(1).toInt());
+        annots.push_back(verweisIn(pdf.objekt(seiten.back()), QStringLiteral("/Annots")));
+        const QString a = pdf.objekt(annots.back());
+        annotsInhalt.push_back(
+            a.mid(a.indexOf(QLatin1Char('[')) + 1, a.lastIndexOf(QLatin1Char(']')) - a.indexOf(QLatin1Char('[')) - 1)
+                .trimmed());
+    }
+
+    std::map<int, QString> neu; // object number -> its body
+    int naechste = pdf.groesse;
+    auto ziel = [&](const Ziel& z) {
+        if (z.seite < 0 || z.seite >= int(seiten.size()))
+            abbruch(QStringLiteral("PDF: Ziel auf Seite %1").arg(z.seite + 1));
+        return QStringLiteral("[%1 0 R /XYZ null %2 null]").arg(seiten[std::size_t(z.seite)]).arg(zahl(z.hoehe));
+    };
+
+    // The outline: chapters at the top, their sections below them, all open.
+    const int wurzel = naechste++;
+    const std::size_t n = kapitel.size();
+    std::vector<int> nr(n), eltern(n);
+    std::vector<std::vector<std::size_t>> kinder(n + 1); // index n: the outline's root
+    for (std::size_t i = 0, kopf = n; i < n; ++i) {
+        nr[i] = naechste++;
+        if (kapitel[i].ebene == 1) kopf = i;
+        eltern[i] = int(kapitel[i].ebene == 1 ? n : kopf);
+        kinder[std::size_t(eltern[i])].push_back(i);
+    }
+    auto kopfNr = [&](std::size_t e) { return e == n ? wurzel : nr[e]; };
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& geschwister = kinder[std::size_t(eltern[i])];
+        const std::size_t platz =
+            std::size_t(std::find(geschwister.begin(), geschwister.end(), i) - geschwister.begin());
+        QString o =
+            QStringLiteral("<<\n/Title %1\n/Parent %2 0 R\n/Dest %3\n")
+                .arg(pdfText(kapitel[i].titel), QString::number(kopfNr(std::size_t(eltern[i]))), ziel(kapitel[i].ziel));
+        if (platz > 0) o += QStringLiteral("/Prev %1 0 R\n").arg(nr[geschwister[platz - 1]]);
+        if (platz + 1 < geschwister.size()) o += QStringLiteral("/Next %1 0 R\n").arg(nr[geschwister[platz + 1]]);
+        if (!kinder[i].empty())
+            o += QStringLiteral("/First %1 0 R\n/Last %2 0 R\n/Count %3\n")
+                     .arg(nr[kinder[i].front()])
+                     .arg(nr[kinder[i].back()])
+                     .arg(kinder[i].size());
+        neu[nr[i]] = o + QStringLiteral(">>");
+    }
+    if (n > 0)
+        neu[wurzel] = QStringLiteral("<<\n/Type /Outlines\n/First %1 0 R\n/Last %2 0 R\n/Count %3\n>>")
+                          .arg(nr[kinder[n].front()])
+                          .arg(nr[kinder[n].back()])
+                          .arg(n);
+    else
+        neu[wurzel] = QStringLiteral("<<\n/Type /Outlines\n/Count 0\n>>");
+
+    for (const Verweis& v : verweise) {
+        const int a = naechste++;
+        neu[a] = QStringLiteral("<<\n/Type /Annot\n/Subtype /Link\n/Rect [%1 %2 %3 %4]\n/Border [0 0 0]\n/Dest %5\n>>")
+                     .arg(zahl(v.flaeche.left()), zahl(v.flaeche.top()), zahl(v.flaeche.right()),
+                          zahl(v.flaeche.bottom()), ziel(v.ziel));
+        QString& liste = annotsInhalt[std::size_t(v.seite)];
+        liste += (liste.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("%1 0 R").arg(a);
+    }
+    for (std::size_t i = 0; i < seiten.size(); ++i)
+        if (!annotsInhalt[i].isEmpty()) neu[annots[i]] = QLatin1Char('[') + annotsInhalt[i] + QLatin1Char(']');
+    neu[pdf.wurzel] =
+        katalog.left(katalog.lastIndexOf(QStringLiteral(">>"))).mid(katalog.indexOf(QStringLiteral("<<"))) +
+        QStringLiteral("/Outlines %1 0 R\n/PageMode /UseOutlines\n>>").arg(wurzel);
+
+    QByteArray anhang = "\n";
+    std::map<int, qint64> wo;
+    for (const auto& [objekt, inhalt] : neu) {
+        wo[objekt] = pdf.daten.size() + anhang.size();
+        anhang += QStringLiteral("%1 0 obj\n%2\nendobj\n").arg(objekt).arg(inhalt).toLatin1();
+    }
+    const qint64 xref = pdf.daten.size() + anhang.size();
+    anhang += "xref\n";
+    for (auto it = wo.begin(); it != wo.end();) { // one subsection for each run of numbers
+        auto ende = it;
+        while (std::next(ende) != wo.end() && std::next(ende)->first == ende->first + 1)
+            ++ende;
+        anhang += QStringLiteral("%1 %2\n").arg(it->first).arg(ende->first - it->first + 1).toLatin1();
+        for (auto e = it; e != std::next(ende); ++e)
+            anhang += QStringLiteral("%1 00000 n \n").arg(e->second, 10, 10, QLatin1Char('0')).toLatin1();
+        it = std::next(ende);
+    }
+    anhang += QStringLiteral("trailer\n<<\n/Size %1\n/Root %2 0 R\n/Info %3 0 R\n/Prev %4\n>>\nstartxref\n%5\n%%EOF\n")
+                  .arg(naechste)
+                  .arg(pdf.wurzel)
+                  .arg(pdf.info)
+                  .arg(pdf.xref)
+                  .arg(xref)
+                  .toLatin1();
+    QFile f(pfad);
+    if (!f.open(QIODevice::Append) || f.write(anhang) != anhang.size() || !f.flush())
+        abbruch(QStringLiteral("kann nicht schreiben: ") + pfad);
 }
 
 } // namespace
@@ -126,12 +323,16 @@ int main(int argc, char** argv) {
         doc.documentLayout()->setPaintDevice(&pdf);
         doc.setPageSize(rumpf.size());
     };
-    auto seiteVon = [&](const QTextBlock& b) {
-        // The first line's top, so a block that starts a page counts on that page.
-        const qreal oben = doc.documentLayout()->blockBoundingRect(b).top() +
-                           (b.layout() && b.layout()->lineCount() > 0 ? b.layout()->lineAt(0).y() : 0);
-        return int((oben + 1) / rumpf.height()) + 1;
+    // The first line's top, so a block that starts a page counts on that page.
+    auto obenVon = [&](const QTextBlock& b) {
+        return doc.documentLayout()->blockBoundingRect(b).top() +
+               (b.layout() && b.layout()->lineCount() > 0 ? b.layout()->lineAt(0).y() : 0);
     };
+    auto seiteVon = [&](const QTextBlock& b) { return int((obenVon(b) + 1) / rumpf.height()) + 1; };
+    // After a change Qt lays out only part of the document again and can leave paragraphs
+    // between two tables without lines: they would be missing from the PDF. So every
+    // change is followed by a layout of the whole document.
+    auto allesNeuSetzen = [&] { doc.markContentsDirty(0, doc.characterCount()); };
     // A heading, or a picture with its caption below, must not end a page: such a block
     // starts the next page instead (QTextDocument knows no "keep with next").
     auto haltZusammen = [&] {
@@ -148,25 +349,102 @@ int main(int argc, char** argv) {
                 QTextBlockFormat f = b.blockFormat();
                 f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
                 QTextCursor(b).setBlockFormat(f);
+                allesNeuSetzen();
                 verschoben = true;
                 break;
             }
             if (!verschoben) return;
         }
     };
+    // Qt draws a paragraph's last line of a page once more, hidden by the clip, when it
+    // draws the next page (QTextLayout::draw starts one line before the clip): search and
+    // copy in a viewer would find that line twice. A paragraph that runs over a page's end
+    // is split there into two; the lines stay where they were.
+    auto trenneAmSeitenende = [&] {
+        for (int runde = 0; runde < 500; ++runde) {
+            bool getrennt = false;
+            for (QTextBlock b = doc.begin(); b.isValid() && !getrennt; b = b.next()) {
+                const QTextLayout* l = b.layout();
+                if (!l || l->lineCount() < 2) continue;
+                const qreal basis = doc.documentLayout()->blockBoundingRect(b).top() - l->boundingRect().top();
+                auto seite = [&](int zeile) { return int((basis + l->lineAt(zeile).y() + 1) / rumpf.height()); };
+                for (int j = 1; j < l->lineCount() && !getrennt; ++j) {
+                    if (seite(j) == seite(j - 1)) continue;
+                    QTextBlockFormat hinten = b.blockFormat();
+                    hinten.setTopMargin(0);
+                    hinten.setHeadingLevel(0);
+                    hinten.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+                    QTextCursor c(&doc);
+                    c.setPosition(b.position() + l->lineAt(j).textStart());
+                    QTextList* liste = b.textList();
+                    c.insertBlock(hinten);
+                    // The second half continues the item's text: no bullet of its own
+                    // (QTextList::remove keeps the text where it was).
+                    if (liste) liste->remove(c.block());
+                    allesNeuSetzen();
+                    getrennt = true;
+                }
+            }
+            if (!getrennt) return;
+        }
+        abbruch(QStringLiteral("Absätze an den Seitenenden lassen sich nicht trennen"));
+    };
+
+    // The page (from 1) and the place of each numbered heading in the finished layout.
+    const QRect blatt = pdf.pageLayout().paintRectPixels(Aufloesung); // the printable area on the sheet
+    const qreal punkt = 72.0 / Aufloesung;
+    const qreal blattHoehe = pdf.pageLayout().fullRectPoints().height();
+    auto zielBei = [&](qreal y) { // y in the document -> page and height on the sheet
+        const int s = int((y + 1) / rumpf.height());
+        return Ziel{s, blattHoehe - (blatt.top() + rumpf.top() + y - s * rumpf.height()) * punkt};
+    };
+    auto findeKapitel = [&] {
+        std::size_t k = 0;
+        for (QTextBlock b = doc.begin(); b.isValid() && k < kapitel.size(); b = b.next()) {
+            const int ebene = b.blockFormat().headingLevel();
+            if (ebene != 1 && ebene != 2) continue;
+            if (!b.text().startsWith(kapitel[k].titel.section(QLatin1Char(' '), 0, 0) + QChar::Nbsp)) continue;
+            kapitel[k].seite = seiteVon(b);
+            kapitel[k].ziel = zielBei(obenVon(b));
+            kapitel[k].ziel.hoehe += 3 * mm * punkt; // a little air above the heading
+            ++k;
+        }
+        if (k != kapitel.size()) abbruch(QStringLiteral("Kapitel im Satz nicht gefunden: ") + kapitel[k].titel);
+    };
+
     // Two passes: the table has the same rows both times, so the pages stay where they are.
     setze(inhaltsverzeichnis(kapitel));
     haltZusammen();
-    std::size_t k = 0;
-    for (QTextBlock b = doc.begin(); b.isValid() && k < kapitel.size(); b = b.next()) {
-        const int ebene = b.blockFormat().headingLevel();
-        if (ebene != 1 && ebene != 2) continue;
-        if (!b.text().startsWith(kapitel[k].titel.section(QLatin1Char(' '), 0, 0) + QChar::Nbsp)) continue;
-        kapitel[k++].seite = seiteVon(b);
-    }
-    if (k != kapitel.size()) abbruch(QStringLiteral("Kapitel im Satz nicht gefunden: ") + kapitel[k].titel);
+    findeKapitel();
+    const std::vector<Kapitel> imInhalt = kapitel;
     setze(inhaltsverzeichnis(kapitel));
     haltZusammen();
+    trenneAmSeitenende();
+    findeKapitel();
+    for (std::size_t k = 0; k < kapitel.size(); ++k)
+        if (kapitel[k].seite != imInhalt[k].seite)
+            abbruch(QStringLiteral("Seite im Inhalt stimmt nicht: ") + kapitel[k].titel);
+
+    // Each row of the table of contents leads to its heading. The contents are the
+    // document's first table (the title page has none).
+    QTextTable* inhalt = nullptr;
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+        if ((inhalt = qobject_cast<QTextTable*>(f))) break;
+    if (!inhalt || inhalt->rows() != int(kapitel.size()) || inhalt->columns() != 2)
+        abbruch(QStringLiteral("Inhaltsverzeichnis im Satz nicht gefunden"));
+    std::vector<Verweis> verweise;
+    for (int r = 0; r < inhalt->rows(); ++r) {
+        const QRectF titel =
+            doc.documentLayout()->blockBoundingRect(inhalt->cellAt(r, 0).firstCursorPosition().block());
+        const QRectF seite =
+            doc.documentLayout()->blockBoundingRect(inhalt->cellAt(r, 1).firstCursorPosition().block());
+        const Ziel oben = zielBei(std::min(titel.top(), seite.top()));
+        const qreal links = (blatt.left() + rumpf.left() + titel.left()) * punkt;
+        const qreal rechts = (blatt.left() + rumpf.left() + seite.right()) * punkt;
+        const qreal hoehe = (std::max(titel.bottom(), seite.bottom()) - std::min(titel.top(), seite.top())) * punkt;
+        verweise.push_back(
+            {oben.seite, QRectF(links, oben.hoehe - hoehe, rechts - links, hoehe), kapitel[std::size_t(r)].ziel});
+    }
 
     static const QRegularExpression bild(QStringLiteral("<img src=\"([^\"]+)\""));
     for (auto it = bild.globalMatch(html); it.hasNext();) {
@@ -176,6 +454,9 @@ int main(int argc, char** argv) {
 
     QPainter p(&pdf);
     const int seiten = doc.pageCount();
+    // The layout's clip stays half a pixel inside the page, so a line that ends on the
+    // page's lower edge, or starts on it, is drawn on one page only.
+    QAbstractTextDocumentLayout::PaintContext ctx;
     QFont klein = grund;
     klein.setPointSizeF(8);
     const QColor teal(0, 128, 128), grau(110, 110, 110);
@@ -183,7 +464,10 @@ int main(int argc, char** argv) {
         if (i > 0) pdf.newPage();
         p.save();
         p.translate(rumpf.left(), rumpf.top() - i * rumpf.height());
-        doc.drawContents(&p, QRectF(0, i * rumpf.height(), rumpf.width(), rumpf.height()));
+        const QRectF ausschnitt(0, i * rumpf.height(), rumpf.width(), rumpf.height());
+        p.setClipRect(ausschnitt);
+        ctx.clip = ausschnitt.adjusted(0, 0.5, 0, -0.5);
+        doc.documentLayout()->draw(&p, ctx);
         p.restore();
         if (i == 0) continue; // the title page has neither head nor foot
         p.setFont(klein);
@@ -200,6 +484,9 @@ int main(int argc, char** argv) {
                    Qt::AlignRight | Qt::AlignTop, QStringLiteral("Seite %1 von %2").arg(i + 1).arg(seiten));
     }
     if (!p.end()) abbruch(QStringLiteral("kann nicht schreiben: ") + teil);
+    for (Kapitel& k : kapitel)
+        k.titel = k.titel.simplified();
+    verzeichnisAnhaengen(teil, kapitel, verweise);
     QFile::remove(ziel);
     if (!QFile::rename(teil, ziel)) abbruch(QStringLiteral("kann nicht umbenennen: ") + teil);
     return 0;

@@ -1,15 +1,34 @@
 #include "gui/Anwendung.h"
 
+#include "core/Fehler.h"
 #include "gui/Dialoge.h"
+#include "gui/Text.h"
+
+#include <QLibraryInfo>
 
 #include <exception>
 
 namespace quabit::gui {
 
-Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
+    // qtbase_de from Debian's qt6-translations-l10n; windeployqt ships qt_de instead.
+    for (const QString& ordner : uebersetzungsOrdner())
+        for (const QString& name : {QStringLiteral("qtbase_de"), QStringLiteral("qt_de")})
+            if (qtTexte_.load(name, ordner)) {
+                installTranslator(&qtTexte_);
+                return;
+            }
+}
+
+QStringList Anwendung::uebersetzungsOrdner() {
+    return {applicationDirPath() + QStringLiteral("/translations"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
 
 void zeigeFehler(const std::exception& fehler) {
-    Dialoge::zeige(QApplication::activeWindow(), Dialoge::Art::Fehler, QString::fromUtf8(fehler.what()));
+    // The program's own errors carry their length: a NUL from a file does not end them.
+    const auto* eigener = dynamic_cast<const QuabitFehler*>(&fehler);
+    const QString text = eigener ? ausUtf8(eigener->text()) : QString::fromUtf8(fehler.what());
+    Dialoge::zeige(QApplication::activeWindow(), Dialoge::Art::Fehler, text);
 }
 
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {

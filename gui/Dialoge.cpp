@@ -1,5 +1,6 @@
 #include "gui/Dialoge.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,6 +29,29 @@ QString fensterTitel(Dialoge::Art art) {
         return QStringLiteral("Quabit");
     }
 }
+
+// The Qt filters on the dialog, filter filterIndex (from 1) chosen; its list
+// of file types shows the texts as given.
+void setzeFilter(QFileDialog& dialog, const QString& vclFilter, int filterIndex) {
+    const QStringList filter = Dialoge::qtFilter(vclFilter);
+    dialog.setNameFilters(filter);
+    // Chosen by the Qt text, while the list still shows it.
+    if (filterIndex >= 1 && filterIndex <= filter.size()) dialog.selectNameFilter(filter[filterIndex - 1]);
+    const QStringList texte = Dialoge::filterTexte(vclFilter);
+    if (auto* typen = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        for (int i = 0; i < typen->count() && i < texte.size(); ++i)
+            typen->setItemText(i, texte[i]);
+}
+
+// Runs a modal window. Afterwards the window it was shown over is the active
+// one again, as on Windows: a bare X server without a window manager would
+// leave no window active, and typed keys would go nowhere.
+int fuehreAus(QDialog& dialog, QWidget* eltern) {
+    const int ergebnis = dialog.exec();
+    QWidget* fenster = eltern ? eltern->window() : nullptr;
+    if (fenster && fenster->isVisible() && !fenster->isActiveWindow()) fenster->activateWindow();
+    return ergebnis;
+}
 } // namespace
 
 void Dialoge::zeige(QWidget* eltern, Art art, const QString& text, std::optional<QPoint> position) {
@@ -39,6 +63,8 @@ void Dialoge::zeige(QWidget* eltern, Art art, const QString& text, std::optional
     QString anzeige = text;
     anzeige.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
     anzeige.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // A NUL read from a file would end the text on the screen: show it as a sign.
+    anzeige.replace(QChar(0), QChar(0x2400));
     box.setText(anzeige);
     switch (art) {
     case Art::Info:
@@ -63,15 +89,28 @@ void Dialoge::zeige(QWidget* eltern, Art art, const QString& text, std::optional
         box.adjustSize();
         box.move(*position);
     }
-    box.exec();
+    fuehreAus(box, eltern);
 }
 
-QStringList Dialoge::qtFilter(const QString& vclFilter) {
+QStringList Dialoge::filterTexte(const QString& vclFilter) {
     const QStringList teile = vclFilter.split(QLatin1Char('|'));
     QStringList filter;
     for (int i = 0; i + 1 < teile.size(); i += 2)
         filter << teile[i] + QStringLiteral(" (") + QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
                       QLatin1Char(')');
+    return filter;
+}
+
+QStringList Dialoge::qtFilter(const QString& vclFilter) {
+    const QStringList teile = vclFilter.split(QLatin1Char('|'));
+    QStringList filter;
+    for (int i = 0; i + 1 < teile.size(); i += 2) {
+        // On Windows *.* means every file; Qt takes it literally and hides the names without a dot.
+        QStringList muster = teile[i + 1].split(QLatin1Char(';'));
+        for (QString& m : muster)
+            if (m == QStringLiteral("*.*")) m = QStringLiteral("*");
+        filter << teile[i] + QStringLiteral(" (") + muster.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
     return filter;
 }
 
@@ -91,10 +130,8 @@ QString Dialoge::oeffneDatei(QWidget* eltern, const QString& titel, const QStrin
     QFileDialog dialog(eltern, titel, g_startOrdner);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    const QStringList filterListe = qtFilter(filter);
-    dialog.setNameFilters(filterListe);
-    if (filterIndex >= 1 && filterIndex <= filterListe.size()) dialog.selectNameFilter(filterListe[filterIndex - 1]);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    setzeFilter(dialog, filter, filterIndex);
+    if (fuehreAus(dialog, eltern) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
@@ -108,11 +145,11 @@ QString Dialoge::speichereDatei(QWidget* eltern, const QString& titel, const QSt
     QFileDialog dialog(eltern, titel, g_startOrdner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setNameFilters(qtFilter(filter));
+    setzeFilter(dialog, filter, 1);
     dialog.setDefaultSuffix(defaultSuffix);
     const QString name = QFileInfo(startPfad).fileName();
     if (!name.isEmpty() && !name.contains(QLatin1Char('*'))) dialog.selectFile(name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (fuehreAus(dialog, eltern) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 

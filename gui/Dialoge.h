@@ -27,7 +27,8 @@ public:
         std::optional<QPoint> position; // top-left corner on the screen, when placed
     };
 
-    // Modal box. Texts are shown as given (a lone CR counts as a line break).
+    // Modal box. Texts are shown as given (a lone CR counts as a line break,
+    // a NUL shows as "␀"); the record keeps them unchanged.
     static void zeige(QWidget* eltern, Art art, const QString& text, std::optional<QPoint> position = {});
 
     // Open dialog: filter in the "Name|*.X|Name|*.Y" form, filterIndex counting
@@ -54,7 +55,9 @@ public:
     static QString letzterFilter();
     static int letzterFilterIndex();
 
-    // "A|*.a|B|*.b" -> {"A (*.a)", "B (*.b)"}
+    // "A|*.a|B|*.b" -> {"A (*.a)", "B (*.b)"}: the list of file types as shown.
+    static QStringList filterTexte(const QString& vclFilter);
+    // The same for Qt's matching, with *.* as * (every file, also without a dot).
     static QStringList qtFilter(const QString& vclFilter);
     // The folder a dialog starts in for a given path.
     static QString startOrdner(const QString& startPfad);

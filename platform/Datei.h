@@ -11,8 +11,9 @@ namespace quabit::platform {
 // Folder of the running program file, with a trailing separator.
 std::string programmOrdner();
 
-// True when something exists at an absolute path without wildcards (a folder
-// counts: reading it then fails with an input/output error).
+// True when something exists at an absolute path (a folder counts: reading it
+// then fails with an input/output error). On Windows a path with wildcards
+// names no file; elsewhere "*" and "?" are ordinary characters of a name.
 bool dateiExistiert(const std::string& pfad);
 
 // True when the file exists and may be written (not marked read-only).
@@ -20,21 +21,44 @@ bool dateiBeschreibbar(const std::string& pfad);
 
 // Marks the settings file "hidden": FILE_ATTRIBUTE_HIDDEN on Windows; on POSIX,
 // where no such mark exists, gives the owner read and write permission back.
+// A link is left alone: the mark would change the file it points at.
 // Failures are ignored.
 void versteckeDatei(const std::string& pfad);
 
+// Error code for a path that names no regular file: a FIFO, a device, a file
+// of the kernel's /proc or /sys. Reading one could block or never end, so
+// the readers refuse it before the first byte.
+inline constexpr int KeineGewoehnlicheDatei = -2;
+
 // German text for an operating-system error code (errno values; Windows codes
-// are mapped onto them).
+// are mapped onto them) or KeineGewoehnlicheDatei.
 std::string ioFehlerText(int fehlercode);
 
-// Reads a whole (small) file. Returns 0 or an error code.
+// Reads a whole (small) regular file. Returns 0 or an error code.
 int leseDateiGanz(const std::string& pfad, std::string& inhalt);
 
 // Replaces the file's content atomically: a temporary file in the same folder,
 // flushed to disk, then renamed over the old one, so a crash leaves either the
 // old or the new file. Keeps the old file's permissions/attributes.
+// A symbolic link is written through: the file it points at (which need not
+// exist yet) is replaced in its own folder, and the link stays. A second hard
+// link keeps the old content: the name gets a new file.
+// POSIX: the temporary file is made without a name (O_TMPFILE) where the file
+// system allows it and named "<name>.tmp.XXXXXX" only for the rename; it is
+// locked (flock) for as long as the writer has it.
 // Returns 0 or an error code.
 int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt);
+
+// Removes the temporary files that killed writers of schreibeDateiAtomar left
+// beside the file (beside its target when it is a link): only names of the
+// exact pattern, only regular files of this user with a single name, and only
+// those no living writer holds (POSIX: not locked; Windows: not open and
+// unchanged for a minute). Failures are ignored.
+void entferneVerwaisteTemporaere(const std::string& pfad);
+
+// Windows: the short (8.3) form of an existing path (GetShortPathNameW),
+// empty when the volume keeps none. Elsewhere there is no such form: empty.
+std::string kurzerPfad(const std::string& pfad);
 
 // Deletes a file; failures are ignored.
 void loescheDatei(const std::string& pfad);
@@ -43,8 +67,9 @@ void loescheDatei(const std::string& pfad);
 // in the user's long time format.
 std::string datumZeitText();
 
-// Sequential reader. Opening or reading failures throw QuabitFehler with a
-// German message naming the file.
+// Sequential reader of a regular file. Opening or reading failures, and a
+// path that names no regular file, throw QuabitFehler with a German message
+// naming the file.
 class LeseDatei {
 public:
     explicit LeseDatei(const std::string& pfad);

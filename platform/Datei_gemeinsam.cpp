@@ -19,7 +19,9 @@ std::string ioFehlerText(int code) {
     case ENFILE: return "Zu viele ge\xC3\xB6" "ffnete Dateien";
     case EISDIR: return "Der Pfad ist ein Verzeichnis";
     case ENAMETOOLONG: return "Ung\xC3\xBCltiger Dateiname";
+    case ELOOP: return "Zu viele symbolische Verkn\xC3\xBCpfungen";
     case EIO: return "Lesefehler auf dem Datentr\xC3\xA4ger";
+    case KeineGewoehnlicheDatei: return "keine gew\xC3\xB6hnliche Datei";
     default: return "E/A-Fehler " + std::to_string(code);
     }
 }

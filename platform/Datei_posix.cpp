@@ -5,14 +5,69 @@
 #include <cerrno>
 #include <clocale>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <locale.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
+#include <random>
 #include <vector>
 
 namespace quabit::platform {
+namespace {
+
+// 0 when the opened file is a regular file of a real file system. The
+// kernel's files call themselves regular, but their size says nothing:
+// /proc/self/pagemap reads hundreds of gigabytes, /proc/kmsg waits.
+int pruefeGewoehnlich(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return KeineGewoehnlicheDatei;
+#ifdef __linux__
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0) return errno;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC: return KeineGewoehnlicheDatei;
+    default: break;
+    }
+#endif
+    return 0;
+}
+
+// Opens a regular file for reading. The open itself never waits (a FIFO
+// without a writer would), and nothing else gets past the check.
+int oeffneZumLesen(const std::string& pfad, int& fd) {
+    fd = -1;
+    if (pfad.find('\0') != std::string::npos) return ENOENT; // the system would read a shorter path
+    const int f = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (f < 0) return errno;
+    int fehler = pruefeGewoehnlich(f);
+    if (!fehler) {
+        const int flags = ::fcntl(f, F_GETFL);
+        if (flags < 0 || ::fcntl(f, F_SETFL, flags & ~O_NONBLOCK) != 0) fehler = errno;
+    }
+    if (fehler) {
+        ::close(f);
+        return fehler;
+    }
+    fd = f;
+    return 0;
+}
+
+} // namespace
 
 std::string programmOrdner() {
     std::vector<char> puffer(4096);
@@ -28,7 +83,8 @@ std::string programmOrdner() {
 }
 
 bool dateiExistiert(const std::string& pfad) {
-    if (pfad.empty() || pfad.front() != '/' || pfad.find_first_of("*?") != std::string::npos) return false;
+    // "*" and "?" are ordinary in a name here; the placeholders are not absolute.
+    if (pfad.empty() || pfad.front() != '/' || pfad.find('\0') != std::string::npos) return false;
     struct stat st {};
     return ::stat(pfad.c_str(), &st) == 0;
 }
@@ -39,14 +95,15 @@ bool dateiBeschreibbar(const std::string& pfad) {
 
 void versteckeDatei(const std::string& pfad) {
     struct stat st {};
-    if (::stat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    // lstat: through a link chmod would change the file it points at.
+    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
     (void)::chmod(pfad.c_str(), (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
 }
 
 int leseDateiGanz(const std::string& pfad, std::string& inhalt) {
     inhalt.clear();
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
+    int fd = -1;
+    if (const int fehler = oeffneZumLesen(pfad, fd)) return fehler;
     char puffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, puffer, sizeof puffer);
@@ -75,32 +132,126 @@ int schreibeAlles(int fd, std::string_view daten) {
     }
     return 0;
 }
+
+// Follows symbolic links (also chains and relative ones) to the name the
+// file really has; that name need not exist yet.
+int aufgeloest(const std::string& pfad, std::string& ziel) {
+    ziel = pfad;
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        struct stat st {};
+        if (::lstat(ziel.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+        std::vector<char> puffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        ssize_t n;
+        while ((n = ::readlink(ziel.c_str(), puffer.data(), puffer.size())) >= static_cast<ssize_t>(puffer.size()))
+            puffer.resize(puffer.size() * 2);
+        if (n < 0) return errno;
+        const std::string verweis(puffer.data(), static_cast<std::size_t>(n));
+        ziel = verweis.front() == '/' ? verweis : ziel.substr(0, ziel.rfind('/') + 1) + verweis;
+    }
+    return ELOOP;
+}
+
+constexpr std::string_view kTempMitte = ".tmp.";
+constexpr std::string_view kTempZeichen = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTempZufall = 6;
+
+std::string tempName(const std::string& ziel) {
+    static std::mt19937 zufall{std::random_device{}()};
+    std::string name = ziel + std::string(kTempMitte);
+    for (std::size_t i = 0; i < kTempZufall; ++i)
+        name += kTempZeichen[std::uniform_int_distribution<std::size_t>(0, kTempZeichen.size() - 1)(zufall)];
+    return name;
+}
+
+// True for "<datei>.tmp.XXXXXX", the names tempName() gives.
+bool istTempName(std::string_view name, std::string_view datei) {
+    if (name.size() != datei.size() + kTempMitte.size() + kTempZufall) return false;
+    if (name.substr(0, datei.size()) != datei || name.substr(datei.size(), kTempMitte.size()) != kTempMitte)
+        return false;
+    return name.substr(datei.size() + kTempMitte.size()).find_first_not_of(kTempZeichen) == std::string_view::npos;
+}
+
+// Locks the temporary file for as long as the writer has it, then fills it
+// and flushes it to disk.
+int fuelle(int fd, std::string_view inhalt, mode_t modus) {
+    if (::flock(fd, LOCK_EX) != 0) return errno;
+    if (::fchmod(fd, modus) != 0) return errno;
+    if (const int fehler = schreibeAlles(fd, inhalt)) return fehler;
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// The new content in a file of its own beside the target, named temp; fd
+// stays open (and the lock held) until the rename. Where the file system can,
+// the file is born without a name and gets one only when it is complete, so a
+// writer killed while writing leaves nothing behind.
+int schreibeTemporaer(const std::string& ziel, std::string_view inhalt, mode_t modus, int& fd, std::string& temp) {
+    temp.clear();
+    fd = -1;
+#ifdef O_TMPFILE
+    const std::string ordner = ziel.substr(0, ziel.rfind('/') + 1);
+    fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        if (const int fehler = fuelle(fd, inhalt, modus)) {
+            ::close(fd);
+            fd = -1;
+            return fehler;
+        }
+        const std::string eigen = "/proc/self/fd/" + std::to_string(fd);
+        for (int versuch = 0; versuch < 100; ++versuch) {
+            temp = tempName(ziel);
+            if (::linkat(AT_FDCWD, eigen.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+            if (errno != EEXIST) break;
+        }
+        // Without /proc the file cannot get a name: once more as a named file.
+        ::close(fd);
+        fd = -1;
+        temp.clear();
+    }
+#endif
+    for (int versuch = 0; fd < 0; ++versuch) {
+        if (versuch == 100) return EEXIST;
+        temp = tempName(ziel);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0 && errno != EEXIST) {
+            temp.clear();
+            return errno;
+        }
+    }
+    if (const int fehler = fuelle(fd, inhalt, modus)) {
+        ::unlink(temp.c_str());
+        ::close(fd);
+        fd = -1;
+        temp.clear();
+        return fehler;
+    }
+    return 0;
+}
 } // namespace
 
 int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
-    std::string vorlage = pfad + ".XXXXXX";
-    const int fd = ::mkstemp(vorlage.data());
-    if (fd < 0) return errno;
+    std::string ziel;
+    if (const int fehler = aufgeloest(pfad, ziel)) return fehler;
     struct stat alt {};
     mode_t modus;
-    if (::stat(pfad.c_str(), &alt) == 0) {
+    if (::stat(ziel.c_str(), &alt) == 0) {
         modus = alt.st_mode & 07777;
     } else {
         const mode_t maske = ::umask(0);
         ::umask(maske);
         modus = 0666 & ~maske;
     }
-    int fehler = ::fchmod(fd, modus) == 0 ? 0 : errno;
-    if (!fehler) fehler = schreibeAlles(fd, inhalt);
-    if (!fehler && ::fsync(fd) != 0) fehler = errno;
-    if (::close(fd) != 0 && !fehler) fehler = errno;
-    if (!fehler && ::rename(vorlage.c_str(), pfad.c_str()) != 0) fehler = errno;
-    if (fehler) {
-        ::unlink(vorlage.c_str());
-        return fehler;
+    int fd = -1;
+    std::string temp;
+    int fehler = schreibeTemporaer(ziel, inhalt, modus, fd, temp);
+    if (fehler) return fehler;
+    if (::rename(temp.c_str(), ziel.c_str()) != 0) {
+        fehler = errno;
+        ::unlink(temp.c_str());
     }
+    ::close(fd);
+    if (fehler) return fehler;
     // The rename itself must reach the disk too.
-    const std::string ordner = pfad.substr(0, pfad.rfind('/') + 1);
+    const std::string ordner = ziel.substr(0, ziel.rfind('/') + 1);
     const int dfd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         (void)::fsync(dfd);
@@ -108,6 +259,32 @@ int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
     }
     return 0;
 }
+
+void entferneVerwaisteTemporaere(const std::string& pfad) {
+    std::string ziel;
+    if (aufgeloest(pfad, ziel) != 0) return;
+    const std::size_t trenner = ziel.rfind('/');
+    const std::string ordner = trenner == std::string::npos ? "." : ziel.substr(0, trenner + 1);
+    const std::string datei = ziel.substr(trenner == std::string::npos ? 0 : trenner + 1);
+    DIR* d = ::opendir(ordner.c_str());
+    if (!d) return;
+    const int dfd = ::dirfd(d);
+    while (const dirent* eintrag = ::readdir(d)) {
+        if (!istTempName(eintrag->d_name, datei)) continue;
+        // O_NOFOLLOW and O_NONBLOCK: a link or a FIFO of that name is no temporary of ours.
+        const int fd = ::openat(dfd, eintrag->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        // A living writer holds its temporary locked; a killed one held it no longer.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1 &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            (void)::unlinkat(dfd, eintrag->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
+std::string kurzerPfad(const std::string&) { return {}; }
 
 void loescheDatei(const std::string& pfad) { (void)::unlink(pfad.c_str()); }
 
@@ -125,8 +302,7 @@ std::string datumZeitText() {
 }
 
 LeseDatei::LeseDatei(const std::string& pfad) : pfad_(pfad) {
-    fd_ = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) throw QuabitFehler(lesefehlerText(pfad_, errno));
+    if (const int fehler = oeffneZumLesen(pfad, fd_)) throw QuabitFehler(lesefehlerText(pfad_, fehler));
     ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 

@@ -54,6 +54,79 @@ int oeffnenFehler(const std::wstring& pfad) {
     return alsErrno(code);
 }
 
+// 0 when the opened handle is a file on a disk: a pipe or a device (NUL,
+// COM1, the console) could block or never end.
+int pruefeGewoehnlich(HANDLE h) {
+    if (::GetFileType(h) != FILE_TYPE_DISK) return KeineGewoehnlicheDatei;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileInformationByHandle(h, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return EISDIR;
+    return 0;
+}
+
+// Opens a regular file for reading; nothing else gets past the check.
+HANDLE oeffneZumLesen(const std::string& pfad, DWORD flags, int& fehler) {
+    fehler = 0;
+    if (pfad.find('\0') != std::string::npos) { // the system would read a shorter path
+        fehler = ENOENT;
+        return INVALID_HANDLE_VALUE;
+    }
+    const std::wstring w = breit(pfad);
+    HANDLE h = ::CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, flags,
+                             nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        fehler = oeffnenFehler(w);
+        return h;
+    }
+    if ((fehler = pruefeGewoehnlich(h)) != 0) {
+        ::CloseHandle(h);
+        return INVALID_HANDLE_VALUE;
+    }
+    return h;
+}
+
+// True for a symbolic link or a junction (not for other reparse points, such
+// as files a cloud service keeps).
+bool istVerweis(const std::wstring& pfad) {
+    WIN32_FIND_DATAW d{};
+    HANDLE f = ::FindFirstFileW(pfad.c_str(), &d);
+    if (f == INVALID_HANDLE_VALUE) return false;
+    ::FindClose(f);
+    return (d.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+           (d.dwReserved0 == IO_REPARSE_TAG_SYMLINK || d.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+}
+
+// The file a link points at, with its final name; the path itself when it is
+// no link or its target cannot be reached.
+std::wstring aufgeloest(const std::wstring& pfad) {
+    if (!istVerweis(pfad)) return pfad;
+    HANDLE h = ::CreateFileW(pfad.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return pfad;
+    std::wstring ziel(MAX_PATH, L'\0');
+    DWORD n = ::GetFinalPathNameByHandleW(h, ziel.data(), static_cast<DWORD>(ziel.size()), VOLUME_NAME_DOS);
+    if (n >= ziel.size()) {
+        ziel.resize(n);
+        n = ::GetFinalPathNameByHandleW(h, ziel.data(), static_cast<DWORD>(ziel.size()), VOLUME_NAME_DOS);
+    }
+    ::CloseHandle(h);
+    if (n == 0 || n >= ziel.size()) return pfad;
+    ziel.resize(n);
+    return ziel;
+}
+
+constexpr std::wstring_view kTempMitte = L".tmp.";
+
+// True for "<datei>.tmp.<process number>", the names schreibeDateiAtomar gives.
+bool istTempName(std::wstring_view name, std::wstring_view datei) {
+    if (name.size() <= datei.size() + kTempMitte.size() || name.size() > datei.size() + kTempMitte.size() + 10)
+        return false;
+    if (::CompareStringOrdinal(name.data(), static_cast<int>(datei.size()), datei.data(),
+                               static_cast<int>(datei.size()), TRUE) != CSTR_EQUAL)
+        return false;
+    if (name.substr(datei.size(), kTempMitte.size()) != kTempMitte) return false;
+    return name.substr(datei.size() + kTempMitte.size()).find_first_not_of(L"0123456789") == std::wstring_view::npos;
+}
+
 bool istAbsolut(const std::string& p) {
     return (p.size() >= 3 && p[1] == ':' && (p[2] == '\\' || p[2] == '/')) || (p.size() >= 2 && p[0] == '\\' && p[1] == '\\');
 }
@@ -74,7 +147,7 @@ std::string programmOrdner() {
 }
 
 bool dateiExistiert(const std::string& pfad) {
-    if (!istAbsolut(pfad) || pfad.find_first_of("*?") != std::string::npos) return false;
+    if (!istAbsolut(pfad) || pfad.find_first_of(std::string_view("*?\0", 3)) != std::string::npos) return false;
     return ::GetFileAttributesW(breit(pfad).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
@@ -83,19 +156,23 @@ bool dateiBeschreibbar(const std::string& pfad) {
     return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_READONLY);
 }
 
-void versteckeDatei(const std::string& pfad) { (void)::SetFileAttributesW(breit(pfad).c_str(), FILE_ATTRIBUTE_HIDDEN); }
+void versteckeDatei(const std::string& pfad) {
+    const std::wstring w = breit(pfad);
+    // Through a link the mark could land on the file it points at.
+    if (istVerweis(w)) return;
+    (void)::SetFileAttributesW(w.c_str(), FILE_ATTRIBUTE_HIDDEN);
+}
 
 int leseDateiGanz(const std::string& pfad, std::string& inhalt) {
     inhalt.clear();
-    const std::wstring w = breit(pfad);
-    HANDLE h = ::CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return oeffnenFehler(w);
+    int fehler = 0;
+    HANDLE h = oeffneZumLesen(pfad, FILE_ATTRIBUTE_NORMAL, fehler);
+    if (h == INVALID_HANDLE_VALUE) return fehler;
     char puffer[65536];
     for (;;) {
         DWORD n = 0;
         if (!::ReadFile(h, puffer, sizeof puffer, &n, nullptr)) {
-            const int fehler = alsErrno(::GetLastError());
+            fehler = alsErrno(::GetLastError());
             ::CloseHandle(h);
             return fehler;
         }
@@ -107,8 +184,9 @@ int leseDateiGanz(const std::string& pfad, std::string& inhalt) {
 }
 
 int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
-    const std::wstring ziel = breit(pfad);
-    const std::wstring temp = ziel + L".tmp" + std::to_wstring(::GetCurrentProcessId());
+    // Through a link: the file it points at is replaced, the link stays.
+    const std::wstring ziel = aufgeloest(breit(pfad));
+    const std::wstring temp = ziel + std::wstring(kTempMitte) + std::to_wstring(::GetCurrentProcessId());
     // The new content is born with the old file's hidden and system marks:
     // ReplaceFileW keeps the attributes on Windows, but Wine's drops them, and
     // so would the rename that makes a new file.
@@ -151,6 +229,47 @@ int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
     return 0;
 }
 
+void entferneVerwaisteTemporaere(const std::string& pfad) {
+    const std::wstring ziel = aufgeloest(breit(pfad));
+    // Without the file a leftover may hold the only copy of its content.
+    if (::GetFileAttributesW(ziel.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+    const std::size_t trenner = ziel.find_last_of(L"\\/");
+    const std::wstring ordner = trenner == std::wstring::npos ? std::wstring() : ziel.substr(0, trenner + 1);
+    const std::wstring datei = ziel.substr(trenner == std::wstring::npos ? 0 : trenner + 1);
+    WIN32_FIND_DATAW d{};
+    HANDLE f = ::FindFirstFileW((ziel + std::wstring(kTempMitte) + L"*").c_str(), &d);
+    if (f == INVALID_HANDLE_VALUE) return;
+    FILETIME jetzt{};
+    ::GetSystemTimeAsFileTime(&jetzt);
+    const auto zahl = [](const FILETIME& t) {
+        return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    };
+    constexpr ULONGLONG Minute = 60ULL * 10000000ULL; // FILETIME counts 100 ns
+    do {
+        if (!istTempName(d.cFileName, datei)) continue;
+        if (d.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+        // A living writer has its temporary open (no sharing, so the delete
+        // fails) or has just written it.
+        if (zahl(jetzt) - zahl(d.ftLastWriteTime) < Minute) continue;
+        const std::wstring name = ordner + d.cFileName;
+        (void)::SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (!::DeleteFileW(name.c_str())) (void)::SetFileAttributesW(name.c_str(), d.dwFileAttributes);
+    } while (::FindNextFileW(f, &d));
+    ::FindClose(f);
+}
+
+std::string kurzerPfad(const std::string& pfad) {
+    if (pfad.find('\0') != std::string::npos) return {};
+    const std::wstring lang = breit(pfad);
+    const DWORD n = ::GetShortPathNameW(lang.c_str(), nullptr, 0);
+    if (n == 0) return {};
+    std::wstring kurz(n, L'\0');
+    const DWORD m = ::GetShortPathNameW(lang.c_str(), kurz.data(), n);
+    if (m == 0 || m >= n) return {};
+    kurz.resize(m);
+    return kurz == lang ? std::string() : schmal(kurz);
+}
+
 void loescheDatei(const std::string& pfad) { (void)::DeleteFileW(breit(pfad).c_str()); }
 
 std::string datumZeitText() {
@@ -161,10 +280,9 @@ std::string datumZeitText() {
 }
 
 LeseDatei::LeseDatei(const std::string& pfad) : pfad_(pfad) {
-    const std::wstring w = breit(pfad);
-    HANDLE h = ::CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                             FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE) throw QuabitFehler(lesefehlerText(pfad_, oeffnenFehler(w)));
+    int fehler = 0;
+    HANDLE h = oeffneZumLesen(pfad, FILE_FLAG_SEQUENTIAL_SCAN, fehler);
+    if (h == INVALID_HANDLE_VALUE) throw QuabitFehler(lesefehlerText(pfad_, fehler));
     handle_ = h;
 }
 

@@ -40,18 +40,29 @@ int artFuerAnlauf(int SIN_Art) {
     return (SIN_Art < 0 || SIN_Art > ArtSafety) ? 1 : SIN_Art;
 }
 
-void anlaufSchritte(ShellZustand& z, const Einstellungen& e, ShellSchritte& f) {
+void anlaufSchritte(ShellZustand& z, Einstellungen& e, ShellSchritte& f) {
     f.faerbeNummerLimette();
     if (!z.StartErledigt) {
         f.sperreEinstellungsfenster();
         f.zeigeAnlaufbild();
-        f.leseEinstellungen();
-        f.setzePosition(e.Pos_x, e.Pos_y);
-        z.StartErledigt = true;
+        // The record's start value is no layout anybody chose: until the read
+        // reaches SIN_Art, the file's default stands.
+        if (!z.ArtGewaehlt) e.SIN_Art = 1;
+        try {
+            f.leseEinstellungen();
+            f.setzePosition(e.Pos_x, e.Pos_y);
+            z.StartErledigt = true;
+        } catch (const std::exception& fehler) {
+            // Without a layout in force every conversion would be wrong, so
+            // the activation goes on; the next one reads again.
+            f.meldeFehler(fehler);
+        }
     }
     f.waehleArt(artFuerAnlauf(e.SIN_Art));
+    z.ArtGewaehlt = true;
     f.setzeAussengroesse(FensterBreite, FensterHoehe);
     f.setzeVersionPanel(versionKurzText());
+    f.fokusAufEingabe();
 }
 
 void timerSchritte(ShellZustand& z, ShellSchritte& f, const std::string& datumZeit) {
@@ -95,11 +106,18 @@ std::vector<std::pair<std::string, std::string>> schliessWerte(const Einstellung
         w.emplace_back("Pos_y", std::to_string(oben));
         w.emplace_back("SIN_Art", std::to_string(e.SIN_Art));
     }
+    // A path that the file cannot hold would come back as another path: the
+    // key keeps its stored value (the user was told when the file was chosen).
     w.emplace_back("DB2_save", std::to_string(e.DB2_save));
-    if (e.DB2_save == 1) w.emplace_back("DB2_Pfad", e.Pfad_Fe);
+    if (e.DB2_save == 1 && pfadSpeicherbar(e.Pfad_Fe)) w.emplace_back("DB2_Pfad", e.Pfad_Fe);
     w.emplace_back("DB18_save", std::to_string(e.DB18_save));
-    if (e.DB18_save == 1) w.emplace_back("DB18_Pfad", e.Pfad_Sf);
+    if (e.DB18_save == 1 && pfadSpeicherbar(e.Pfad_Sf)) w.emplace_back("DB18_Pfad", e.Pfad_Sf);
     return w;
+}
+
+std::string PfadNichtSpeicherbarText(const std::string& pfad) {
+    return "Der Pfad\n\r" + pfad +
+           "\n\renth\u00e4lt Zeichen, die Quabit.ini nicht speichern kann.\rDie Datei gilt nur bis zum Programmende.";
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "settings/Einstellungen.h"
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ extern const std::array<std::string_view, 21> HilfeFehlertexte;
 struct ShellZustand {
     bool StartErledigt = false;
     int AnlaufZaehler = AnlaufStart;
+    bool ArtGewaehlt = false; // an activation has put a layout into force
 };
 
 // Which of the program's own windows was activated last. An activation
@@ -73,6 +75,10 @@ public:
     virtual void waehleArt(int index) = 0; // select the item, then the layout switch
     virtual void setzeAussengroesse(int breite, int hoehe) = 0;
     virtual void setzeVersionPanel(const std::string& text) = 0;
+    // Keyboard focus on the number field with its text selected (the Safety panel's first list there).
+    virtual void fokusAufEingabe() = 0;
+    // The general error report, for an error the start-up read threw.
+    virtual void meldeFehler(const std::exception& fehler) = 0;
     // Timer1Timer
     virtual void zeigeHauptfenster() = 0;
     virtual void versteckeAnlaufbild() = 0;
@@ -86,9 +92,11 @@ public:
 // and, as a hand-edited file could hold it, 1 for a value above 4.
 int artFuerAnlauf(int SIN_Art);
 
-// Every activation of the main window; the one-time steps run only the first time.
-// Reads Pos_x/Pos_y after the settings were read.
-void anlaufSchritte(ShellZustand& z, const Einstellungen& e, ShellSchritte& f);
+// Every activation of the main window; the one-time steps run until they have
+// run through. Reads Pos_x/Pos_y after the settings were read. An error of the
+// read is reported at once and the activation goes on with the layout as read
+// so far (1 before anything was read), the size and the version panel.
+void anlaufSchritte(ShellZustand& z, Einstellungen& e, ShellSchritte& f);
 
 // One tick of the 250 ms timer.
 void timerSchritte(ShellZustand& z, ShellSchritte& f, const std::string& datumZeit);
@@ -106,8 +114,12 @@ std::optional<std::string> hilfeMeldung(int code);
 // program opens it, 42 when it was opened.
 int oeffneHandbuch(const std::string& ordner, const std::function<bool(const std::string&)>& oeffne);
 
-// The values FormClose writes, in order (key, value UTF-8).
+// The values FormClose writes, in order (key, value UTF-8); a path that
+// Quabit.ini cannot hold is left out.
 std::vector<std::pair<std::string, std::string>> schliessWerte(const Einstellungen& e, int links, int oben);
+
+// The box shown when a chosen file's path cannot be kept in Quabit.ini.
+std::string PfadNichtSpeicherbarText(const std::string& pfadUtf8);
 
 // A path of at most 75 characters unchanged, a longer one as its first 10,
 // "..." and its last 61 characters (UTF-8, counted in characters).

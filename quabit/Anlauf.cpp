@@ -1,6 +1,7 @@
 #include "quabit/Anlauf.h"
 
 #include "quabit/Ablauf.h"
+#include "gui/Aussehen.h"
 #include "gui/PngBild.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,7 @@ TFormA::TFormA(AktivesFenster& aktiv) : QWidget(nullptr), aktiv_(aktiv) {
     setObjectName(QStringLiteral("FormA"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(470, 320);
+    gui::setzeFensterfarben(this);
     Image_Anlauf = new QLabel(this);
     Image_Anlauf->setObjectName(QStringLiteral("Image_Anlauf"));
     Image_Anlauf->setGeometry(0, 0, 470, 320);

@@ -6,6 +6,8 @@
 #include "quabit/Unit_Einstellungen.h"
 #include "quabit/Unit_Quabit.h"
 
+#include <QCoreApplication>
+
 namespace quabit {
 
 Fenster::Fenster() = default;
@@ -33,6 +35,10 @@ Fenster erzeugeFenster(ProgrammZustand& zustand) {
     f.formA = std::make_unique<TFormA>(zustand.aktiv);
     f.form1->verbinde(f.formE.get(), f.formA.get());
     return f;
+}
+
+void beendeMitHauptfenster(const Fenster& fenster) {
+    QObject::connect(fenster.form1.get(), &TForm1::geschlossen, qApp, &QCoreApplication::quit);
 }
 
 const QIcon& programmSymbol() {

@@ -25,6 +25,9 @@ struct Fenster {
 
 Fenster erzeugeFenster(ProgrammZustand& zustand);
 
+// The program ends when the main window has closed (after FormClose and its reports).
+void beendeMitHauptfenster(const Fenster& fenster);
+
 // The windows' icon, read once for all of them: each read decodes the picture.
 const QIcon& programmSymbol();
 

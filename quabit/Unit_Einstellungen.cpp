@@ -2,6 +2,7 @@
 
 #include "quabit/Update.h"
 
+#include "gui/Aussehen.h"
 #include "gui/Dialoge.h"
 #include "gui/Text.h"
 #include "quabit/Ablauf.h"
@@ -28,13 +29,22 @@ namespace quabit {
 
 using gui::ausCp1252;
 using gui::ausUtf8;
+using gui::faerbe;
 
 namespace {
 
-void faerbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
-    QPalette p = w->palette();
-    p.setColor(rolle, farbe);
-    w->setPalette(p);
+// Tells the user that a path would be stored but Quabit.ini cannot hold it.
+void meldeUnspeicherbar(QWidget* eltern, const std::string& pfad) {
+    gui::Dialoge::zeige(eltern, gui::Dialoge::Art::Info, ausUtf8(PfadNichtSpeicherbarText(pfad)));
+}
+
+// The chosen path in the form Quabit.ini can hold (on Windows perhaps its
+// short form), else as chosen: the file serves this run either way.
+std::string gewaehlterPfad(const QString& pfad, bool& speicherbar) {
+    const std::string gewaehlt = pfad.toStdString();
+    const std::optional<std::string> form = speicherbarerPfad(gewaehlt);
+    speicherbar = form.has_value();
+    return form.value_or(gewaehlt);
 }
 
 QFrame* neuesPanel(QWidget* eltern, const QString& name, const QColor& grund) {
@@ -111,10 +121,13 @@ public:
     explicit Anzeige(TFormE& f) : f_(f) {}
     void zeigePositionSpeichern(bool an) override { f_.CheckBox_saveP->setChecked(an); }
     void zeigePfade(const Einstellungen& e) override {
+        // In full: only a chosen path is shortened. A hand-edited value longer
+        // than any path the system opens is cut, as its whole would freeze the window.
+        constexpr std::size_t PfadMax = 4096;
         f_.CheckBox_Pfad_Fe->setChecked(e.DB2_save != 0);
-        f_.Label_Pfad_Fe->setText(ausUtf8(e.Pfad_Fe)); // in full: only a chosen path is shortened
+        f_.Label_Pfad_Fe->setText(ausUtf8(kuerzeZitat(e.Pfad_Fe, PfadMax)));
         f_.CheckBox_Pfad_Sf->setChecked(e.DB18_save != 0);
-        f_.Label_Pfad_Sf->setText(ausUtf8(e.Pfad_Sf));
+        f_.Label_Pfad_Sf->setText(ausUtf8(kuerzeZitat(e.Pfad_Sf, PfadMax)));
     }
     void zeigeSymbolik(const SymbolikONE& s) override { f_.zeigeSymbolik(s); }
     void meldung(const std::string& text) override {
@@ -130,6 +143,7 @@ TFormE::TFormE(ProgrammZustand& zustand, TForm1& hauptfenster)
     setObjectName(QStringLiteral("FormE"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowIcon(programmSymbol());
+    gui::setzeFensterfarben(this); // the button face behind it, whatever the desktop's theme
     setAutoFillBackground(true);
     setFont(schrift::tahoma(11));
     resize(800, 500);
@@ -455,9 +469,11 @@ void TFormE::RadioGroup1Click() {
 
 void TFormE::CheckBox_Pfad_FeClick() {
     z_.e.DB2_save = CheckBox_Pfad_Fe->isChecked() ? 1 : 0;
+    if (z_.e.DB2_save == 1 && !pfadSpeicherbar(z_.e.Pfad_Fe)) meldeUnspeicherbar(this, z_.e.Pfad_Fe);
 }
 void TFormE::CheckBox_Pfad_SfClick() {
     z_.e.DB18_save = CheckBox_Pfad_Sf->isChecked() ? 1 : 0;
+    if (z_.e.DB18_save == 1 && !pfadSpeicherbar(z_.e.Pfad_Sf)) meldeUnspeicherbar(this, z_.e.Pfad_Sf);
 }
 void TFormE::CheckBox_savePClick() {
     z_.e.Pos_save = CheckBox_saveP->isChecked() ? 1 : 0;
@@ -467,16 +483,20 @@ void TFormE::SpeedButton4Click() {
     const QString pfad =
         gui::Dialoge::oeffneDatei(this, TForm1::OpenDialogTitel, ausUtf8(z_.e.Pfad_Fe), TForm1::OpenDialogFilter, 1);
     if (pfad.isEmpty()) return;
-    z_.e.Pfad_Fe = pfad.toStdString();
+    bool speicherbar = true;
+    z_.e.Pfad_Fe = gewaehlterPfad(pfad, speicherbar);
     Label_Pfad_Fe->setText(ausUtf8(PfadKuerzen(z_.e.Pfad_Fe)));
+    if (!speicherbar && z_.e.DB2_save == 1) meldeUnspeicherbar(this, z_.e.Pfad_Fe);
 }
 
 void TFormE::SpeedButton5Click() {
     const QString pfad =
         gui::Dialoge::oeffneDatei(this, TForm1::OpenDialogTitel, ausUtf8(z_.e.Pfad_Sf), TForm1::OpenDialogFilter, 2);
     if (pfad.isEmpty()) return;
-    z_.e.Pfad_Sf = pfad.toStdString();
+    bool speicherbar = true;
+    z_.e.Pfad_Sf = gewaehlterPfad(pfad, speicherbar);
     Label_Pfad_Sf->setText(ausUtf8(PfadKuerzen(z_.e.Pfad_Sf)));
+    if (!speicherbar && z_.e.DB18_save == 1) meldeUnspeicherbar(this, z_.e.Pfad_Sf);
 }
 
 void TFormE::SpeedButton3Click() {

@@ -4,7 +4,8 @@
 //
 // Data flow:
 //   CheckBox_* (ticked by the user or by the start-up read)  -> Pos_save / DB2_save / DB18_save.
-//   SpeedButton4/5 -> gui::Dialoge::oeffneDatei -> Pfad_Fe / Pfad_Sf -> PfadKuerzen -> Label_Pfad_*.
+//   SpeedButton4/5 -> gui::Dialoge::oeffneDatei -> speicherbarerPfad -> Pfad_Fe / Pfad_Sf -> PfadKuerzen
+//     -> Label_Pfad_*; a path Quabit.ini cannot hold gets a box when its keep-flag is on (or ticked later).
 //   SpeedButton3/6 -> placeholder path; SpeedButton6 also hides the main window's copy button.
 //   SpeedButton_FRG -> GroupBoxE_Symb enabled and visible together.
 //   SpeedButton_ONEladen -> SymbolikLaden -> edit boxes.  SpeedButton_ONEsave -> SymbolikSpeichern.

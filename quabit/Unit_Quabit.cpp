@@ -3,11 +3,14 @@
 #include "core/DB18.h"
 #include "core/DB2.h"
 #include "core/Text1252.h"
+#include "gui/Anwendung.h"
+#include "gui/Aussehen.h"
 #include "gui/Dialoge.h"
 #include "gui/Text.h"
 #include "platform/Datei.h"
 #include "quabit/Anlauf.h"
 #include "gui/Farben.h"
+#include "quabit/Fensterrahmen.h"
 #include "gui/PngBild.h"
 #include "quabit/Programm.h"
 #include "quabit/Schriften.h"
@@ -22,7 +25,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,7 @@ namespace quabit {
 
 using gui::ausCp1252;
 using gui::ausUtf8;
+using gui::faerbe;
 
 namespace {
 // The buttons' standard glyphs straight from Qt's own pictures: asking the icon
@@ -72,13 +75,10 @@ std::function<bool(const QUrl&)>& oeffnerSeam() {
 }
 
 QString nichtErreichbar(const std::string& pfadUtf8) {
-    return QStringLiteral("Die Datei \n\r") + ausUtf8(pfadUtf8) + QStringLiteral("\n\rist nicht mehr erreichbar");
-}
-
-void faerbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
-    QPalette p = w->palette();
-    p.setColor(rolle, farbe);
-    w->setPalette(p);
+    // The path may come from a hand-edited Quabit.ini, of any length.
+    constexpr std::size_t PfadMax = 260;
+    return QStringLiteral("Die Datei \n\r") + ausUtf8(kuerzeZitat(pfadUtf8, PfadMax)) +
+           QStringLiteral("\n\rist nicht mehr erreichbar");
 }
 
 QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text, const QFont& schrift,
@@ -106,15 +106,6 @@ QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, 
     b->setToolTip(hinweis);
     b->setGeometry(platz);
     return b;
-}
-
-// The symbolic address can reach 60 characters, an alarm text more: rather a smaller font than a cut text.
-void passeBreiteAn(QLabel* l, int pixel) {
-    QFont f = l->font();
-    f.setPixelSize(pixel);
-    while (pixel > 12 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width())
-        f.setPixelSize(--pixel);
-    l->setFont(f);
 }
 
 } // namespace
@@ -172,10 +163,9 @@ void StatusLeiste::ordne() {
 
 TForm1::TForm1(ProgrammZustand& zustand) : QWidget(nullptr), z_(zustand) {
     setObjectName(QStringLiteral("Form1"));
-    // Dialog border without caption text and without title-bar buttons.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral(" "));
+    setzeDialograhmen(this);
     setWindowIcon(programmSymbol());
+    gui::setzeFensterfarben(this);
     setFont(schrift::msSans(14));
     baueFenster();
     resize(814, 311);
@@ -200,6 +190,7 @@ void TForm1::baueFenster() {
     Panel_oben->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label_Name = neuesLabel(Panel_oben, "Label_Name", QStringLiteral("Quabit - vom Fehler zum Bit"),
                             schrift::bauhaus(33), farbe::Teal, Qt::AlignCenter);
+    gui::ziehtFenster(Label_Name); // where a title bar would be
     Edit_ZSP = new QLineEdit(QStringLiteral("Zwischenspeicher"), Panel_oben);
     Edit_ZSP->setObjectName(QStringLiteral("Edit_ZSP"));
     Edit_ZSP->setVisible(false);
@@ -265,8 +256,11 @@ void TForm1::baueFenster() {
     Label_DB2 =
         neuesLabel(Panel_mitteDB2, "Label_DB2", QStringLiteral("DB2. DBX 180.0"), schrift::berlin(27), farbe::Navy);
     Label_DB2->setToolTip(ergebnisHinweis);
-    Label_Text = neuesLabel(Panel_mitteDB2, "Label_Text", QStringLiteral(" "), schrift::msSans(17), farbe::Navy,
-                            Qt::AlignCenter);
+    // An alarm text can be far longer than the panel is wide; its number must stay in sight.
+    Label_Text = new gui::ZeilenLabel(QStringLiteral(" "), schrift::msSans(17), Panel_mitteDB2);
+    Label_Text->setObjectName(QStringLiteral("Label_Text"));
+    Label_Text->setAlignment(Qt::AlignCenter);
+    faerbe(Label_Text, QPalette::WindowText, farbe::Navy);
     Label_Art = neuesLabel(Panel_mitteDB2, "Label_Art",
                            QStringLiteral("Kanal 8 : Vorschub- und Einlesesperre (Meldung nach Standard DB5)"),
                            schrift::berlin(16), Qt::black, Qt::AlignCenter);
@@ -291,6 +285,8 @@ void TForm1::baueFenster() {
     for (int i = 1; i <= SElementMax; ++i)
         ComboBox_S_Bit->addItem(QStringLiteral("[%1]").arg(i));
     ComboBox_S_Bit->setGeometry(217, 20, 70, 26);
+    for (QComboBox* liste : {ComboBox_S_Art, ComboBox_S_Bit})
+        gui::klappeAmFeldAuf(liste);
     connect(ComboBox_S_Art, &QComboBox::activated, this, &TForm1::ComboBox_S_ArtSelect);
     connect(ComboBox_S_Bit, &QComboBox::activated, this, &TForm1::ComboBox_S_BitSelect);
     Label_DB18Sym = neuesLabel(Panel_mitteDB18, "Label_DB18Sym", QStringLiteral("  in den Zwischenspeicher"), font());
@@ -366,18 +362,23 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
-    // The program ends with this window, also when a write was refused.
-    struct Ende {
-        TForm1* f;
-        ~Ende() { Q_EMIT f->geschlossen(); }
-    } ende{this};
     e->accept();
-    FormClose();
+    // The program ends with this window, also when a write was refused; but
+    // only after the report: once the program is ending, a box would close unseen.
+    try {
+        FormClose();
+    } catch (const std::exception& fehler) {
+        gui::zeigeFehler(fehler);
+    }
+    Q_EMIT geschlossen();
 }
 
 void TForm1::FormClose() {
-    for (const auto& [schluessel, wert] : schliessWerte(z_.e, x(), y()))
-        WertSchreiben(schluessel, wert);
+    // Until the settings were read, the record holds start values, not the
+    // user's: writing them would overwrite the file the user has to mend.
+    if (!z_.shell.StartErledigt) return;
+    // All values in one write: a kill or a refusal leaves none of them half done.
+    WerteSchreiben(schliessWerte(z_.e, x(), y()));
 }
 
 // ---------------------------------------------------------------- shell
@@ -439,6 +440,18 @@ void TForm1::setzeAussengroesse(int breite, int hoehe) {
 }
 void TForm1::setzeVersionPanel(const std::string& text) {
     StatusBar1->setzeText(2, ausUtf8(text));
+}
+void TForm1::fokusAufEingabe() {
+    // Typed digits replace the number; Space no longer switches a layout.
+    if (Panel_mitteDB18->isVisibleTo(this)) {
+        ComboBox_S_Art->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    Edit_Nr->setFocus(Qt::ActiveWindowFocusReason);
+    Edit_Nr->selectAll();
+}
+void TForm1::meldeFehler(const std::exception& fehler) {
+    gui::zeigeFehler(fehler);
 }
 void TForm1::zeigeHauptfenster() {
     if (!isVisible()) show();
@@ -502,7 +515,8 @@ void TForm1::leseNr() {
         Label_Art->setText(ausCp1252(r.ReaktionText));
     faerbeNummer(r.Fe ? farbe::Rot : farbe::Limette);
     Label_DB2->setText(ausCp1252(r.t_SymTxT));
-    passeBreiteAn(Label_DB2, 27);
+    // The symbolic address can reach 60 characters: rather a smaller font than a cut address.
+    gui::passeBreiteAn(Label_DB2, 27);
     kopiere(Label_DB2->text());
     zeigeText(r.StrFeNr);
 }
@@ -536,7 +550,7 @@ void TForm1::RadioGroupClick() {
 void TForm1::zeigeText(const std::string& nummer) {
     std::string& pfad = z_.e.Pfad_Fe;
     if (pfad.empty()) {
-        Label_Text->setText(QStringLiteral(" "));
+        Label_Text->setzeZeile(QStringLiteral(" "));
         return;
     }
     if (!platform::dateiExistiert(pfad)) {
@@ -544,12 +558,12 @@ void TForm1::zeigeText(const std::string& nummer) {
         pfad = std::string(PlatzhalterFe);
         return; // Label_Text keeps what it showed
     }
-    Label_Text->setText(ausCp1252(nummer + "   "));
+    Label_Text->setzeZeile(ausCp1252(nummer + "   "));
     const TextErgebnis t = sucheText(pfad, nummer);
     if (t.gefunden)
-        Label_Text->setText(ausCp1252(nummer + "   " + t.text));
+        Label_Text->setzeZeile(ausCp1252(nummer + "   " + t.text));
     else
-        Label_Text->setText(QStringLiteral("Kein Text zur Nummer gefunden"));
+        Label_Text->setzeZeile(QStringLiteral("Kein Text zur Nummer gefunden"));
 }
 
 // ---------------------------------------------------------------- Safety

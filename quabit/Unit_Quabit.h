@@ -3,15 +3,18 @@
 //
 // Data flow:
 //   WindowActivate (a change within the program) -> Anlauf -> anlaufSchritte:
-//       first time: TFormE locked, splash shown, EinstellungenLesen, move to Pos_x/Pos_y;
-//       every time: waehleArt(SIN_Art) -> wechsleArt -> leseNr or zeigeDB18.
+//       until done: TFormE locked, splash shown, EinstellungenLesen, move to Pos_x/Pos_y
+//       (a read error: box, then on without the move);
+//       every time: waehleArt(SIN_Art) -> wechsleArt -> leseNr or zeigeDB18; focus to Edit_Nr.
 //   BitBtn_Bit / Enter in Edit_Nr -> leseNr -> rechneDB2 -> Label_DB2, Label_Art, Label_Fehler,
 //       Edit_Nr colour, clipboard (Edit_ZSP) -> zeigeText -> sucheText -> Label_Text.
 //   RadioGroup -> wechsleArt -> GST_DB2 + leseNr | zeigeDB18.
 //   ComboBox_S_Art / ComboBox_S_Bit -> zeigeDB18 -> rechneDB18 -> Label_DB18, Label_SArt,
 //       clipboard -> zeigeSymbol -> sucheSymbol -> Label_SText, Button_DB18Sym visibility.
 //   Timer1 -> timerSchritte: splash countdown, status panel 3 width, clock in panel 4.
-//   Button_Hilfe -> oeffneHandbuch -> hilfeMeldung -> box.   close -> FormClose -> WertSchreiben.
+//   Button_Hilfe -> oeffneHandbuch -> hilfeMeldung -> box.
+//   close -> FormClose -> schliessWerte -> WerteSchreiben (one write; a refused write: box) -> geschlossen
+//       -> program ends.
 // Errors that a handler does not catch (QuabitFehler) go on to gui::Anwendung::notify.
 #include "quabit/Ablauf.h"
 
@@ -30,6 +33,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+
+namespace quabit::gui {
+class ZeilenLabel;
+}
 
 namespace quabit {
 
@@ -121,6 +128,8 @@ private:
     void waehleArt(int index) override;
     void setzeAussengroesse(int breite, int hoehe) override;
     void setzeVersionPanel(const std::string& text) override;
+    void fokusAufEingabe() override;
+    void meldeFehler(const std::exception& fehler) override;
     void zeigeHauptfenster() override;
     void versteckeAnlaufbild() override;
     int aussenBreite() const override;
@@ -150,7 +159,7 @@ private:
     QPushButton* BitBtn_Bit = nullptr;
     QLabel* Label_SIN = nullptr;
     QLabel* Label_DB2 = nullptr;
-    QLabel* Label_Text = nullptr;
+    gui::ZeilenLabel* Label_Text = nullptr;
     QLabel* Label_Art = nullptr;
     QLabel* Label_Fehler = nullptr;
     QFrame* Panel_mitteDB18 = nullptr;

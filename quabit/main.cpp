@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false); // the program ends with the main window, not with its last one
     quabit::ProgrammZustand zustand;
     quabit::Fenster fenster = quabit::erzeugeFenster(zustand);
-    QObject::connect(fenster.form1.get(), &quabit::TForm1::geschlossen, &app, &QApplication::quit);
+    quabit::beendeMitHauptfenster(fenster);
     fenster.form1->show();
     fenster.form1->activateWindow();
     return app.exec();

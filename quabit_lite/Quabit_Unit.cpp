@@ -1,5 +1,6 @@
 #include "quabit_lite/Quabit_Unit.h"
 
+#include "gui/Aussehen.h"
 #include "gui/Text.h"
 
 #include <QApplication>
@@ -101,6 +102,9 @@ TForm1::TForm1(QWidget *eltern)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quabit Lite"));
     setFont(tahoma(11, false));
+    // The whole palette, then the design's silver: a dark desktop theme must not
+    // reach the button and the flat "Bit" button's caption.
+    gui::setzeFensterfarben(this);
     setAutoFillBackground(true);
     faerbe(this, QPalette::Window, farbe::Silber, QPalette::WindowText, farbe::Schwarz);
     resize(380, 102);

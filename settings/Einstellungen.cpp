@@ -131,6 +131,8 @@ void BasiswerteSchreiben(EinstellungenAnzeige& anzeige) {
 
 void EinstellungenLesen(Einstellungen& e, EinstellungenAnzeige& anzeige) {
     const std::string pfad = IniPfad();
+    // What a writer killed at the last close left behind.
+    platform::entferneVerwaisteTemporaere(pfad);
     if (!platform::dateiExistiert(pfad)) BasiswerteSchreiben(anzeige);
     VersteckeAmEnde verstecke{pfad};
     const ini::IniDatei ini = leseIni(pfad);
@@ -160,6 +162,28 @@ void WertSchreiben(std::string_view name, std::string_view wertUtf8) {
     if (!s) return;
     const std::string wert = utf8ZuCp1252(wertUtf8);
     schreibeIni([&](ini::IniDatei& ini) { ini.setze(s->sektion, s->name, wert); });
+}
+
+void WerteSchreiben(const std::vector<std::pair<std::string, std::string>>& werte) {
+    schreibeIni([&](ini::IniDatei& ini) {
+        for (const auto& [name, wertUtf8] : werte)
+            if (const Schluessel* s = schreibbarerSchluessel(name))
+                ini.setze(s->sektion, s->name, utf8ZuCp1252(wertUtf8));
+    });
+}
+
+bool pfadSpeicherbar(std::string_view pfad) {
+    if (pfad.find_first_of("\r\n") != std::string_view::npos) return false;
+    if (!pfad.empty() && (pfad.front() == ' ' || pfad.front() == '\t' || pfad.back() == ' ' || pfad.back() == '\t'))
+        return false;
+    return cp1252ZuUtf8(utf8ZuCp1252(pfad)) == pfad;
+}
+
+std::optional<std::string> speicherbarerPfad(const std::string& pfad) {
+    if (pfadSpeicherbar(pfad)) return pfad;
+    std::string kurz = platform::kurzerPfad(pfad);
+    if (!kurz.empty() && pfadSpeicherbar(kurz)) return kurz;
+    return std::nullopt;
 }
 
 void SymbolikLaden(Einstellungen& e, EinstellungenAnzeige& anzeige) {

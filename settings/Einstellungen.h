@@ -7,8 +7,11 @@
 #include "core/DB2.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quabit {
 
@@ -56,6 +59,20 @@ void EinstellungenLesen(Einstellungen& e, EinstellungenAnzeige& anzeige);
 // Writes one value (UTF-8) under a key of the Fenster or Quabit section; any
 // other key writes nothing. Throws "In %s kann nicht geschrieben werden".
 void WertSchreiben(std::string_view schluessel, std::string_view wertUtf8);
+
+// The close-time values (key, value UTF-8), written in one replacement of the
+// file: all of them, or none when the write is refused or the program killed.
+// Keys that WertSchreiben would not write are skipped.
+// Throws "In %s kann nicht geschrieben werden".
+void WerteSchreiben(const std::vector<std::pair<std::string, std::string>>& werte);
+
+// True when Quabit.ini gives the path back unchanged: every character has a
+// Windows-1252 form, no line break, no blank or tab at either end.
+bool pfadSpeicherbar(std::string_view pfadUtf8);
+// The form of a chosen path that Quabit.ini can hold: the path itself or, on
+// Windows, its short (8.3) form; nullopt when there is none. The file is then
+// used only until the program ends.
+std::optional<std::string> speicherbarerPfad(const std::string& pfadUtf8);
 
 // Reloads the thirteen symbol names (cut to 20) into e.SymbolikONE; never creates the file.
 void SymbolikLaden(Einstellungen& e, EinstellungenAnzeige& anzeige);

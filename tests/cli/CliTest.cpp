@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,8 +32,13 @@ std::string liesDatei(const std::filesystem::path& p) {
     return s.str();
 }
 
+// Where standard output goes: a file the test reads, or a place that refuses
+// every write (aus stays empty then).
+enum class Ziel { Datei, Voll, PipeZu, Geschlossen };
+
 // "@D@" in an argument stands for the fixture folder.
-Ergebnis starte(std::vector<std::string> args, const std::string& eingabe = {}, const std::string& ordner = {}) {
+Ergebnis starte(std::vector<std::string> args, const std::string& eingabe = {}, const std::string& ordner = {},
+                Ziel ziel = Ziel::Datei) {
     const auto tmp = std::filesystem::path(::testing::TempDir()) / ("quabit_cli_" + std::to_string(::getpid()));
     std::filesystem::create_directories(tmp);
     const auto ein = tmp / "ein", aus = tmp / "aus", fehler = tmp / "fehler";
@@ -44,24 +50,37 @@ Ergebnis starte(std::vector<std::string> args, const std::string& eingabe = {}, 
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    // A pipe whose reading end is closed before the program starts.
+    int pipeZu[2] = {-1, -1};
+    if (ziel == Ziel::PipeZu) {
+        if (::pipe(pipeZu) != 0) return {};
+        ::close(pipeZu[0]);
+    }
+
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int fdEin = ::open(ein.c_str(), O_RDONLY);
-        const int fdAus = ::open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int fdAus = ziel == Ziel::Voll     ? ::open("/dev/full", O_WRONLY)
+                          : ziel == Ziel::PipeZu ? pipeZu[1]
+                                                 : ::open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int fdFehler = ::open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(fdEin, 0);
         ::dup2(fdAus, 1);
         ::dup2(fdFehler, 2);
+        if (ziel == Ziel::Geschlossen) ::close(1);
+        // As a shell leaves it: a write into a closed pipe raises SIGPIPE.
+        ::signal(SIGPIPE, SIG_DFL);
         if (!ordner.empty() && ::chdir(ordner.c_str()) != 0) ::_exit(127);
         ::execv(kProgramm.c_str(), argv.data());
         ::_exit(127);
     }
+    if (pipeZu[1] >= 0) ::close(pipeZu[1]);
     int status = 0;
     ::waitpid(pid, &status, 0);
     Ergebnis e;
     // A signal (a crash) shows as a code no case expects.
     e.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-    e.aus = liesDatei(aus);
+    if (ziel == Ziel::Datei) e.aus = liesDatei(aus);
     e.fehler = liesDatei(fehler);
     return e;
 }
@@ -160,6 +179,35 @@ const Fall kErgebnisse[] = {
      {"db2", "--layout", "1", "-"},
      "501100\r\n",
      "501100\tDB2.DBX 484.0\tKanal 10 - Art : Fehler - Reaktion : Vorschubsperre GEO-Achse 1 \t \n"},
+    // A byte order mark is skipped at the start of the input only.
+    {"db2_stdin_bom",
+     {"db2", "-"},
+     "\xEF\xBB\xBF" "700000\n\xEF\xBB\xBF" "510102\n",
+     "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \n"
+     "\xEF\xBB\xBF" "510102\t\t\t'?' ist kein gültiger Integerwert\n"},
+    {"db2_stdin_letzte_zeile_cr_ohne_lf",
+     {"db2", "--json", "-"},
+     "700000\n600115\r",
+     R"j({"input": "700000", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0})j"
+     "\n"
+     R"j({"input": "600115", "accepted": true, "error": " ", "reaction": "Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt ", "address": "DB2.DBX 491.7", "byte": 491, "bit": 7})j"
+     "\n"},
+    // Tab-separated: a tab or another control character (C0, DEL, C1) in any
+    // field is a blank, so the columns hold.
+    {"db2_klartext_steuerzeichen",
+     {"db2", "7\t0000", "70000\x7F", "\xC2\x85" "00000", "700000\x01x"},
+     "",
+     "7 0000\t\t\t' ' ist kein gültiger Integerwert\n"
+     "70000 \t\t\t' ' ist kein gültiger Integerwert\n"
+     " 00000\t\t\t'?' ist kein gültiger Integerwert\n"
+     "700000 x\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \n"},
+    // Each byte of a malformed sequence is echoed as U+FFFD.
+    {"db2_stdin_klartext_ungueltiges_utf8",
+     {"db2", "-"},
+     "\xFF" "00000\n70000\xC3\n\xED\xA0\x80" "00000\n",
+     "\xEF\xBF\xBD" "00000\t\t\t'?' ist kein gültiger Integerwert\n"
+     "70000\xEF\xBF\xBD\t\t\t'?' ist kein gültiger Integerwert\n"
+     "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "00000\t\t\t'?' ist kein gültiger Integerwert\n"},
 
     // --settings: section DB2 only, comments and other sections ignored, blanks
     // and tabs trimmed, an empty value stays empty, absent keys take their
@@ -194,7 +242,26 @@ const Fall kErgebnisse[] = {
      "",
      "600115\t\"LBP_AlarmMsgs\".AxisA[1].AAFdStop60AAxx[15]\t"
      "Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt \t \n"},
+    {"db2_settings_relativ",
+     {"db2", "--layout", "3", "--settings", "Quabit.ini", "510102"},
+     "",
+     "510102\t\"LBP_AlarmMsgs_Lang_1\".Kanäle[1].FDD_RID_5C01xx[2]\t"
+     "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n",
+     kDaten},
+    // A NUL in the input is a character like any other: the message keeps it
+    // (and what follows it), JSON escapes it.
+    {"db2_json_nul",
+     {"db2", "--json", "-"},
+     std::string("5101\0" "2\n", 7),
+     "{\"input\": \"5101\\u00002\", \"failure\": \"'\\u0000' ist kein g\u00fcltiger Integerwert\"}\n"},
     // The names only shape the symbolic address.
+    // Names with a tab, DEL and the Windows-1252 bytes that stand for C1
+    // controls (0x81, 0x9D): blanks in the tab-separated address.
+    {"db2_settings_steuerzeichen_klartext",
+     {"db2", "--layout", "3", "--settings", "@D@/steuerzeichen.ini", "510102"},
+     "",
+     "510102\t\"LBP Alarm\".Ka n al [1].FDD_RID_5C01xx[2]\t"
+     "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"},
     {"db2_settings_absolut",
      {"db2", "--settings", "@D@/Quabit.ini", "510102"},
      "",
@@ -304,6 +371,8 @@ struct FehlerFall {
     std::vector<std::string> args;
     int code;
     std::string meldungEnthaelt;
+    Ziel ziel = Ziel::Datei;
+    std::string eingabe = {};
 };
 
 void PrintTo(const FehlerFall& f, std::ostream* os) { *os << f.name; }
@@ -312,7 +381,7 @@ class Fehler : public ::testing::TestWithParam<FehlerFall> {};
 
 TEST_P(Fehler, MeldungUndCode) {
     const FehlerFall& f = GetParam();
-    const Ergebnis e = starte(f.args);
+    const Ergebnis e = starte(f.args, f.eingabe, {}, f.ziel);
     EXPECT_EQ(e.code, f.code) << e.fehler;
     EXPECT_EQ(e.aus, "");
     ASSERT_FALSE(e.fehler.empty());
@@ -345,6 +414,19 @@ const FehlerFall kFehler[] = {
     // A folder exists but cannot be read: the readers' input/output error.
     {"text_ordner", {"text", "@D@", "700000"}, 1, ""},
     {"symbol_ordner", {"symbol", "@D@", "$A_INSE[1]"}, 1, ""},
+    // Standard output refuses the writes: a full disk, a pipe nobody reads, no
+    // standard output at all. Every command says so and exits 1.
+    {"hilfe_ausgabe_voll", {"--help"}, 1, "Die Ausgabe kann nicht geschrieben werden (Datenträger voll)", Ziel::Voll},
+    {"version_ausgabe_voll", {"--version"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll},
+    {"befehl_hilfe_ausgabe_voll", {"db18", "--help"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll},
+    {"db2_stdin_ausgabe_voll", {"db2", "-"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll, "700000\n"},
+    {"text_ausgabe_voll", {"text", "@D@/alarme.com", "700000"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll},
+    {"hilfe_pipe_zu", {"--help"}, 1, "Die Ausgabe kann nicht geschrieben werden (Pipe", Ziel::PipeZu},
+    {"version_pipe_zu", {"--version"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
+    {"db2_pipe_zu", {"db2", "--json", "700000"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
+    {"db18_pipe_zu", {"db18", "0", "1"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
+    {"symbol_pipe_zu", {"symbol", "@D@/save.spf", "$A_INSE[1]"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
+    {"version_ausgabe_geschlossen", {"--version"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Geschlossen},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, Fehler, ::testing::ValuesIn(kFehler),
@@ -365,6 +447,31 @@ TEST(CliDateien, OhneLeserechtFehlerUndCode1) {
         EXPECT_NE(e.fehler.find("gesperrt.com"), std::string::npos) << e.fehler;
         EXPECT_EQ(e.aus, "");
     }
+}
+
+// A FIFO, a device or a file of /proc as a file argument: refused at once
+// with the readers' message (reading would block or never end).
+TEST(CliDateien, NurGewoehnlicheDateien) {
+    const auto tmp = std::filesystem::path(::testing::TempDir()) / ("quabit_cli_sonder_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(tmp);
+    const std::string fifo = (tmp / "warteschlange").string();
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& datei : {fifo, std::string("/dev/zero"), std::string("/proc/self/pagemap")}) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"db2", "--settings", datei, "700000"},
+              {"text", datei, "700000"},
+              {"symbol", datei, "$A_INSE[1]"}}) {
+            SCOPED_TRACE(args[0] + " " + datei);
+            const Ergebnis e = starte(args);
+            EXPECT_EQ(e.code, 1);
+            EXPECT_EQ(e.aus, "");
+            EXPECT_NE(e.fehler.find(datei + " kann nicht gelesen werden (keine gew\u00f6hnliche Datei)\n"),
+                      std::string::npos)
+                << e.fehler;
+        }
+    }
+    std::filesystem::remove_all(tmp);
 }
 
 // Lines that straddle the input blocks come out whole and in order.
@@ -407,6 +514,20 @@ TEST(CliHilfe, JederBefehlMitBeispiel) {
         EXPECT_NE(e.aus.find(beispiel), std::string::npos) << beispiel;
     // Help after a command works too and does not run it.
     EXPECT_EQ(starte({"db2", "--help"}).aus, e.aus);
+}
+
+// The help names the number of each of the ten signal arrays that db18 takes as ART.
+TEST(CliHilfe, Db18NenntJedeArtNummer) {
+    const char* const felder[] = {"SPL_DATA.INSEP",     "SPL_DATA.OUTSEP",    "SPL_DATA.INSIP",   "SPL_DATA.OUTSIP",
+                                  "SPL_DATA.MARKERSIP", "SPL_DELTA.INSEP",    "SPL_DELTA.OUTSEP", "SPL_DELTA.INSIP",
+                                  "SPL_DELTA.OUTSIP",   "SPL_DELTA.MARKERSIP"};
+    const std::string hilfe = starte({"db18", "--help"}).aus;
+    for (int art = 0; art < 10; ++art) {
+        const std::string zeile = std::to_string(art) + " " + felder[art];
+        EXPECT_NE(hilfe.find(zeile), std::string::npos) << zeile;
+        // The number and the name lead to the same array.
+        EXPECT_EQ(starte({"db18", std::to_string(art), "1"}).aus, starte({"db18", felder[art], "1"}).aus) << art;
+    }
 }
 
 } // namespace

@@ -102,20 +102,22 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"700000abc", 0, OK, kUser0, "DB2.DBX 180.0"}));
 
 TEST(DB2, FormatfehlerNenntDasErsteFalscheZeichen) {
+    using namespace std::literals;
     const struct {
-        const char* nummer;
-        const char* meldung;
+        std::string_view nummer;
+        std::string_view meldung; // empty: refused, no failure
     } faelle[] = {
-        {"7a0000", "'a' ist kein gültiger Integerwert"},
-        {"70000x", "'x' ist kein gültiger Integerwert"},
-        {" 70000", "' ' ist kein gültiger Integerwert"},
-        {"-70000", "'-' ist kein gültiger Integerwert"},
-        {"7\xFC" "0000", "'ü' ist kein gültiger Integerwert"}, // Windows-1252 ü
-        {"ab", nullptr},                                      // too short: refused, no failure
+        {"7a0000"sv, "'a' ist kein gültiger Integerwert"sv},
+        {"70000x"sv, "'x' ist kein gültiger Integerwert"sv},
+        {" 70000"sv, "' ' ist kein gültiger Integerwert"sv},
+        {"-70000"sv, "'-' ist kein gültiger Integerwert"sv},
+        {"7\xFC" "0000"sv, "'ü' ist kein gültiger Integerwert"sv}, // Windows-1252 ü
+        {"5101\0" "2"sv, "'\0' ist kein gültiger Integerwert"sv},   // a NUL is a character like any other
+        {"ab"sv, {}},                                              // too short
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.nummer);
-        if (!f.meldung) {
+        if (f.meldung.empty()) {
             EXPECT_NO_THROW(rechneDB2(f.nummer, GST_DB2(1), SymbolikONE::Standard()));
             continue;
         }
@@ -123,7 +125,7 @@ TEST(DB2, FormatfehlerNenntDasErsteFalscheZeichen) {
             rechneDB2(f.nummer, GST_DB2(1), SymbolikONE::Standard());
             ADD_FAILURE() << "no failure";
         } catch (const QuabitFehler& e) {
-            EXPECT_STREQ(e.what(), f.meldung);
+            EXPECT_EQ(e.text(), f.meldung);
         }
     }
 }

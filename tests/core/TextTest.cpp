@@ -24,6 +24,20 @@ TEST(Text1252, ZeichenUndErsatz) {
     EXPECT_EQ(utf8Zeichen("größer"), 6u);
 }
 
+TEST(Text1252, ZitatKuerzen) {
+    const struct {
+        const char* text;
+        std::size_t max;
+        const char* erwartet;
+    } faelle[] = {
+        {"abc", 3, "abc"},     {"abcd", 3, "abc…"}, {"", 0, ""},
+        {"a", 0, "…"},         {"äöüß", 3, "äöü…"}, {"äöü", 3, "äöü"},
+        {"漢字x", 2, "漢字…"},
+        {"a\xFF\xFE" "b", 2, "a\xFF…"}, // a malformed byte counts as one character
+    };
+    for (const auto& f : faelle) EXPECT_EQ(kuerzeZitat(f.text, f.max), f.erwartet) << f.text << " " << f.max;
+}
+
 TEST(Ganzzahl, DezimalOderFehler) {
     const struct {
         const char* text;
@@ -50,4 +64,38 @@ TEST(Ganzzahl, DezimalOderFehler) {
             EXPECT_EQ(std::string(e.what()), "'" + std::string(f.text) + "' ist kein gültiger Integerwert");
         }
     }
+}
+
+// A value from a file can be megabytes long: the message quotes its first 40
+// characters and "…". A NUL inside stays part of the text.
+TEST(Ganzzahl, MeldungZitiertHoechstens40Zeichen) {
+    const std::string vierzig(40, '7');
+    const struct {
+        std::string text;
+        std::string meldung;
+    } faelle[] = {
+        {vierzig + "x", "'" + vierzig + "…' ist kein gültiger Integerwert"},
+        {"x" + std::string(39, '1'), "'x" + std::string(39, '1') + "' ist kein gültiger Integerwert"},
+        {std::string(10 * 1024 * 1024, 'a'), "'" + std::string(40, 'a') + "…' ist kein gültiger Integerwert"},
+        // 40 characters of Windows-1252 are up to 120 bytes of UTF-8; the cut counts characters.
+        {std::string(41, '\xFC'), "'" + [] { std::string u; for (int i = 0; i < 40; ++i) u += "ü"; return u; }() +
+                                       "…' ist kein gültiger Integerwert"},
+        {std::string("12\0" "34", 5), std::string("'12\0" "34' ist kein gültiger Integerwert", 38)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text.substr(0, 50));
+        try {
+            leseGanzzahl(f.text);
+            ADD_FAILURE();
+        } catch (const QuabitFehler& e) {
+            EXPECT_TRUE(e.text() == f.meldung) << e.text().substr(0, 200);
+        }
+    }
+}
+
+TEST(Fehler, TextBehaeltSeineLaenge) {
+    const std::string mitNul("vor\0nach", 8);
+    const QuabitFehler f(mitNul);
+    EXPECT_EQ(f.text(), mitNul);
+    EXPECT_STREQ(f.what(), "vor");
 }

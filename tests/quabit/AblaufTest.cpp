@@ -2,6 +2,8 @@
 // width, help messages, close writes, path shortening, activation changes.
 #include "quabit/Ablauf.h"
 
+#include "core/Fehler.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +20,8 @@ public:
     std::vector<std::string> schritte;
     Einstellungen* e = nullptr;
     Einstellungen gelesen; // what leseEinstellungen puts into *e
+    // Replaces the read: fills part of the record and throws, as a broken file does.
+    std::function<void(Einstellungen&)> liest;
     int breiten[5] = {60, 60, 100, 400, 50};
     int aussen = FensterBreite;
 
@@ -26,8 +30,10 @@ public:
     void zeigeAnlaufbild() override { schritte.push_back("anlaufbild"); }
     void leseEinstellungen() override {
         schritte.push_back("lesen");
+        if (liest) return liest(*e);
         if (e) *e = gelesen;
     }
+    void meldeFehler(const std::exception& f) override { schritte.push_back(std::string("fehler ") + f.what()); }
     void setzePosition(int x, int y) override {
         schritte.push_back("position " + std::to_string(x) + "," + std::to_string(y));
     }
@@ -36,6 +42,7 @@ public:
         schritte.push_back("groesse " + std::to_string(b) + "x" + std::to_string(h));
     }
     void setzeVersionPanel(const std::string& t) override { schritte.push_back("panel2 " + t); }
+    void fokusAufEingabe() override { schritte.push_back("fokus"); }
     void zeigeHauptfenster() override { schritte.push_back("hauptfenster"); }
     void versteckeAnlaufbild() override { schritte.push_back("anlaufbild weg"); }
     int aussenBreite() const override { return aussen; }
@@ -56,11 +63,80 @@ TEST(Anlauf, ErsteAktivierungLiestDannPlatziertDannWaehlt) {
     f.gelesen.Pos_y = 130;
     f.gelesen.SIN_Art = 3;
     anlaufSchritte(z, e, f);
-    const std::vector<std::string> erwartet = {"limette",          "sperre", "anlaufbild",      "lesen",
-                                               "position 250,130", "art 3",  "groesse 820x340", "panel2 Version 04.01"};
+    const std::vector<std::string> erwartet = {
+        "limette", "sperre",          "anlaufbild",           "lesen", "position 250,130",
+        "art 3",   "groesse 820x340", "panel2 Version 04.01", "fokus"};
     EXPECT_EQ(f.schritte, erwartet);
     EXPECT_TRUE(z.StartErledigt);
 }
+
+// A read that stops with an error: reported first, then the layout, size and
+// version panel as at every activation; no position, and the next activation reads again.
+TEST(Anlauf, LesefehlerWirdGemeldetUndDieArtTrotzdemGewaehlt) {
+    ShellZustand z;
+    Einstellungen e;
+    Aufzeichnung f;
+    f.e = &e;
+    f.liest = [](Einstellungen&) { throw QuabitFehler("'250px' ist kein gültiger Integerwert"); };
+    anlaufSchritte(z, e, f);
+    const std::vector<std::string> erwartet = {
+        "limette", "sperre",          "anlaufbild",           "lesen", "fehler '250px' ist kein gültiger Integerwert",
+        "art 1",   "groesse 820x340", "panel2 Version 04.01", "fokus"};
+    EXPECT_EQ(f.schritte, erwartet);
+    EXPECT_FALSE(z.StartErledigt);
+
+    // The file mended: the next activation runs the one-time steps.
+    f.schritte.clear();
+    f.liest = nullptr;
+    f.gelesen.Pos_x = 300;
+    f.gelesen.Pos_y = 200;
+    f.gelesen.SIN_Art = 0;
+    anlaufSchritte(z, e, f);
+    const std::vector<std::string> danach = {
+        "limette", "sperre",          "anlaufbild",           "lesen", "position 300,200",
+        "art 0",   "groesse 820x340", "panel2 Version 04.01", "fokus"};
+    EXPECT_EQ(f.schritte, danach);
+    EXPECT_TRUE(z.StartErledigt);
+}
+
+// Which layout an activation with a failed read selects: SIN_Art as read so
+// far; when the read stopped before it, the layout in force, and 1 before any.
+struct LesefehlerFall {
+    const char* name;
+    bool schonAktiviert; // an earlier activation (its read failed too) put a layout into force
+    int artImRecord;     // SIN_Art before this read: the layout in force or the record's start value
+    bool artGelesen;     // the read got past SIN_Art before it failed
+    int artInDatei;
+    int erwartet;
+};
+class ArtNachLesefehler : public ::testing::TestWithParam<LesefehlerFall> {};
+TEST_P(ArtNachLesefehler, GewaehlteArt) {
+    const LesefehlerFall& fall = GetParam();
+    ShellZustand z;
+    Einstellungen e;
+    Aufzeichnung f;
+    f.e = &e;
+    f.liest = [](Einstellungen&) { throw QuabitFehler("Fehler"); };
+    if (fall.schonAktiviert) anlaufSchritte(z, e, f);
+    e.SIN_Art = fall.artImRecord;
+    f.schritte.clear();
+    f.liest = [&fall](Einstellungen& r) {
+        if (fall.artGelesen) r.SIN_Art = fall.artInDatei;
+        throw QuabitFehler("'x' ist kein gültiger Integerwert");
+    };
+    anlaufSchritte(z, e, f);
+    ASSERT_GE(f.schritte.size(), 6u);
+    EXPECT_EQ(f.schritte[5], "art " + std::to_string(fall.erwartet));
+    EXPECT_FALSE(z.StartErledigt);
+}
+INSTANTIATE_TEST_SUITE_P(Tabelle, ArtNachLesefehler,
+                         ::testing::Values(LesefehlerFall{"ErsteAktivierungVorSIN_Art", false, 0, false, 0, 1},
+                                           LesefehlerFall{"ErsteAktivierungNachSIN_Art", false, 0, true, 3, 3},
+                                           LesefehlerFall{"ErsteAktivierungNachSIN_ArtNull", false, 0, true, 0, 0},
+                                           LesefehlerFall{"ErsteAktivierungNachSIN_ArtNegativ", false, 0, true, -1, 1},
+                                           LesefehlerFall{"SpaeterVorSIN_ArtBleibtGewaehlteArt", true, 0, false, 0, 0},
+                                           LesefehlerFall{"SpaeterNachSIN_ArtNimmtDieDatei", true, 0, true, 4, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Anlauf, SpaetereAktivierungLiestNichtNochmal) {
     ShellZustand z;
@@ -69,7 +145,7 @@ TEST(Anlauf, SpaetereAktivierungLiestNichtNochmal) {
     e.SIN_Art = 4;
     Aufzeichnung f;
     anlaufSchritte(z, e, f);
-    const std::vector<std::string> erwartet = {"limette", "art 4", "groesse 820x340", "panel2 Version 04.01"};
+    const std::vector<std::string> erwartet = {"limette", "art 4", "groesse 820x340", "panel2 Version 04.01", "fokus"};
     EXPECT_EQ(f.schritte, erwartet);
 }
 
@@ -200,6 +276,32 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Schliessen,
                                                               {"DB18_save", "1"},
                                                               {"DB18_Pfad", "C:\\*.SPF"}}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A path that Quabit.ini cannot give back unchanged is not written: the key
+// keeps what it holds, and the flag is written as always.
+TEST(Schliessen, UnspeicherbarerPfadWirdNichtGeschrieben) {
+    Einstellungen e;
+    e.DB2_save = e.DB18_save = 1;
+    const struct {
+        std::string fe, sf;
+        Werte erwartet;
+    } faelle[] = {
+        {"/daten/\u0141\u00f3d\u017a.COM",
+         "/daten/SAVE.SPF",
+         {{"Pos_save", "0"}, {"DB2_save", "1"}, {"DB18_save", "1"}, {"DB18_Pfad", "/daten/SAVE.SPF"}}},
+        {"/daten/a.COM",
+         "/daten/Zeile\nUmbruch.SPF",
+         {{"Pos_save", "0"}, {"DB2_save", "1"}, {"DB2_Pfad", "/daten/a.COM"}, {"DB18_save", "1"}}},
+        {"/daten/\u041c\u043e\u0441\u043a\u0432\u0430.COM",
+         "/daten/SAVE.SPF ",
+         {{"Pos_save", "0"}, {"DB2_save", "1"}, {"DB18_save", "1"}}},
+    };
+    for (const auto& f : faelle) {
+        e.Pfad_Fe = f.fe;
+        e.Pfad_Sf = f.sf;
+        EXPECT_EQ(schliessWerte(e, 0, 0), f.erwartet) << f.fe << " / " << f.sf;
+    }
+}
 
 struct KuerzFall {
     const char* name;

@@ -166,6 +166,11 @@ private Q_SLOTS:
         QVERIFY(bild && !bild->pixmap().isNull());
         QCOMPARE(bild->pixmap().size(), QSize(470, 320));
         QVERIFY(!l_->haupt().windowIcon().isNull());
+        // A fixed dialog frame: no system menu, no title-bar buttons, no caption text.
+        const Qt::WindowFlags art = l_->haupt().windowFlags();
+        QVERIFY(art.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint));
+        QVERIFY(!(art & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)));
+        QVERIFY(l_->haupt().windowTitle().trimmed().isEmpty());
         QCOMPARE(l_->w(QStringLiteral("Edit_Nr"))->font().pixelSize(), 27);
         QCOMPARE(l_->w(QStringLiteral("Label_Name"))->font().pixelSize(), 33);
         QVERIFY(!l_->w(QStringLiteral("Edit_ZSP"))->isVisibleTo(&l_->haupt()));

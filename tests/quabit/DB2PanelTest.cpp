@@ -203,6 +203,51 @@ private Q_SLOTS:
         QVERIFY(meldungen().isEmpty());
     }
 
+    // A line wider than the panel keeps its number: it shrinks to the smallest
+    // size, then its end is cut with "…", and the tooltip holds the whole line.
+    void langerAlarmtext_data() {
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<bool>("gekuerzt");
+        QTest::newRow("200 Zeichen")
+            << "700200"
+            << "700200   Achse X1 Klemmung nicht gelöst, Schmierdruck zu gering, Kühlmittel "
+               "fehlt, Tür offen, Spindel steht nicht, Werkzeug nicht gespannt: alle Meldungen "
+               "am Panel prüfen, quittieren, neu starten!"
+            << true;
+        QTest::newRow("kurz") << "510102"
+                              << "510102   Kanal 1 Vorschub gesperrt" << false;
+    }
+    void langerAlarmtext() {
+        QFETCH(QString, nummer);
+        QFETCH(QString, zeile);
+        QFETCH(bool, gekuerzt);
+        Lauf l;
+        l.schreibeIni(ini(daten() + QStringLiteral("LANGTEXT.COM")));
+        QVERIFY(l.starte());
+        auto* label = l.w<QLabel>(QStringLiteral("Label_Text"));
+        // Twice: after a long line the next short one is whole again, and the other way round.
+        const QString anders = gekuerzt ? QStringLiteral("510102") : QStringLiteral("700200");
+        for (const QString& n : {anders, nummer}) {
+            gibEin(l, n);
+            klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        }
+        const QString gezeigt = label->text();
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(gezeigt) <= label->contentsRect().width(),
+                 qPrintable(gezeigt));
+        if (gekuerzt) {
+            QVERIFY2(gezeigt.startsWith(nummer + QStringLiteral("   ")), qPrintable(gezeigt));
+            QVERIFY2(gezeigt.endsWith(QChar(0x2026)), qPrintable(gezeigt));
+            QVERIFY(zeile.startsWith(gezeigt.chopped(1)));
+            QCOMPARE(label->font().pixelSize(), 12);
+            QCOMPARE(label->toolTip(), zeile);
+        } else {
+            QCOMPARE(gezeigt, zeile);
+            QCOMPARE(label->font().pixelSize(), 17);
+            QCOMPARE(label->toolTip(), QString());
+        }
+    }
+
     void verschwundeneDateiWirdEinmalGemeldet() {
         Lauf l;
         const QString pfad = l.ordner() + QStringLiteral("Fehlertexte ä.COM");

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,6 +217,73 @@ private Q_SLOTS:
         QCOMPARE(l_->zustand.e.DB2_save + l_->zustand.e.DB18_save, 0); // flags untouched
     }
 
+    // A path that Quabit.ini cannot hold: the file serves this run; the user
+    // is told as soon as the path would be stored (keep-flag on when choosing,
+    // or ticked later), and the close leaves the stored path alone.
+    void unspeicherbarerPfad_data() {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("haken");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<bool>("hakenVorher");
+        QTest::newRow("COM, Haken schon gesetzt") << "SpeedButton4"
+                                                  << "CheckBox_Pfad_Fe"
+                                                  << "DB2_Pfad" << true;
+        QTest::newRow("COM, Haken danach") << "SpeedButton4"
+                                           << "CheckBox_Pfad_Fe"
+                                           << "DB2_Pfad" << false;
+        QTest::newRow("SPF, Haken schon gesetzt") << "SpeedButton5"
+                                                  << "CheckBox_Pfad_Sf"
+                                                  << "DB18_Pfad" << true;
+        QTest::newRow("SPF, Haken danach") << "SpeedButton5"
+                                           << "CheckBox_Pfad_Sf"
+                                           << "DB18_Pfad" << false;
+    }
+    void unspeicherbarerPfad() {
+        QFETCH(QString, knopf);
+        QFETCH(QString, haken);
+        QFETCH(QString, schluessel);
+        QFETCH(bool, hakenVorher);
+        const bool spf = knopf == QStringLiteral("SpeedButton5");
+        delete l_;
+        l_ = new Lauf;
+        const QString alt = QStringLiteral("/alt/GESPEICHERT.DAT");
+        l_->schreibeIni(ini(
+            {QStringLiteral("DB2_save=") + QString::number(hakenVorher ? 1 : 0), QStringLiteral("DB2_Pfad=") + alt,
+             QStringLiteral("DB18_save=") + QString::number(hakenVorher ? 1 : 0), QStringLiteral("DB18_Pfad=") + alt}));
+        QVERIFY(l_->starte());
+        meldungen();
+        oeffne();
+        const QString fremd = l_->ordner() + QStringLiteral("\u0141\u00f3d\u017a/\u041f\u0443\u043b\u044c\u0442.COM");
+        const QString box = QStringLiteral("Der Pfad\n\r") + fremd +
+                            QStringLiteral("\n\renth\u00e4lt Zeichen, die Quabit.ini nicht speichern kann.\r"
+                                           "Die Datei gilt nur bis zum Programmende.");
+        gui::Dialoge::setzeNaechsteDatei(fremd);
+        klick(w<QPushButton>(knopf));
+        QCOMPARE(meldungen(), hakenVorher ? QStringList{box} : QStringList{});
+        const std::string& gewaehlt = spf ? l_->zustand.e.Pfad_Sf : l_->zustand.e.Pfad_Fe;
+        QCOMPARE(QString::fromStdString(gewaehlt), fremd); // used for this run
+        QCOMPARE(l_->text(spf ? QStringLiteral("Label_Pfad_Sf") : QStringLiteral("Label_Pfad_Fe")),
+                 QString::fromStdString(PfadKuerzen(fremd.toStdString())));
+        if (!hakenVorher) {
+            klick(w<QCheckBox>(haken));
+            QCOMPARE(meldungen(), QStringList{box});
+            klick(w<QCheckBox>(haken)); // cleared: nothing to tell
+            QCOMPARE(meldungen(), QStringList{});
+            klick(w<QCheckBox>(haken));
+            QCOMPARE(meldungen(), QStringList{box});
+        }
+        // A path the file can hold: no box.
+        gui::Dialoge::setzeNaechsteDatei(daten() + QStringLiteral("ALARM.COM"));
+        klick(w<QPushButton>(knopf));
+        QCOMPARE(meldungen(), QStringList{});
+        gui::Dialoge::setzeNaechsteDatei(fremd);
+        klick(w<QPushButton>(knopf));
+        QCOMPARE(meldungen(), QStringList{box});
+        QVERIFY(l_->haupt().close());
+        QCOMPARE(l_->iniWert(schluessel), alt); // the stored path is kept
+        QCOMPARE(l_->iniWert(spf ? QStringLiteral("DB18_save") : QStringLiteral("DB2_save")), QStringLiteral("1"));
+    }
+
     void dateiFreigeben_data() {
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("label");
@@ -285,6 +353,27 @@ private Q_SLOTS:
         QCOMPARE(w<QLineEdit>(QStringLiteral("Edit_Kanal"))->text(),
                  QStringLiteral("KanalB")); // the boxes keep their texts
         QCOMPARE(l_->iniWert(QStringLiteral("Kanal")), QString());
+    }
+
+    // A path far longer than any the system can open (a hand-edited file) is
+    // shown with its first 4096 characters and "…": the whole of it would
+    // freeze the window for seconds when it opens.
+    void startMitUnsinnigLangemPfad() {
+        Lauf l;
+        const QString riesig = QLatin1Char('/') + QString(4 << 20, QLatin1Char('x'));
+        l.schreibeIni(ini({QStringLiteral("DB2_save=1"), QStringLiteral("DB2_Pfad=") + riesig}));
+        QVERIFY(l.starte());
+        QCOMPARE(l.zustand.e.Pfad_Fe, std::string("C:\\*.COM")); // the first lookup found no file
+        const QStringList m = meldungen();
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m.first(), QStringLiteral("Die Datei \n\r") + riesig.left(260) +
+                                QStringLiteral("\u2026\n\rist nicht mehr erreichbar"));
+        QCOMPARE(l.text(QStringLiteral("Label_Pfad_Fe")), riesig.left(4096) + QStringLiteral("\u2026"));
+        QElapsedTimer uhr;
+        uhr.start();
+        klick(l.w<QPushButton>(QStringLiteral("Button_Einst")));
+        QVERIFY(QTest::qWaitForWindowActive(&l.einst()));
+        QVERIFY2(uhr.elapsed() < 3000, qPrintable(QString::number(uhr.elapsed())));
     }
 
     void startLiestInDieSteuerelemente_data() {

@@ -2,11 +2,13 @@
 // safety program, and the copy button's two states.
 #include "Testumgebung.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 using namespace quabit;
 using namespace quabit::test;
@@ -51,6 +53,32 @@ private Q_SLOTS:
         QCOMPARE(bit(l)->itemText(0), QStringLiteral("[1]"));
         QCOMPARE(bit(l)->itemText(63), QStringLiteral("[64]"));
         QVERIFY(!art(l)->isEditable() && !bit(l)->isEditable());
+    }
+
+    // Both lists drop down at their field as a scrolling list of ten rows, in a
+    // style that would otherwise open a screen-high list over the field as well.
+    void listeAmFeld_data() {
+        QTest::addColumn<QString>("stil");
+        QTest::addColumn<QString>("liste");
+        for (const char* stil : {"Fusion", "Windows"})
+            for (const char* liste : {"ComboBox_S_Bit", "ComboBox_S_Art"})
+                QTest::addRow("%s %s", stil, liste) << QString::fromLatin1(stil) << QString::fromLatin1(liste);
+    }
+    void listeAmFeld() {
+        QFETCH(QString, stil);
+        QFETCH(QString, liste);
+        const QString vorher = QApplication::style()->name();
+        QApplication::setStyle(stil);
+        struct Zurueck {
+            QString stil;
+            ~Zurueck() { QApplication::setStyle(stil); }
+        } zurueck{vorher};
+        Lauf l;
+        l.schreibeIni(ini(QStringLiteral("C:\\*.SPF")));
+        QVERIFY(l.starte());
+        QCOMPARE(l.w<QComboBox>(liste)->maxVisibleItems(), 10);
+        const QString fehler = pruefeAufklappliste(l.w<QComboBox>(liste), 10);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 
     void db18Adresse_data() {

@@ -7,9 +7,11 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,20 +87,109 @@ private Q_SLOTS:
         QCOMPARE(timer->interval(), 250);
     }
 
-    // A broken settings file ends the start-up steps with the error box; the program goes on.
+    // A broken settings file: the error box, then the activation still puts a
+    // layout into force (SIN_Art as read so far, else 1); the next activation reads again.
+    void kaputteEinstellungsdatei_data() {
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("Pos_x vor SIN_Art") << 1 << "Pos_x     =250px"
+                                           << "'250px' ist kein gültiger Integerwert" << 1 << "DB2.DBX 554.0";
+        QTest::newRow("Pos_x leer") << 1 << "Pos_x     ="
+                                    << "'' ist kein gültiger Integerwert" << 1 << "DB2.DBX 554.0";
+        QTest::newRow("DB2_save nach SIN_Art") << 6 << "DB2_save  =ja"
+                                               << "'ja' ist kein gültiger Integerwert" << 0 << "DB2.DBX 180.0";
+    }
     void kaputteEinstellungsdatei() {
+        QFETCH(int, zeile);
+        QFETCH(QString, wert);
+        QFETCH(QString, meldung);
+        QFETCH(int, art);
+        QFETCH(QString, ergebnis);
         Lauf l;
-        QStringList zeilen = ini(0, 1);
-        zeilen[1] = QStringLiteral("Pos_x     =250px");
+        QStringList zeilen = ini(0, 0);
+        zeilen[zeile] = wert;
         l.schreibeIni(zeilen);
         l.erzeuge();
         l.haupt().show();
         l.haupt().activateWindow();
         QTRY_VERIFY(!gui::Dialoge::protokoll().isEmpty());
-        QCOMPARE(meldungen(), QStringList{QStringLiteral("'250px' ist kein gültiger Integerwert")});
+        QCOMPARE(meldungen(), QStringList{meldung});
+        QVERIFY(!l.zustand.shell.StartErledigt); // the one-time steps stay undone
+        QVERIFY(l.w<QRadioButton>(QStringLiteral("RadioGroup_%1").arg(art))->isChecked());
+        QCOMPARE(l.zustand.e.SIN_Art, art);
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")), ergebnis);
+        QCOMPARE(l.text(QStringLiteral("Label_Fehler")), QStringLiteral(" "));
+        QCOMPARE(zwischenablage(), ergebnis);
+        QCOMPARE(l.text(QStringLiteral("StatusBar1_Panel2")), QStringLiteral("Version 04.01"));
+        QCOMPARE(l.haupt().frameGeometry().size(), QSize(820, 340));
+
+        auto* nr = l.w<QLineEdit>(QStringLiteral("Edit_Nr"));
+        nr->setText(QStringLiteral("510102"));
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")),
+                 art == 0 ? QStringLiteral("DB2.DBX 2.2") : QStringLiteral("DB2.DBX 312.2"));
+        QCOMPARE(l.text(QStringLiteral("Label_Fehler")), QStringLiteral(" "));
+
+        // Mended in the meantime: the next activation (the splash going) reads and places the window.
+        l.schreibeIni(ini(0, 3));
+        l.ticks(10);
+        QTRY_VERIFY(l.zustand.shell.StartErledigt);
+        QCOMPARE(l.haupt().pos(), QPoint(300, 200));
+        QVERIFY(l.w<QRadioButton>(QStringLiteral("RadioGroup_3"))->isChecked());
+        QVERIFY(meldungen().isEmpty());
+    }
+
+    // A file whose read failed is not overwritten at close with the start
+    // values the record kept (Pos_save=0 over the user's 1, and so on).
+    void schliessenNachLesefehlerSchreibtNichts() {
+        Lauf l;
+        QStringList zeilen = ini(1, 3);
+        zeilen[1] = QStringLiteral("Pos_x     =250px");
+        l.schreibeIni(zeilen);
+        QFile datei(l.ordner() + QStringLiteral("Quabit.ini"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray vorher = datei.readAll();
+        datei.close();
+        l.erzeuge();
+        l.haupt().show();
+        l.haupt().activateWindow();
+        QTRY_VERIFY(!gui::Dialoge::protokoll().isEmpty());
         QVERIFY(!l.zustand.shell.StartErledigt);
-        QCOMPARE(l.text(QStringLiteral("Label_Fehler")), QStringLiteral("Fehler")); // no conversion yet
-        QVERIFY(l.haupt().isVisible());
+        l.haupt().close();
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), vorher);
+    }
+
+    // Every activation puts the keyboard focus into the number field with its
+    // text selected, so typed digits replace the number; in Safety, into its first list.
+    void fokusNachAktivierung() {
+        Lauf l;
+        l.schreibeIni(ini(0, 1));
+        QVERIFY(l.starte());
+        auto* nr = l.w<QLineEdit>(QStringLiteral("Edit_Nr"));
+        QCOMPARE(QApplication::focusWidget(), nr);
+        QCOMPARE(nr->selectedText(), QStringLiteral("700000"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("510102"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 312.2"));
+
+        // The settings window, opened with the keyboard and closed again.
+        klick(l.w<QPushButton>(QStringLiteral("Button_Einst")));
+        QVERIFY(QTest::qWaitForWindowActive(&l.einst()));
+        klick(l.w<QPushButton>(QStringLiteral("ButtonE_Ende")));
+        QVERIFY(QTest::qWaitForWindowActive(&l.haupt()));
+        QCOMPARE(QApplication::focusWidget(), nr);
+        QCOMPARE(nr->selectedText(), QStringLiteral("510102"));
+
+        klick(l.w<QRadioButton>(QStringLiteral("RadioGroup_4")));
+        klick(l.w<QPushButton>(QStringLiteral("Button_Einst")));
+        QVERIFY(QTest::qWaitForWindowActive(&l.einst()));
+        klick(l.w<QPushButton>(QStringLiteral("ButtonE_Ende")));
+        QVERIFY(QTest::qWaitForWindowActive(&l.haupt()));
+        QCOMPARE(QApplication::focusWidget(), l.w<QWidget>(QStringLiteral("ComboBox_S_Art")));
     }
 
     void zweiterStartOhneMeldung() {

@@ -2,8 +2,10 @@
 
 #include "settings/Einstellungen.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -71,6 +73,10 @@ bool Lauf::starte() {
     erzeuge();
     if (!zeigeHauptfenster()) return false;
     QCoreApplication::processEvents();
+    // The program gives the splash 2.5 s to become the active window; on a busy
+    // X server that takes a moment, and only an active splash hands the
+    // activation back to the main window when it goes.
+    (void)QTest::qWaitForWindowActive(fenster.formA.get());
     ticks(10);
     return QTest::qWaitForWindowActive(fenster.form1.get()) && !fenster.formA->isVisible();
 }
@@ -116,6 +122,35 @@ void aktiviereFremd(QWidget& fremd) {
     fremd.show();
     fremd.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fremd));
+}
+
+QString pruefeAufklappliste(QComboBox* liste, int zeilen) {
+    liste->showPopup();
+    QAbstractItemView* sicht = liste->view();
+    QWidget* popup = sicht->window();
+    if (!QTest::qWaitFor([popup] { return popup->isVisible(); })) return QStringLiteral("geht nicht auf");
+    QTest::qWait(50); // an opening animation has ended
+    const QRect feld(liste->mapToGlobal(QPoint(0, 0)), liste->size());
+    const QRect liste_ = popup->geometry();
+    const int zeile = sicht->sizeHintForRow(0);
+    const int sichtbar = zeile > 0 ? sicht->viewport()->height() / zeile : 0;
+    liste->hidePopup();
+    QStringList fehler;
+    if (sichtbar < std::min(zeilen, 8) || sichtbar > zeilen)
+        fehler << QStringLiteral("%1 sichtbare Zeilen").arg(sichtbar);
+    const bool darunter = std::abs(liste_.top() - (feld.bottom() + 1)) <= 4;
+    const bool darueber = std::abs(liste_.bottom() + 1 - feld.top()) <= 4;
+    if (!darunter && !darueber)
+        fehler << QStringLiteral("Liste %1,%2 %3x%4 nicht am Feld %5,%6 %7x%8")
+                      .arg(liste_.x())
+                      .arg(liste_.y())
+                      .arg(liste_.width())
+                      .arg(liste_.height())
+                      .arg(feld.x())
+                      .arg(feld.y())
+                      .arg(feld.width())
+                      .arg(feld.height());
+    return fehler.join(QStringLiteral("; "));
 }
 
 } // namespace quabit::test

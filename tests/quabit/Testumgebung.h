@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QWidget>
 
+class QComboBox;
+
 namespace quabit::test {
 
 // Fixture folder (with trailing slash).
@@ -67,6 +69,10 @@ QStringList meldungen();
 void klick(QWidget* w);
 // Brings another, foreign top-level window to the front (stands for another program).
 void aktiviereFremd(QWidget& fremd);
+// Opens a drop-down list and says what is wrong with it: empty when it opens
+// at its field (below it, or above it where the screen has no room) as a
+// scrolling list of a few rows, at most zeilen.
+QString pruefeAufklappliste(QComboBox* liste, int zeilen);
 
 } // namespace quabit::test
 

@@ -3,10 +3,13 @@
 #include "gui/Dialoge.h"
 #include "quabit_lite/Quabit_Unit.h"
 
+#include "../gui/DunklePalette.h"
+
 #include <QClipboard>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -297,6 +300,54 @@ private Q_SLOTS:
             QCOMPARE(label.pixelColor(label.width() - 1, y), farbe::Silber);
     }
 
+    // Under a dark desktop theme the window keeps its design: black text on
+    // silver, the field's sky blue, a light grey button face.
+    void dunklesThema_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("vornRolle");
+        QTest::addColumn<QColor>("vorn");
+        QTest::addColumn<int>("grundRolle");
+        QTest::addColumn<QColor>("grund");
+        const QColor knopf(240, 240, 240); // a standard Windows button face
+        QTest::newRow("Fenster") << u"Form1"_s << int(QPalette::WindowText) << farbe::Schwarz << int(QPalette::Window)
+                                 << farbe::Silber;
+        QTest::newRow("RadioButton1") << u"RadioButton1"_s << int(QPalette::WindowText) << farbe::Schwarz
+                                      << int(QPalette::Window) << farbe::Silber;
+        QTest::newRow("Edit_Nr") << u"Edit_Nr"_s << int(QPalette::Text) << farbe::Schwarz << int(QPalette::Base)
+                                 << farbe::Himmelblau;
+        QTest::newRow("SpeedButton1") << u"SpeedButton1"_s << int(QPalette::ButtonText) << farbe::Schwarz
+                                      << int(QPalette::Window) << farbe::Silber;
+        QTest::newRow("Button1") << u"Button1"_s << int(QPalette::ButtonText) << farbe::Schwarz << int(QPalette::Button)
+                                 << knopf;
+        QTest::newRow("Label_DB2") << u"Label_DB2"_s << int(QPalette::WindowText) << farbe::Navy
+                                   << int(QPalette::Window) << farbe::Silber;
+    }
+    void dunklesThema() {
+        QFETCH(QString, name);
+        QFETCH(int, vornRolle);
+        QFETCH(QColor, vorn);
+        QFETCH(int, grundRolle);
+        QFETCH(QColor, grund);
+        delete m_form;
+        const QPalette vorher = QApplication::palette();
+        QApplication::setPalette(quabit::test::dunklePalette());
+        struct Zurueck {
+            QPalette p;
+            ~Zurueck() { QApplication::setPalette(p); }
+        } zurueck{vorher};
+        m_form = new TForm1;
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        QTest::keyClicks(nr(), u"700000"_s);
+        klicke(u"Bit"_s);
+        QWidget* w = name == u"Form1" ? m_form : kind<QWidget>(name);
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+            QCOMPARE(w->palette().color(g, QPalette::ColorRole(vornRolle)), vorn);
+            QCOMPARE(w->palette().color(g, QPalette::ColorRole(grundRolle)), grund);
+        }
+        if (w != m_form) QVERIFY2(quabit::test::zeichnetFarbe(w, vorn), "Textfarbe nicht gezeichnet");
+    }
+
     void hinweisAmErgebnis() {
         QTest::mouseMove(db2(), QPoint(20, 8));
         QTRY_COMPARE(QToolTip::text(), u"wird auch in die Zwischenablage kopiert"_s);
@@ -311,6 +362,15 @@ private Q_SLOTS:
         } while (w != nr());
         QCOMPARE(reihe, (QStringList{u"Edit_Nr"_s, u"RadioButton1"_s, u"RadioButton2"_s, u"RadioButton3"_s,
                                      u"Button1"_s, u"Edit_ZSP"_s}));
+    }
+
+    // Qt's own texts (the error box's buttons) in German, from beside the program first.
+    void qtTexteDeutsch() {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Abbrechen"_s);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), u"Suchen in:"_s);
+        QCOMPARE(quabit::gui::Anwendung::uebersetzungsOrdner(),
+                 (QStringList{QCoreApplication::applicationDirPath() + u"/translations"_s,
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)}));
     }
 
     void exitBeendetMitNull() {

@@ -1,5 +1,7 @@
 // Killing a writer at any moment leaves Quabit.ini either as it was or as it
-// was meant to become, never cut short or empty.
+// was meant to become, never cut short or empty, and the close-time values
+// never half old and half new. A temporary file that a killed writer left
+// behind is gone after the next start.
 #include "settings/Einstellungen.h"
 #include "TempOrdner.h"
 
@@ -7,12 +9,17 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <set>
 #include <sstream>
 #include <thread>
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -28,6 +35,36 @@ namespace {
     return s.str();
 }
 
+// Names in the folder other than Quabit.ini.
+[[maybe_unused]] std::set<std::string> uebrige(const std::string& ordner) {
+    std::set<std::string> n;
+    for (const auto& e : std::filesystem::directory_iterator(ordner))
+        if (e.path().filename() != "Quabit.ini") n.insert(e.path().filename().string());
+    return n;
+}
+
+#ifndef _WIN32
+// Kills a child that runs schreibe() in a loop after a random short time.
+template <class Schreiber>
+void toeteSchreiber(std::mt19937& rng, Schreiber schreibe) {
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        for (int i = 0;; ++i) schreibe(i);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(rng)));
+    ::kill(kind, SIGKILL);
+    ::waitpid(kind, nullptr, 0);
+}
+
+// Big enough that a write takes a while.
+std::string grosseBasis() {
+    std::string basis = BasiswerteText("x");
+    for (int i = 0; i < 2000; ++i) basis += "; Fuellzeile " + std::to_string(i) + "\r\n";
+    return basis;
+}
+#endif
+
 TEST(Abbruch, GetoeteterSchreiberHinterlaesstEineGanzeDatei) {
 #ifdef _WIN32
     GTEST_SKIP() << "the writer is a forked child";
@@ -35,9 +72,8 @@ TEST(Abbruch, GetoeteterSchreiberHinterlaesstEineGanzeDatei) {
     TempOrdner ordner;
     setzeEinstellungsOrdner(ordner.pfad());
     const std::string ini = ordner.pfad("Quabit.ini");
-    // Big enough that a write takes a while; the two values differ in length.
-    std::string basis = BasiswerteText("x");
-    for (int i = 0; i < 2000; ++i) basis += "; Fuellzeile " + std::to_string(i) + "\r\n";
+    const std::string basis = grosseBasis();
+    // The two values differ in length.
     const std::string kurz = "/a", lang = "/" + std::string(3000, 'b');
     std::set<std::string> erlaubt;
     for (const std::string& wert : {kurz, lang}) {
@@ -49,18 +85,131 @@ TEST(Abbruch, GetoeteterSchreiberHinterlaesstEineGanzeDatei) {
 
     std::mt19937 rng(7);
     for (int runde = 0; runde < 40; ++runde) {
-        const pid_t kind = ::fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            for (int i = 0;; ++i) WertSchreiben("DB2_Pfad", i % 2 ? kurz : lang);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(rng)));
-        ::kill(kind, SIGKILL);
-        ::waitpid(kind, nullptr, 0);
+        toeteSchreiber(rng, [&](int i) { WertSchreiben("DB2_Pfad", i % 2 ? kurz : lang); });
         ASSERT_EQ(erlaubt.count(lies(ini)), 1u) << "Runde " << runde;
     }
     setzeEinstellungsOrdner({});
 #endif
 }
+
+// The close writes all its values at once: a kill never leaves some of them
+// new and the others old.
+TEST(Abbruch, SchliesswerteAlleOderKeiner) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the writer is a forked child";
+#else
+    TempOrdner ordner;
+    setzeEinstellungsOrdner(ordner.pfad());
+    const std::string ini = ordner.pfad("Quabit.ini");
+    const std::string basis = grosseBasis();
+    using Werte = std::vector<std::pair<std::string, std::string>>;
+    const Werte a = {{"Pos_save", "1"}, {"Pos_x", "11"},    {"Pos_y", "12"},    {"SIN_Art", "0"},
+                     {"DB2_save", "1"}, {"DB2_Pfad", "/a"}, {"DB18_save", "1"}, {"DB18_Pfad", "/a.spf"}};
+    const Werte b = {{"Pos_save", "1"},  {"Pos_x", "2100"},
+                     {"Pos_y", "2200"},  {"SIN_Art", "4"},
+                     {"DB2_save", "1"},  {"DB2_Pfad", "/" + std::string(3000, 'b')},
+                     {"DB18_save", "1"}, {"DB18_Pfad", "/" + std::string(3000, 'c')}};
+    std::set<std::string> erlaubt;
+    for (const Werte* w : {&a, &b}) {
+        ordner.datei("Quabit.ini", basis);
+        WerteSchreiben(*w);
+        erlaubt.insert(lies(ini));
+    }
+    ASSERT_EQ(erlaubt.size(), 2u);
+    ordner.datei("Quabit.ini", *erlaubt.begin());
+
+    std::mt19937 rng(11);
+    int uebrigNachAbbruch = 0;
+    for (int runde = 0; runde < 60; ++runde) {
+        toeteSchreiber(rng, [&](int i) { WerteSchreiben(i % 2 ? a : b); });
+        ASSERT_EQ(erlaubt.count(lies(ini)), 1u) << "Runde " << runde << ": old and new values mixed";
+        uebrigNachAbbruch += static_cast<int>(uebrige(ordner.pfad()).size());
+    }
+    std::cout << "Temporaere Dateien nach 60 Abbruechen: " << uebrigNachAbbruch << "\n";
+
+    // A writer killed where the system gives no unnamed temporary file leaves
+    // a named one, locked while the writer lived.
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        const int fd = ::open((ini + ".tmp.AbC123").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ::flock(fd, LOCK_EX);
+        (void)!::write(fd, basis.data(), basis.size());
+        ::pause();
+    }
+    while (!std::filesystem::exists(ini + ".tmp.AbC123")) std::this_thread::yield();
+    ::kill(kind, SIGKILL);
+    ::waitpid(kind, nullptr, 0);
+    ASSERT_FALSE(uebrige(ordner.pfad()).empty());
+
+    // The next start removes every temporary of a killed writer.
+    Einstellungen e;
+    EinstellungenAnzeige anzeige;
+    EinstellungenLesen(e, anzeige);
+    EXPECT_EQ(uebrige(ordner.pfad()), std::set<std::string>{});
+    EXPECT_EQ(erlaubt.count(lies(ini)), 1u);
+    setzeEinstellungsOrdner({});
+#endif
+}
+
+#ifndef _WIN32
+// What the start removes: only the exact pattern of the writer's temporary
+// files, only regular files of this user with one name, only when no living
+// writer holds them.
+TEST(Abbruch, NurVerwaisteEigeneTemporaereWerdenEntfernt) {
+    TempOrdner ordner;
+    setzeEinstellungsOrdner(ordner.pfad());
+    ordner.datei("Quabit.ini", BasiswerteText("x"));
+    const std::string ini = ordner.pfad("Quabit.ini");
+    const std::set<std::string> bleiben = {
+        "Quabit.ini.backup",     "Quabit.ini.tmp.AbC12",   "Quabit.ini.tmp.AbC1234", "Quabit.ini.tmp.AbC-12",
+        "Quabit.ini.tmp.ordner", "Quabit.ini.tmp.Verwei",  "Quabit.ini.tmp.zweite",  "Andere.ini.tmp.AbC123",
+        "Quabit.ini.tmp.Lebend", "xQuabit.ini.tmp.AbC123",
+    };
+    for (const std::string& n : bleiben) ordner.datei(n, "x");
+    std::filesystem::remove(ordner.pfad("Quabit.ini.tmp.ordner"));
+    std::filesystem::create_directory(ordner.pfad("Quabit.ini.tmp.ordner"));
+    // A link of the pattern: neither it nor its target goes.
+    const std::string ziel = ordner.datei("ziel.txt", "Ziel");
+    std::filesystem::remove(ordner.pfad("Quabit.ini.tmp.Verwei"));
+    std::filesystem::create_symlink(ziel, ordner.pfad("Quabit.ini.tmp.Verwei"));
+    // A file with a second name is not a lone temporary.
+    std::filesystem::create_hard_link(ordner.pfad("Quabit.ini.tmp.zweite"), ordner.pfad("zweiter_name"));
+    // Another user's file.
+    const std::string fremd = ordner.datei("Quabit.ini.tmp.Fremd1", "x");
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(fremd.c_str(), 65534, 65534), 0);
+    }
+    // A living writer holds its temporary locked.
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        const int fd = ::open(ordner.pfad("Quabit.ini.tmp.Lebend").c_str(), O_WRONLY);
+        ::flock(fd, LOCK_EX);
+        (void)!::write(rohr[1], "x", 1);
+        ::pause();
+    }
+    char c;
+    ASSERT_EQ(::read(rohr[0], &c, 1), 1);
+    const std::set<std::string> weg = {"Quabit.ini.tmp.AbC123", "Quabit.ini.tmp.000000", "Quabit.ini.tmp.zZ9aA0"};
+    for (const std::string& n : weg) ordner.datei(n, "x");
+
+    Einstellungen e;
+    EinstellungenAnzeige anzeige;
+    EinstellungenLesen(e, anzeige);
+    ::kill(kind, SIGKILL);
+    ::waitpid(kind, nullptr, 0);
+
+    std::set<std::string> erwartet = bleiben;
+    erwartet.insert({"ziel.txt", "zweiter_name"});
+    if (root) erwartet.insert("Quabit.ini.tmp.Fremd1");
+    EXPECT_EQ(uebrige(ordner.pfad()), erwartet);
+    EXPECT_EQ(lies(ziel), "Ziel");
+    setzeEinstellungsOrdner({});
+}
+#endif
 
 } // namespace

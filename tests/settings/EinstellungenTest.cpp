@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #ifdef _WIN32
@@ -385,6 +386,98 @@ TEST_F(EinstellungenTest, KeineTemporaereDateiBleibtLiegen) {
 } // namespace
 
 namespace {
+
+// A path is kept for the next start only when Quabit.ini gives it back
+// unchanged: every character with a Windows-1252 form, no line break, no blank
+// or tab at either end (the reader trims them).
+TEST_F(EinstellungenTest, PfadSpeicherbarGenauWennErUnveraendertZurueckkommt) {
+    const struct {
+        const char* pfad;
+        bool speicherbar;
+    } faelle[] = {
+        {"/home/tech/St\u00f6rung \u20ac.COM", true},
+        {"C:\\*.COM", true},
+        {"/daten/Fehler?.com", true},
+        {"/home/\u0141\u00f3d\u017a/a.com", false}, // Łódź: Ł and ź have no Windows-1252 form
+        {"/home/\u041c\u043e\u0441\u043a\u0432\u0430/a.com", false},
+        {"/home/\U0001F600.com", false},
+        {"/home/a\nb.com", false},
+        {"/home/a\rb.com", false},
+        {"/home/a.com ", false},
+        {"/home/a.com\t", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.pfad);
+        EXPECT_EQ(pfadSpeicherbar(f.pfad), f.speicherbar);
+        schreibe("[Quabit]\r\nDB2_save=1\r\n");
+        WerteSchreiben({{"DB2_Pfad", f.pfad}});
+        Einstellungen neu;
+        Protokoll p;
+        EinstellungenLesen(neu, p);
+        EXPECT_EQ(neu.Pfad_Fe == f.pfad, f.speicherbar) << "read back: " << neu.Pfad_Fe;
+#ifndef _WIN32
+        EXPECT_EQ(speicherbarerPfad(f.pfad), f.speicherbar ? std::optional<std::string>(f.pfad) : std::nullopt);
+#endif
+    }
+}
+
+#ifdef _WIN32
+// Windows: a path that Quabit.ini cannot hold is kept in its short (8.3) form
+// when the volume has one; that form names the same file.
+TEST_F(EinstellungenTest, KurzerPfadStattFremderZeichen) {
+    const std::string lang = ordner.pfad("\u0141\u00f3d\u017a \u041c\u043e\u0441\u043a\u0432\u0430.com");
+    {
+        std::ofstream f(std::filesystem::path(std::u8string(lang.begin(), lang.end())), std::ios::binary);
+        f << "700000 0 0 \"da\"\r\n";
+    }
+    ASSERT_FALSE(pfadSpeicherbar(lang));
+    const std::optional<std::string> kurz = speicherbarerPfad(lang);
+    if (!kurz) GTEST_SKIP() << "no short names on this volume";
+    EXPECT_TRUE(pfadSpeicherbar(*kurz)) << *kurz;
+    std::string inhalt;
+    ASSERT_EQ(platform::leseDateiGanz(*kurz, inhalt), 0) << *kurz;
+    EXPECT_EQ(inhalt, "700000 0 0 \"da\"\r\n");
+}
+#endif
+
+#ifndef _WIN32
+// A FIFO or a device in the file's place: every operation refuses it at once
+// (reading it would block or never end), and none replaces it.
+TEST_F(EinstellungenTest, SonderdateiStattQuabitIni) {
+    using Anlegen = void (*)(const std::string&);
+    const struct {
+        const char* name;
+        Anlegen anlegen;
+    } faelle[] = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"Verweis auf /dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"Verweis auf /proc", [](const std::string& p) { std::filesystem::create_symlink("/proc/self/pagemap", p); }},
+    };
+    const std::string lesen = "Die Datei " + ini() + " kann nicht gelesen werden (keine gew\u00f6hnliche Datei)";
+    const std::string schreiben = "In " + ini() + " kann nicht geschrieben werden";
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::filesystem::remove(ini());
+        f.anlegen(ini());
+        struct stat vorher {};
+        ASSERT_EQ(::lstat(ini().c_str(), &vorher), 0);
+        Einstellungen neu;
+        Protokoll p;
+        EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(neu, p); }), lesen);
+        EXPECT_TRUE(p.schritte.empty()) << "no default file over it, nothing read";
+        EXPECT_EQ(fehlerVon([&] { SymbolikLaden(neu, p); }), lesen);
+        EXPECT_EQ(fehlerVon([] { WertSchreiben("Pos_x", "1"); }), schreiben);
+        EXPECT_EQ(fehlerVon([] { SymbolikSpeichern(SymbolikONE::Standard()); }), schreiben);
+        struct stat nachher {};
+        ASSERT_EQ(::lstat(ini().c_str(), &nachher), 0);
+        EXPECT_EQ(nachher.st_mode, vorher.st_mode) << "still what it was";
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+    }
+    struct stat null {};
+    ASSERT_EQ(::stat("/dev/zero", &null), 0);
+    EXPECT_EQ(null.st_mode & 07777, 0666u) << "the device's mode is untouched";
+}
+#endif
 
 TEST_F(EinstellungenTest, FeindlicheDateien) {
     // A folder in the file's place: a clear message, nothing read, nothing written.

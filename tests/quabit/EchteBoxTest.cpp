@@ -1,0 +1,122 @@
+// The real dialogs, not the test seam: a real QMessageBox (and a real file
+// dialog) runs its own event loop, and what it shows is what the user reads.
+// A timer answers them: it notes the box's text and presses its button.
+#include "Testumgebung.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace quabit;
+using namespace quabit::test;
+
+namespace {
+
+// Answers every real dialog that comes up: a message box is read and closed
+// with its button, a file dialog takes the file given.
+class Beantworter {
+public:
+    explicit Beantworter(QString datei = {}) : datei_(std::move(datei)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { antworte(); });
+        timer_.start(20);
+    }
+    QStringList texte;
+
+private:
+    void antworte() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                texte << box->text();
+                box->buttons().first()->click();
+                return;
+            }
+            if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+                dialog->selectFile(datei_);
+                static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the choice
+                return;
+            }
+        }
+    }
+    QString datei_;
+    QTimer timer_;
+};
+
+} // namespace
+
+class EchteBoxTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { gui::Dialoge::setzeTestmodus(true); }
+
+    // The general error report shows the whole text: a NUL read from the file
+    // appears as a visible sign (and does not end the text), a huge value is
+    // quoted with its first 40 characters.
+    void fehlerberichtZeigtDenGanzenText_data() {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("angezeigt");
+        QTest::newRow("NUL") << QStringLiteral("12") + QChar(0) + QStringLiteral("34")
+                             << QStringLiteral("'12\u240034' ist kein g\u00fcltiger Integerwert");
+        QTest::newRow("1 MB") << QString(1 << 20, QLatin1Char('9')) + QLatin1Char('x')
+                              << QStringLiteral("'") + QString(40, QLatin1Char('9')) +
+                                     QStringLiteral("\u2026' ist kein g\u00fcltiger Integerwert");
+    }
+    void fehlerberichtZeigtDenGanzenText() {
+        QFETCH(QString, wert);
+        QFETCH(QString, angezeigt);
+        Lauf l;
+        l.schreibeIni({QStringLiteral("[Fenster]"), QStringLiteral("Pos_x=") + wert});
+        gui::Dialoge::setzeTestmodus(false);
+        Beantworter b;
+        QElapsedTimer uhr;
+        uhr.start();
+        l.erzeuge();
+        l.haupt().show();
+        l.haupt().activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(!b.texte.isEmpty(), 10000);
+        QVERIFY2(uhr.elapsed() < 5000, "the box took seconds to come up");
+        QCOMPARE(b.texte.first(), angezeigt);
+    }
+
+    // Choosing a file whose path Quabit.ini cannot hold, with the real file
+    // dialog and the real box.
+    void unspeicherbarerPfadMitEchtemDialog() {
+        Lauf l;
+        l.schreibeIni({QStringLiteral("[Fenster]"), QStringLiteral("Pos_x=100"), QStringLiteral("[Quabit]"),
+                       QStringLiteral("DB2_save=1"), QStringLiteral("DB2_Pfad=/alt/ALARM.COM")});
+        QVERIFY(l.starte());
+        meldungen();
+        const QString ordner = l.ordner() + QStringLiteral("\u0141\u00f3d\u017a");
+        QVERIFY(QDir().mkpath(ordner));
+        const QString datei = ordner + QStringLiteral("/ALARM.COM");
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("700000 0 0 \"Beispieltext\"\r\n");
+        f.close();
+
+        klick(l.w<QPushButton>(QStringLiteral("Button_Einst")));
+        QVERIFY(QTest::qWaitForWindowActive(&l.einst()));
+        gui::Dialoge::setzeTestmodus(false);
+        Beantworter b(datei);
+        klick(l.w<QPushButton>(QStringLiteral("SpeedButton4")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            b.texte,
+            QStringList{QStringLiteral("Der Pfad\n") + datei +
+                        QStringLiteral("\nenth\u00e4lt Zeichen, die Quabit.ini nicht "
+                                       "speichern kann.\nDie Datei gilt nur bis zum Programmende.")},
+            10000);
+        QCOMPARE(QString::fromStdString(l.zustand.e.Pfad_Fe), datei);
+        QVERIFY(l.haupt().close());
+        QCOMPARE(l.iniWert(QStringLiteral("DB2_Pfad")), QStringLiteral("/alt/ALARM.COM"));
+    }
+};
+
+QUABIT_QT_TEST_MAIN(EchteBoxTest)
+#include "EchteBoxTest.moc"

@@ -1,0 +1,125 @@
+// The main window under a real window manager (openbox on its own X server,
+// see mit_openbox.sh): its frame, the ways to move and close it that remain,
+// and the Safety lists as the X server shows them.
+#include "Testumgebung.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace quabit;
+using namespace quabit::test;
+
+namespace {
+QStringList ini() {
+    return {QStringLiteral("[Fenster]"), QStringLiteral("Pos_x=200"), QStringLiteral("Pos_y=150"),
+            QStringLiteral("Pos_save=1"), QStringLiteral("SIN_Art=1")};
+}
+
+// What the window manager puts around the client area.
+QMargins rahmen(const QWidget& w) {
+    const QRect aussen = w.frameGeometry(), innen = w.geometry();
+    return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+            aussen.bottom() - innen.bottom()};
+}
+
+// The program's start, up to the hidden splash. Under openbox the focus does
+// not always come back to the main window when the splash goes; the tests
+// then take it there, as a click on the window would.
+bool starte(Lauf& l) {
+    l.erzeuge();
+    if (!l.zeigeHauptfenster()) return false;
+    l.ticks(10);
+    l.haupt().activateWindow();
+    return QTest::qWaitForWindowActive(&l.haupt()) && !l.anlaufbild().isVisible();
+}
+
+// Keys and the mouse through the X server, as a user's hands would.
+bool xdotool(const QStringList& argumente) {
+    return QProcess::execute(QStringLiteral("xdotool"), argumente) == 0;
+}
+} // namespace
+
+class FensterrahmenTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("braucht einen X-Server (mit_openbox.sh)");
+    }
+
+    // A border all round and nothing above: no title bar, so neither buttons nor caption.
+    void randOhneTitelleiste() {
+        Lauf l;
+        l.schreibeIni(ini());
+        QVERIFY(starte(l));
+        QTRY_VERIFY(rahmen(l.haupt()).left() > 0);
+        const QMargins r = rahmen(l.haupt());
+        QCOMPARE(r.top(), r.left());
+        QCOMPARE(r.bottom(), r.left());
+        QCOMPARE(r.right(), r.left());
+        QTRY_COMPARE(l.haupt().frameGeometry().size(), QSize(820, 340));
+        QCOMPARE(l.haupt().frameGeometry().topLeft(), QPoint(200, 150));
+    }
+
+    // Without a title bar the title panel is where the window is taken to move it.
+    void ziehenAmTitel() {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) QSKIP("xdotool fehlt");
+        Lauf l;
+        l.schreibeIni(ini());
+        QVERIFY(starte(l));
+        QTRY_COMPARE(l.haupt().frameGeometry().topLeft(), QPoint(200, 150));
+        QWidget* titel = l.w(QStringLiteral("Label_Name"));
+        const QPoint griff = titel->mapToGlobal(QPoint(40, 20));
+        const auto zahl = [](int z) { return QString::number(z); };
+        QVERIFY(xdotool({QStringLiteral("mousemove"), zahl(griff.x()), zahl(griff.y())}));
+        struct Druck : QObject {
+            bool da = false;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::MouseButtonPress) da = true;
+                return false;
+            }
+        } druck;
+        titel->installEventFilter(&druck);
+        QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QTRY_VERIFY(druck.da); // the window manager has taken over from here
+        QTest::qWait(100);
+        for (int schritt = 1; schritt <= 5; ++schritt) {
+            QVERIFY(
+                xdotool({QStringLiteral("mousemove"), zahl(griff.x() + 12 * schritt), zahl(griff.y() + 8 * schritt)}));
+            QTest::qWait(50);
+        }
+        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        titel->removeEventFilter(&druck);
+        QTRY_COMPARE(l.haupt().frameGeometry().topLeft(), QPoint(260, 190));
+    }
+
+    void indexListeAmFeld() {
+        Lauf l;
+        l.schreibeIni(ini());
+        QVERIFY(starte(l));
+        klick(l.w(QStringLiteral("RadioGroup_4")));
+        for (const QString& name : {QStringLiteral("ComboBox_S_Bit"), QStringLiteral("ComboBox_S_Art")}) {
+            const QString fehler = pruefeAufklappliste(l.w<QComboBox>(name), 10);
+            QVERIFY2(fehler.isEmpty(), qPrintable(name + QStringLiteral(": ") + fehler));
+        }
+    }
+
+    // Alt+F4, as the window manager offers it, closes the window the usual way.
+    void altF4Schliesst() {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) QSKIP("xdotool fehlt");
+        Lauf l;
+        l.schreibeIni(ini());
+        QVERIFY(starte(l));
+        bool geschlossen = false;
+        connect(&l.haupt(), &TForm1::geschlossen, this, [&] { geschlossen = true; });
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
+        QTRY_VERIFY(geschlossen);
+        QVERIFY(!l.haupt().isVisible());
+        QCOMPARE(l.iniWert(QStringLiteral("Pos_x")), QStringLiteral("200"));
+    }
+};
+
+QUABIT_QT_TEST_MAIN(FensterrahmenTest)
+#include "FensterrahmenTest.moc"

@@ -1,0 +1,271 @@
+// The program on a real X server, with its real message boxes and file
+// dialogs: a box that the test mode would only record must be shown and
+// answered, activations come from the server, keys are typed with xdotool.
+// Without DISPLAY the test is skipped (tools/test.sh starts an Xvfb).
+#include "Testumgebung.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+using namespace quabit;
+using namespace quabit::test;
+
+namespace {
+
+QStringList ini(const QString& posX = QStringLiteral("300")) {
+    return {QStringLiteral("[Fenster]"),      QStringLiteral("Pos_x     =") + posX,
+            QStringLiteral("Pos_y     =200"), QStringLiteral("Pos_save  =0"),
+            QStringLiteral("SIN_Art   =0"),   QStringLiteral("[Quabit]"),
+            QStringLiteral("DB2_save  =0"),   QStringLiteral("DB2_Pfad  =C:\\*.com"),
+            QStringLiteral("DB18_save =0"),   QStringLiteral("DB18_Pfad =C:\\*.spf")};
+}
+
+// Answers the real modal windows as a user would, once each is shown and
+// active: a message box with its first button, a file dialog through a
+// given step that looks at it and then closes it.
+class Beantworter : public QObject {
+public:
+    explicit Beantworter(std::function<void(QFileDialog&)> dateiDialog = {}) : dateiDialog_(std::move(dateiDialog)) {
+        connect(&takt_, &QTimer::timeout, this, &Beantworter::schau);
+        takt_.start(50);
+    }
+    QStringList texte; // of the boxes answered, in order
+    int dateiDialoge = 0;
+
+private:
+    void schau() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || !modal->isActiveWindow()) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            texte << box->text();
+            QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dateiDialog_) {
+            takt_.stop(); // the step waits inside the dialog's own loop
+            ++dateiDialoge;
+            dateiDialog_(*dialog);
+            if (dialog->isVisible()) dialog->reject();
+            takt_.start();
+        }
+    }
+    std::function<void(QFileDialog&)> dateiDialog_;
+    QTimer takt_;
+};
+
+// Real key presses through the X server into whatever window has the focus.
+bool tippe(const QStringList& argumente) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) return false;
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), argumente);
+    // The keys arrive as events: keep the loop running while xdotool sends them.
+    return QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 10000) && p.exitCode() == 0;
+}
+bool tippeNummer(const QString& nummer) {
+    return tippe({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), nummer}) &&
+           tippe({QStringLiteral("key"), QStringLiteral("Return")});
+}
+
+// Names the list of a file dialog shows in its folder (the model fills it on another thread).
+QStringList gezeigteNamen(QFileDialog& dialog) {
+    QStringList namen;
+    if (auto* liste = dialog.findChild<QListView*>(QStringLiteral("listView"))) {
+        const QModelIndex wurzel = liste->rootIndex();
+        for (int i = 0; i < liste->model()->rowCount(wurzel); ++i)
+            namen << liste->model()->index(i, 0, wurzel).data().toString();
+    }
+    namen.sort();
+    return namen;
+}
+
+// Notes what a file dialog shows: its German texts, then the names of the
+// folder with the first filter and with the "all files" one chosen by the user.
+struct DialogBlick {
+    QString suchenIn, abbrechen;
+    QStringList filter;
+    QStringList namenErsterFilter, namenAlle;
+    void operator()(QFileDialog& d) {
+        if (auto* l = d.findChild<QLabel*>(QStringLiteral("lookInLabel"))) suchenIn = l->text();
+        if (auto* k = d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+            if (QPushButton* b = k->button(QDialogButtonBox::Cancel)) abbrechen = b->text();
+        auto* typen = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        if (!typen) return;
+        for (int i = 0; i < typen->count(); ++i)
+            filter << typen->itemText(i);
+        QTest::qWait(300);
+        (void)QTest::qWaitFor([&] { return !gezeigteNamen(d).isEmpty(); }, 3000);
+        namenErsterFilter = gezeigteNamen(d);
+        // Chosen with the keyboard as a user does: the list opens, End, Enter.
+        typen->setFocus();
+        QTest::keyClick(typen, Qt::Key_End);
+        (void)QTest::qWaitFor([&] { return gezeigteNamen(d).size() > namenErsterFilter.size(); }, 3000);
+        namenAlle = gezeigteNamen(d);
+    }
+};
+
+} // namespace
+
+class XAnzeigeTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { gui::Dialoge::protokoll().clear(); }
+
+    // A write refused at close: the real error box is shown and answered
+    // before the program ends; the program then ends with exit code 0.
+    void schreibfehlerBeimSchliessen() {
+        Lauf l;
+        l.schreibeIni(ini());
+        QVERIFY(l.starte());
+        gui::Dialoge::setzeTestmodus(false);
+        const QString pfad = l.ordner() + QStringLiteral("Quabit.ini");
+        QVERIFY(QFile::remove(pfad));
+        QVERIFY(QDir().mkdir(pfad)); // a folder in its place: no user may write there
+        beendeMitHauptfenster(l.fenster);
+        Beantworter antwort;
+        QStringList beimEnde;
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [&] { beimEnde = antwort.texte; });
+        QTimer notbremse; // only so that a broken close cannot hang the test
+        connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        notbremse.start(30000);
+        QTimer::singleShot(0, this, [&] { klick(l.w<QPushButton>(QStringLiteral("BitBtn_Exit"))); });
+        QCOMPARE(QApplication::exec(), 0);
+        const QStringList erwartet{QStringLiteral("In ") + pfad + QStringLiteral(" kann nicht geschrieben werden")};
+        QCOMPARE(beimEnde, erwartet);
+        QCOMPARE(antwort.texte, erwartet);
+        QVERIFY(!l.haupt().isVisible());
+    }
+
+    // A broken settings file: the real box at the first activation, then a
+    // layout in force, and typed numbers are converted with it.
+    void lesefehlerBeimStart() {
+        Lauf l;
+        l.schreibeIni(ini(QStringLiteral("250px")));
+        gui::Dialoge::setzeTestmodus(false);
+        Beantworter antwort;
+        l.erzeuge();
+        l.haupt().show();
+        l.haupt().activateWindow();
+        QTRY_COMPARE(antwort.texte, QStringList{QStringLiteral("'250px' ist kein gültiger Integerwert")});
+        QTRY_COMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 554.0"));
+        QCOMPARE(zwischenablage(), QStringLiteral("DB2.DBX 554.0"));
+        QVERIFY(l.w<QRadioButton>(QStringLiteral("RadioGroup_1"))->isChecked());
+        // The splash goes. Should the main window be activated anew by that, it
+        // reads again and reports again; either way it ends up active.
+        l.ticks(10);
+        QTest::qWait(300);
+        QTRY_VERIFY(QApplication::activeWindow() == &l.haupt() && !QApplication::activeModalWidget());
+        const qsizetype boxen = antwort.texte.size();
+        if (!tippeNummer(QStringLiteral("510102"))) QSKIP("xdotool fehlt");
+        QTRY_COMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 312.2"));
+        QCOMPARE(l.text(QStringLiteral("Label_Fehler")), QStringLiteral(" "));
+        QCOMPARE(zwischenablage(), QStringLiteral("DB2.DBX 312.2"));
+        QCOMPARE(antwort.texte.size(), boxen);
+        QVERIFY(!l.zustand.shell.StartErledigt);
+    }
+
+    // Activations from the X server put the focus into the number field with
+    // its text selected: typed digits replace the number, at start and after
+    // the settings window.
+    void fokusBeimTippen() {
+        Lauf l;
+        l.schreibeIni(ini());
+        QVERIFY(l.starte());
+        auto* nr = l.w<QLineEdit>(QStringLiteral("Edit_Nr"));
+        QTRY_COMPARE(QApplication::focusWidget(), nr);
+        if (!tippeNummer(QStringLiteral("510102"))) QSKIP("xdotool fehlt");
+        QTRY_COMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 2.2"));
+
+        klick(l.w<QPushButton>(QStringLiteral("Button_Einst")));
+        QVERIFY(QTest::qWaitForWindowActive(&l.einst()));
+        klick(l.w<QPushButton>(QStringLiteral("ButtonE_Ende")));
+        QVERIFY(QTest::qWaitForWindowActive(&l.haupt()));
+        QTRY_COMPARE(QApplication::focusWidget(), nr);
+        QVERIFY(tippeNummer(QStringLiteral("700000")));
+        QTRY_COMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 180.0"));
+        QCOMPARE(zwischenablage(), QStringLiteral("DB2.DBX 180.0"));
+        QVERIFY(l.w<QRadioButton>(QStringLiteral("RadioGroup_0"))->isChecked());
+    }
+
+    // The real open dialog of the settings window: Qt's texts in German, and
+    // "Alle Dateien (*.*)" shows also the names without a dot.
+    void dateiDialog() {
+        Lauf l;
+        l.schreibeIni(ini());
+        QVERIFY(l.starte());
+        const QString ordner = l.ordner() + QStringLiteral("Maschine/");
+        QVERIFY(QDir().mkpath(ordner));
+        for (const char* name : {"ALARM.COM", "LIESMICH", "notiz.txt"}) {
+            QFile f(ordner + QLatin1String(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        l.zustand.e.Pfad_Fe = QString(ordner + QStringLiteral("ALARM.COM")).toStdString();
+        gui::Dialoge::setzeTestmodus(false);
+        klick(l.w<QPushButton>(QStringLiteral("Button_Einst")));
+        QVERIFY(QTest::qWaitForWindowActive(&l.einst()));
+        DialogBlick blick;
+        Beantworter antwort([&](QFileDialog& d) { blick(d); });
+        klick(l.w<QWidget>(QStringLiteral("SpeedButton4")));
+        QCOMPARE(antwort.dateiDialoge, 1);
+        QCOMPARE(blick.suchenIn, QStringLiteral("Suchen in:"));
+        QCOMPARE(blick.abbrechen, QStringLiteral("Abbrechen"));
+        QCOMPARE(
+            blick.filter,
+            (QStringList{QStringLiteral("SIN COM-Dateien (*.COM)"), QStringLiteral("SIN SPF-Unterprogramme (*.SPF)"),
+                         QStringLiteral("Textdateien (*.TXT)"), QStringLiteral("Alle Dateien (*.*)")}));
+        QCOMPARE(blick.namenErsterFilter, QStringList{QStringLiteral("ALARM.COM")});
+        QCOMPARE(blick.namenAlle,
+                 (QStringList{QStringLiteral("ALARM.COM"), QStringLiteral("LIESMICH"), QStringLiteral("notiz.txt")}));
+        QCOMPARE(QString::fromStdString(l.zustand.e.Pfad_Fe), ordner + QStringLiteral("ALARM.COM")); // cancelled
+    }
+
+    // The save dialog of the update download: "alle Dateien (*.*)" the same way.
+    void speicherDialog() {
+        QTemporaryDir tmp;
+        const QString ordner = tmp.path() + QLatin1Char('/');
+        for (const char* name : {"Quabit.zip", "LIESMICH"}) {
+            QFile f(ordner + QLatin1String(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        gui::Dialoge::setzeTestmodus(false);
+        DialogBlick blick;
+        Beantworter antwort([&](QFileDialog& d) { blick(d); });
+        const QString gewaehlt =
+            gui::Dialoge::speichereDatei(nullptr, QStringLiteral("Quabit"), ordner + QStringLiteral("Quabit"),
+                                         QStringLiteral("ZIP-Dateien|*.zip|alle Dateien|*.*"), QStringLiteral("zip"));
+        QVERIFY(gewaehlt.isEmpty());
+        QCOMPARE(antwort.dateiDialoge, 1);
+        QCOMPARE(blick.suchenIn, QStringLiteral("Suchen in:"));
+        QCOMPARE(blick.filter,
+                 (QStringList{QStringLiteral("ZIP-Dateien (*.zip)"), QStringLiteral("alle Dateien (*.*)")}));
+        QCOMPARE(blick.namenErsterFilter, QStringList{QStringLiteral("Quabit.zip")});
+        QCOMPARE(blick.namenAlle, (QStringList{QStringLiteral("LIESMICH"), QStringLiteral("Quabit.zip")}));
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::puts("XAnzeigeTest: kein X-Server (DISPLAY ist leer), übersprungen");
+        return 77;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    quabit::gui::Anwendung app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    XAnzeigeTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "XAnzeigeTest.moc"
