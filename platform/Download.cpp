@@ -35,16 +35,6 @@ fs::path alsPfad(std::string_view utf8) {
     return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
 }
 
-bool istWebAdresse(std::string_view url) {
-    auto beginntMit = [url](std::string_view schema) {
-        if (url.size() < schema.size()) return false;
-        for (std::size_t i = 0; i < schema.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != schema[i]) return false;
-        return true;
-    };
-    return beginntMit("http://") || beginntMit("https://");
-}
-
 // ---------------------------------------------------------------- the waiting file
 
 // "<name>.<8 hex digits>.part": the name a download gives its data beside the target.
@@ -298,6 +288,16 @@ private:
 };
 
 } // namespace
+
+bool istWebAdresse(std::string_view url) {
+    auto beginntMit = [url](std::string_view schema) {
+        if (url.size() < schema.size()) return false;
+        for (std::size_t i = 0; i < schema.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != schema[i]) return false;
+        return true;
+    };
+    return beginntMit("http://") || beginntMit("https://");
+}
 
 DownloadGrenzen downloadGrenzen() {
     return g_grenzen;

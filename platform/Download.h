@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace quabit::platform {
 
@@ -36,6 +37,9 @@ struct DownloadGrenzen {
 DownloadGrenzen downloadGrenzen();
 // Tests shorten the limits so a stall is over in a second.
 void setzeDownloadGrenzen(const DownloadGrenzen& grenzen);
+
+// True for http:// and https:// addresses (letter case ignored): the only ones fetched.
+bool istWebAdresse(std::string_view url);
 
 // Called while a transfer runs, at least every 100 ms also when nothing
 // arrives; false stops the transfer (DownloadErgebnis::Abgebrochen).

@@ -21,8 +21,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <cctype>
-
 // No server unless the build names one: a guessed host would get every check.
 #ifndef QUABIT_UPDATE_BASIS
 #define QUABIT_UPDATE_BASIS ""
@@ -170,13 +168,7 @@ std::string UpdateBasis() {
 }
 
 bool istWebAdresse(std::string_view url) {
-    auto beginntMit = [url](std::string_view schema) {
-        if (url.size() < schema.size()) return false;
-        for (std::size_t i = 0; i < schema.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != schema[i]) return false;
-        return true;
-    };
-    return beginntMit("http://") || beginntMit("https://");
+    return platform::istWebAdresse(url);
 }
 
 Pruefergebnis vergleicheVersion(std::int32_t veroeffentlicht) {
