@@ -1,36 +1,74 @@
+// The download rules, the same on every system: limits, what counts as a whole
+// transfer, and where the data waits until it replaces the target.
 #include "platform/Download.h"
 
-#include <curl/curl.h>
+#include "platform/DownloadTransport.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
+#include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
 #else
-#include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
 namespace quabit::platform {
 namespace {
 
+namespace fs = std::filesystem;
+using Uhr = std::chrono::steady_clock;
+
 DownloadGrenzen g_grenzen;
 
-std::filesystem::path alsPfad(std::string_view utf8) {
-    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+fs::path alsPfad(std::string_view utf8) {
+    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
 }
 
-std::FILE* oeffneNeu(const std::filesystem::path& pfad) {
+// ---------------------------------------------------------------- the waiting file
+
+// "<name>.<8 hex digits>.part": the name a download gives its data beside the target.
+bool istUnsereTeildatei(const std::string& name, const std::string& ziel) {
+    const std::string_view endung = ".part";
+    if (name.size() != ziel.size() + 1 + 8 + endung.size()) return false;
+    if (name.compare(0, ziel.size(), ziel) != 0 || name[ziel.size()] != '.') return false;
+    for (std::size_t i = ziel.size() + 1; i < ziel.size() + 9; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i])) || std::isupper(static_cast<unsigned char>(name[i])))
+            return false;
+    return name.compare(ziel.size() + 9, endung.size(), endung) == 0;
+}
+
+fs::path ordnerVon(const fs::path& ziel) {
+    return ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
+}
+
+// A killed run may have left its data under our name; nobody else writes such names.
+void entferneAlteTeile(const fs::path& ziel) {
+    std::error_code f;
+    const std::string name = ziel.filename().string();
+    for (fs::directory_iterator i(ordnerVon(ziel), f), ende; !f && i != ende; i.increment(f)) {
+        if (!istUnsereTeildatei(i->path().filename().string(), name)) continue;
+        std::error_code egal;
+        if (i->symlink_status(egal).type() == fs::file_type::regular) fs::remove(i->path(), egal);
+    }
+}
+
+std::FILE* oeffneNeu(const fs::path& pfad) {
     // "x": never open a file that is already there.
 #ifdef _WIN32
-    return _wfopen(pfad.c_str(), L"wbx");
+    return _wfopen(pfad.c_str(), L"w+bx");
 #else
-    return std::fopen(pfad.c_str(), "wbx");
+    return std::fopen(pfad.c_str(), "w+bx");
 #endif
 }
 
@@ -43,104 +81,223 @@ bool aufPlatte(std::FILE* f) {
 #endif
 }
 
-bool ersetze(const std::filesystem::path& von, const std::filesystem::path& nach) {
+bool ersetze(const fs::path& von, const fs::path& nach) {
 #ifdef _WIN32
     return MoveFileExW(von.c_str(), nach.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
     std::error_code fehler;
-    std::filesystem::rename(von, nach, fehler);
+    fs::rename(von, nach, fehler);
     return !fehler;
 #endif
 }
 
-// A fresh, not yet existing name in the target's folder, so the rename stays
-// within one file system.
-std::FILE* temporaereDatei(const std::filesystem::path& ziel, std::filesystem::path& temp) {
-    std::random_device zufall;
-    for (int versuch = 0; versuch < 8; ++versuch) {
-        char endung[32];
-        std::snprintf(endung, sizeof endung, ".%08x.part", static_cast<unsigned>(zufall()));
-        temp = ziel;
-        temp += endung;
-        if (std::FILE* f = oeffneNeu(temp)) return f;
+fs::path teilName(const fs::path& ziel, std::random_device& zufall) {
+    char endung[32];
+    std::snprintf(endung, sizeof endung, ".%08x.part", static_cast<unsigned>(zufall()));
+    fs::path p = ziel;
+    p += endung;
+    return p;
+}
+
+// Holds the body until it is whole. On Linux an unnamed file in the target's
+// folder (O_TMPFILE): a killed run leaves nothing. It gets a name only for the
+// rename onto the target. Elsewhere, or where the file system has no unnamed
+// files, a ".part" file beside the target from the start.
+class Teildatei {
+public:
+    explicit Teildatei(const fs::path& ziel) : ziel_(ziel) {
+#if defined(O_TMPFILE)
+        const int fd = ::open(ordnerVon(ziel).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            datei_ = ::fdopen(fd, "w+b");
+            if (datei_ != nullptr) return;
+            ::close(fd);
+        }
+#endif
+        datei_ = benannt(name_);
     }
-    return nullptr;
-}
+    ~Teildatei() {
+        if (datei_ != nullptr) std::fclose(datei_);
+        if (!name_.empty()) {
+            std::error_code egal;
+            fs::remove(name_, egal);
+        }
+    }
+    Teildatei(const Teildatei&) = delete;
+    Teildatei& operator=(const Teildatei&) = delete;
 
-size_t schreibe(char* daten, size_t groesse, size_t anzahl, void* datei) {
-    return std::fwrite(daten, groesse, anzahl, static_cast<std::FILE*>(datei)) * groesse;
-}
+    bool offen() const {
+        return datei_ != nullptr;
+    }
+    bool schreibe(const char* p, std::size_t n) {
+        return std::fwrite(p, 1, n, datei_) == n;
+    }
 
-// libcurl is loaded at the first download, not with the program: it brings a
-// dozen further libraries whose loading every start would pay for.
-struct Curl {
-    CURLcode (*global_init)(long);
-    CURL* (*easy_init)();
-    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
-    CURLcode (*easy_perform)(CURL*);
-    void (*easy_cleanup)(CURL*);
+    // On disk, then in place of the target.
+    bool ersetzeZiel() {
+        if (!aufPlatte(datei_)) return false;
+        if (name_.empty() && !benenne()) return false;
+        const bool ok = std::fclose(datei_) == 0;
+        datei_ = nullptr;
+        if (!ok || !ersetze(name_, ziel_)) return false;
+        name_.clear();
+        return true;
+    }
+
+private:
+    std::FILE* benannt(fs::path& name) {
+        std::random_device zufall;
+        for (int versuch = 0; versuch < 8; ++versuch) {
+            name = teilName(ziel_, zufall);
+            if (std::FILE* f = oeffneNeu(name)) return f;
+        }
+        name.clear();
+        return nullptr;
+    }
+
+    // Links the unnamed file into the folder; without /proc (or on a file
+    // system that refuses the link) the data is copied into a named file.
+    bool benenne() {
+#if defined(O_TMPFILE)
+        const int fd = fileno(datei_);
+        const std::string quelle = "/proc/self/fd/" + std::to_string(fd);
+        std::random_device zufall;
+        for (int versuch = 0; versuch < 8; ++versuch) {
+            const fs::path name = teilName(ziel_, zufall);
+            if (::linkat(AT_FDCWD, quelle.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                name_ = name;
+                return true;
+            }
+            if (errno != EEXIST) break;
+        }
+        fs::path name;
+        std::FILE* kopie = benannt(name);
+        if (kopie == nullptr) return false;
+        name_ = name;
+        bool ok = std::fseek(datei_, 0, SEEK_SET) == 0;
+        char puffer[65536];
+        while (ok) {
+            const std::size_t n = std::fread(puffer, 1, sizeof puffer, datei_);
+            if (n == 0) {
+                ok = !std::ferror(datei_);
+                break;
+            }
+            ok = std::fwrite(puffer, 1, n, kopie) == n;
+        }
+        ok = ok && aufPlatte(kopie);
+        ok = std::fclose(kopie) == 0 && ok;
+        return ok;
+#else
+        return false;
+#endif
+    }
+
+    fs::path ziel_;
+    fs::path name_; // empty while the file has no name
+    std::FILE* datei_ = nullptr;
 };
 
-const Curl* curl() {
-#ifdef _WIN32
-    static const Curl api{&::curl_global_init, &::curl_easy_init, &::curl_easy_setopt, &::curl_easy_perform,
-                          &::curl_easy_cleanup};
-    static std::once_flag einmal;
-    std::call_once(einmal, [] { api.global_init(CURL_GLOBAL_DEFAULT); });
-    return &api;
-#else
-    static const Curl* const api = []() -> const Curl* {
-        void* h = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (h == nullptr) return nullptr;
-        static Curl t;
-        t.global_init = reinterpret_cast<decltype(t.global_init)>(::dlsym(h, "curl_global_init"));
-        t.easy_init = reinterpret_cast<decltype(t.easy_init)>(::dlsym(h, "curl_easy_init"));
-        t.easy_setopt = reinterpret_cast<decltype(t.easy_setopt)>(::dlsym(h, "curl_easy_setopt"));
-        t.easy_perform = reinterpret_cast<decltype(t.easy_perform)>(::dlsym(h, "curl_easy_perform"));
-        t.easy_cleanup = reinterpret_cast<decltype(t.easy_cleanup)>(::dlsym(h, "curl_easy_cleanup"));
-        if (!t.global_init || !t.easy_init || !t.easy_setopt || !t.easy_perform || !t.easy_cleanup) return nullptr;
-        t.global_init(CURL_GLOBAL_DEFAULT);
-        return &t;
-    }();
-    return api;
-#endif
+// ---------------------------------------------------------------- the rules
+
+constexpr std::string_view ZipAnfang = "PK\x03\x04";
+constexpr std::string_view ZipLeer = "PK\x05\x06"; // an archive without entries is only its end record
+constexpr std::size_t ZipEndeMin = 22;
+constexpr std::size_t ZipEndeMax = ZipEndeMin + 0xffff; // the end record carries a comment of up to 64 KiB
+
+// A zip archive ends with its end record: the signature, 16 bytes, and a
+// comment whose length the record's last two bytes give. A cut archive lacks it.
+bool endetWieZip(std::string_view schwanz) {
+    if (schwanz.size() < ZipEndeMin) return false;
+    for (std::size_t p = schwanz.size() - ZipEndeMin + 1; p-- > 0 && schwanz.size() - p <= ZipEndeMax;) {
+        if (schwanz.substr(p, 4) != ZipLeer) continue;
+        const std::size_t kommentar = static_cast<unsigned char>(schwanz[p + 20]) |
+                                      static_cast<std::size_t>(static_cast<unsigned char>(schwanz[p + 21])) << 8;
+        if (p + ZipEndeMin + kommentar == schwanz.size()) return true;
+    }
+    return false;
 }
 
-bool lade(const std::string& url, std::FILE* datei) {
-    const Curl* const api = curl();
-    if (api == nullptr) return false;
-    CURL* c = api->easy_init();
-    if (c == nullptr) return false;
-    api->easy_setopt(c, CURLOPT_URL, url.c_str());
-#if LIBCURL_VERSION_NUM >= 0x075500
-    api->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    api->easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-#else
-    api->easy_setopt(c, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    api->easy_setopt(c, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-#endif
-    api->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    api->easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    api->easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    api->easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-#ifdef _WIN32
-    // Trust what Windows trusts, whichever TLS back end curl was built with.
-    api->easy_setopt(c, CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NATIVE_CA));
-#endif
-    api->easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    api->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    api->easy_setopt(c, CURLOPT_CONNECTTIMEOUT, g_grenzen.verbindenSekunden);
-    api->easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, g_grenzen.mindestBytesProSekunde);
-    api->easy_setopt(c, CURLOPT_LOW_SPEED_TIME, g_grenzen.langsamSekunden);
-    api->easy_setopt(c, CURLOPT_USERAGENT, "Quabit");
-    api->easy_setopt(c, CURLOPT_WRITEFUNCTION, &schreibe);
-    api->easy_setopt(c, CURLOPT_WRITEDATA, datei);
-    const CURLcode ergebnis = api->easy_perform(c);
-    api->easy_cleanup(c);
-    return ergebnis == CURLE_OK;
-}
+class Regeln final : public DownloadEmpfang {
+public:
+    Regeln(const DownloadGrenzen& g, DownloadArt art, Teildatei& datei, const DownloadWeiter& weiter)
+        : g_(g), art_(art), datei_(datei), weiter_(weiter),
+          hoechst_(art == DownloadArt::Archiv ? g.archivBytes : g.versionsdateiBytes) {}
+
+    bool kopf(long status, std::optional<std::uint64_t> laenge) override {
+        kopfDa_ = true;
+        status_ = status;
+        laenge_ = laenge;
+        return status >= 200 && status <= 299 && (!laenge || *laenge <= hoechst_);
+    }
+
+    bool daten(const char* p, std::size_t n) override {
+        if (n > hoechst_ - bytes_) return false;
+        if (!datei_.schreibe(p, n)) return false;
+        bytes_ += n;
+        imFenster_ += n;
+        if (art_ == DownloadArt::Archiv) {
+            if (anfang_.size() < 4) anfang_.append(p, std::min<std::size_t>(n, 4 - anfang_.size()));
+            schwanz_.append(p, n);
+            if (schwanz_.size() > 2 * ZipEndeMax) schwanz_.erase(0, schwanz_.size() - ZipEndeMax);
+        }
+        return true;
+    }
+
+    bool weiter() override {
+        const auto jetzt = Uhr::now();
+        if (art_ == DownloadArt::Versionsdatei && g_.versionsdateiSekunden > 0 &&
+            jetzt - beginn_ >= std::chrono::seconds(g_.versionsdateiSekunden))
+            return false;
+        // Too slow: less than the minimum rate over a whole stall window.
+        if (jetzt - fensterBeginn_ >= std::chrono::seconds(g_.langsamSekunden)) {
+            if (imFenster_ < static_cast<std::uint64_t>(g_.mindestBytesProSekunde) * g_.langsamSekunden) return false;
+            fensterBeginn_ = jetzt;
+            imFenster_ = 0;
+        }
+        if (weiter_ && !weiter_()) {
+            abgebrochen_ = true;
+            return false;
+        }
+        return true;
+    }
+
+    bool abgebrochen() const { return abgebrochen_; }
+
+    bool ganz() const {
+        if (!kopfDa_ || status_ < 200 || status_ > 299 || bytes_ == 0) return false;
+        if (laenge_ && *laenge_ != bytes_) return false;
+        if (art_ == DownloadArt::Archiv) return (anfang_ == ZipAnfang || anfang_ == ZipLeer) && endetWieZip(schwanz_);
+        return true;
+    }
+
+private:
+    const DownloadGrenzen& g_;
+    DownloadArt art_;
+    Teildatei& datei_;
+    const DownloadWeiter& weiter_;
+    std::uint64_t hoechst_;
+    Uhr::time_point beginn_ = Uhr::now();
+    Uhr::time_point fensterBeginn_ = beginn_;
+    std::uint64_t imFenster_ = 0;
+    std::uint64_t bytes_ = 0;
+    bool kopfDa_ = false;
+    long status_ = 0;
+    std::optional<std::uint64_t> laenge_;
+    std::string anfang_, schwanz_;
+    bool abgebrochen_ = false;
+};
 
 } // namespace
+
+bool istWebAdresse(std::string_view url) {
+    auto beginntMit = [url](std::string_view schema) {
+        if (url.size() < schema.size()) return false;
+        for (std::size_t i = 0; i < schema.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != schema[i]) return false;
+        return true;
+    };
+    return beginntMit("http://") || beginntMit("https://");
+}
 
 DownloadGrenzen downloadGrenzen() {
     return g_grenzen;
@@ -149,23 +306,22 @@ void setzeDownloadGrenzen(const DownloadGrenzen& grenzen) {
     g_grenzen = grenzen;
 }
 
-bool UrlLaden(const std::string& url, const std::string& zielPfad) {
+DownloadErgebnis UrlLaden(const std::string& url, const std::string& zielPfad, DownloadArt art,
+                          const DownloadWeiter& weiter) {
     try {
-        const std::filesystem::path ziel = alsPfad(zielPfad);
-        std::filesystem::path temp;
-        std::FILE* datei = temporaereDatei(ziel, temp);
-        if (datei == nullptr) return false;
-        bool ok = lade(url, datei);
-        ok = aufPlatte(datei) && ok;
-        ok = std::fclose(datei) == 0 && ok;
-        ok = ok && ersetze(temp, ziel);
-        if (!ok) {
-            std::error_code egal;
-            std::filesystem::remove(temp, egal);
-        }
-        return ok;
+        if (!istWebAdresse(url)) return DownloadErgebnis::Fehlgeschlagen;
+        const fs::path ziel = alsPfad(zielPfad);
+        entferneAlteTeile(ziel);
+        Teildatei datei(ziel);
+        if (!datei.offen()) return DownloadErgebnis::Fehlgeschlagen;
+        const DownloadGrenzen grenzen = g_grenzen;
+        Regeln regeln(grenzen, art, datei, weiter);
+        const bool uebertragen = uebertrage(url, grenzen.verbindenSekunden, regeln);
+        if (regeln.abgebrochen()) return DownloadErgebnis::Abgebrochen;
+        if (uebertragen && regeln.ganz() && datei.ersetzeZiel()) return DownloadErgebnis::Geladen;
+        return DownloadErgebnis::Fehlgeschlagen;
     } catch (...) {
-        return false;
+        return DownloadErgebnis::Fehlgeschlagen;
     }
 }
 

@@ -1,28 +1,61 @@
 #pragma once
-// Blocking download of a URL into a local file, over libcurl.
+// Download of a URL into a local file. The rules (limits, what counts as a
+// whole transfer, where the data waits until then) are the same on every
+// system and live in Download.cpp; only the transport differs (DownloadTransport.h).
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace quabit::platform {
 
-// Downloads the resource at url (http or https only; redirects followed only to
-// http or https, at most five; TLS certificates and host names verified) into
-// zielPfad (UTF-8). The data goes to a temporary file beside the target, which
-// replaces the target only when the whole resource has arrived: true then.
-// Any failure (refused scheme, no connection, HTTP error status, cut or stalled
-// transfer, unwritable folder) gives false, leaves no partial file behind and
-// leaves an existing target as it was.
-bool UrlLaden(const std::string& url, const std::string& zielPfad);
+// What is fetched; each kind has its own limits and checks.
+enum class DownloadArt {
+    Versionsdatei, // one line of text; the whole transfer has a time limit
+    Archiv,        // the program's zip archive; it must start and end like one
+};
 
-// Limits that keep a dead or stalling server from holding the window forever.
-// There is no limit on the whole transfer: a slow but moving download ends.
+enum class DownloadErgebnis {
+    Geladen,        // the whole resource is in the target file
+    Fehlgeschlagen, // target as it was
+    Abgebrochen,    // the caller's callback asked to stop; target as it was
+};
+
+// The archive is refused above this size; the README names it.
+inline constexpr std::uint64_t ArchivHoechstBytes = 256ull * 1024 * 1024;
+
+// Limits that keep a dead, stalling or endless server from holding the program.
 struct DownloadGrenzen {
     long verbindenSekunden = 15;      // connection set-up, TLS handshake included
     long mindestBytesProSekunde = 10; // below this ...
     long langsamSekunden = 30;        // ... for this long, the transfer is given up
+    long versionsdateiSekunden = 30;  // the version file as a whole (the archive has no such limit)
+    std::uint64_t versionsdateiBytes = 64 * 1024;
+    std::uint64_t archivBytes = ArchivHoechstBytes;
 };
 
 DownloadGrenzen downloadGrenzen();
 // Tests shorten the limits so a stall is over in a second.
 void setzeDownloadGrenzen(const DownloadGrenzen& grenzen);
+
+// True for http:// and https:// addresses (letter case ignored): the only ones fetched.
+bool istWebAdresse(std::string_view url);
+
+// Called while a transfer runs, at least every 100 ms also when nothing
+// arrives; false stops the transfer (DownloadErgebnis::Abgebrochen).
+using DownloadWeiter = std::function<bool()>;
+
+// Downloads the resource at url (http or https only; redirects followed only to
+// http or https, at most five; TLS certificates and host names verified) into
+// zielPfad (UTF-8). Geladen only for a whole transfer: status 2xx, a non-empty
+// body within the limit of its kind, as long as announced where a length was
+// announced, and for an archive a zip signature at the start and the zip end
+// record at the end. Only then does the data replace the target. Otherwise the
+// target stays as it was and no partial file is left behind: the data waits in
+// an unnamed file where the file system has them, else in "<name>.<8 hex
+// digits>.part" beside the target, and every download removes such files of
+// an earlier, killed run.
+DownloadErgebnis UrlLaden(const std::string& url, const std::string& zielPfad, DownloadArt art,
+                          const DownloadWeiter& weiter = {});
 
 } // namespace quabit::platform

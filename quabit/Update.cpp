@@ -11,16 +11,19 @@
 #include "settings/Einstellungen.h"
 #include "settings/IniDatei.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
-#include <cctype>
-
+// No server unless the build names one: a guessed host would get every check.
 #ifndef QUABIT_UPDATE_BASIS
-#define QUABIT_UPDATE_BASIS "https://www.example.com"
+#define QUABIT_UPDATE_BASIS ""
 #endif
 
 namespace quabit {
@@ -49,10 +52,104 @@ std::string leseErsteZeile(const std::string& pfad) {
     return zeile;
 }
 
-void warnungNeben(UpdateFenster& f, UpdateKnopf k) {
-    gui::Dialoge::zeige(f.eltern(), gui::Dialoge::Art::Warnung, KeinNetzKnopf,
+void warnungNeben(UpdateFenster& f, UpdateKnopf k, const QString& text = KeinNetzKnopf) {
+    gui::Dialoge::zeige(f.eltern(), gui::Dialoge::Art::Warnung, text,
                         boxNebenKnopf(f.fensterEcke(), f.panelObenHoehe(), f.knopf(k)));
 }
+
+void bestaetigungUntenLinks(UpdateFenster& f, const QString& text) {
+    gui::Dialoge::zeige(f.eltern(), gui::Dialoge::Art::Bestaetigung, text, boxUntenLinks(f.hauptfenster()));
+}
+
+QString keineAdresse() {
+    return gui::ausUtf8(KeineUpdateAdresse);
+}
+
+platform::DownloadErgebnis lade(UpdateFenster& f, const std::string& url, const std::string& ziel,
+                                platform::DownloadArt art) {
+    const UpdateDienste& d = updateDienste();
+    return f.uebertrage([&](const platform::DownloadWeiter& weiter) { return d.urlLaden(url, ziel, art, weiter); });
+}
+
+// While a transfer runs: the windows paint and their timers tick, but user
+// input is dropped, as a blocking download would have kept it away. A close
+// of the main window is held back, stops the transfer and is done after it.
+class Uebertragung final : public QObject {
+public:
+    explicit Uebertragung(QWidget* hauptfenster) : haupt_(hauptfenster) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        qApp->installEventFilter(this);
+        uhr_.start();
+    }
+    ~Uebertragung() override {
+        qApp->removeEventFilter(this);
+        QApplication::restoreOverrideCursor();
+        // Queued: the button's handler ends first, then the window closes as always.
+        if (schliessen_ && haupt_) QMetaObject::invokeMethod(haupt_, &QWidget::close, Qt::QueuedConnection);
+    }
+    Uebertragung(const Uebertragung&) = delete;
+    Uebertragung& operator=(const Uebertragung&) = delete;
+
+    bool weiter() {
+        // Often enough to paint smoothly, seldom enough not to slow a fast transfer.
+        if (uhr_.elapsed() >= 20) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            uhr_.restart();
+        }
+        return !schliessen_;
+    }
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Close:
+            if (!ziel->isWidgetType() || inBoxVonJetzt(ziel)) return false;
+            if (ziel == haupt_) schliessen_ = true;
+            e->ignore();
+            return true;
+        case QEvent::ShortcutOverride:
+            if (inBoxVonJetzt(ziel)) return false;
+            e->accept(); // no shortcut either
+            return true;
+        case QEvent::Shortcut:
+            return !inBoxVonJetzt(ziel);
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            // The window-system window passes them on to the widgets; they are stopped there.
+            return ziel->isWidgetType() && !inBoxVonJetzt(ziel);
+        default:
+            return false;
+        }
+    }
+
+private:
+    // A box opened during the transfer (an error report of an activation, say) must be answerable.
+    static bool inBoxVonJetzt(QObject* ziel) {
+        QWidget* const box = QApplication::activeModalWidget();
+        return box != nullptr && ziel->isWidgetType() && static_cast<QWidget*>(ziel)->window() == box;
+    }
+
+    QPointer<QWidget> haupt_;
+    QElapsedTimer uhr_;
+    bool schliessen_ = false;
+};
 
 } // namespace
 
@@ -71,13 +168,7 @@ std::string UpdateBasis() {
 }
 
 bool istWebAdresse(std::string_view url) {
-    auto beginntMit = [url](std::string_view schema) {
-        if (url.size() < schema.size()) return false;
-        for (std::size_t i = 0; i < schema.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != schema[i]) return false;
-        return true;
-    };
-    return beginntMit("http://") || beginntMit("https://");
+    return platform::istWebAdresse(url);
 }
 
 Pruefergebnis vergleicheVersion(std::int32_t veroeffentlicht) {
@@ -139,10 +230,17 @@ QRect UpdateFensterQt::hauptfenster() const {
     return w_.hauptfenster->frameGeometry();
 }
 
+platform::DownloadErgebnis
+UpdateFensterQt::uebertrage(const std::function<platform::DownloadErgebnis(const platform::DownloadWeiter&)>& laden) {
+    Uebertragung u(w_.hauptfenster);
+    return laden([&u] { return u.weiter(); });
+}
+
 UpdateDienste UpdateDienste::System() {
     return {
         [] { return platform::NetzwerkAktiv(); },
-        [](const std::string& url, const std::string& ziel) { return platform::UrlLaden(url, ziel); },
+        [](const std::string& url, const std::string& ziel, platform::DownloadArt art,
+           const platform::DownloadWeiter& weiter) { return platform::UrlLaden(url, ziel, art, weiter); },
         [] { return platform::programmOrdner(); },
         [] { return UpdateBasis(); },
         [](const QUrl& url) { QDesktopServices::openUrl(url); },
@@ -156,9 +254,19 @@ UpdateDienste& updateDienste() {
 
 void VersionPruefen(UpdateFenster& f) {
     const UpdateDienste& d = updateDienste();
+    const std::string basis = d.basis();
+    if (basis.empty()) {
+        warnungNeben(f, UpdateKnopf::Vpruefen, keineAdresse());
+        return;
+    }
     if (!d.netzwerkAktiv()) return;
     const std::string kopie = d.programmOrdner() + std::string(NameVersionKopie);
-    if (!d.urlLaden(d.basis() + std::string(PfadVersionsdatei), kopie)) {
+    switch (lade(f, basis + std::string(PfadVersionsdatei), kopie, platform::DownloadArt::Versionsdatei)) {
+    case platform::DownloadErgebnis::Geladen:
+        break;
+    case platform::DownloadErgebnis::Abgebrochen:
+        return;
+    case platform::DownloadErgebnis::Fehlgeschlagen:
         warnungNeben(f, UpdateKnopf::Vpruefen);
         return;
     }
@@ -171,8 +279,13 @@ void VersionPruefen(UpdateFenster& f) {
 
 void HomepageOeffnen(UpdateFenster& f) {
     const UpdateDienste& d = updateDienste();
+    const std::string basis = d.basis();
+    if (basis.empty()) {
+        warnungNeben(f, UpdateKnopf::HP, keineAdresse());
+        return;
+    }
     if (d.netzwerkAktiv()) {
-        const std::string url = d.basis() + std::string(PfadHomepage);
+        const std::string url = basis + std::string(PfadHomepage);
         // The shell would open any scheme; a changed base must not point it at a local program.
         if (istWebAdresse(url)) {
             d.oeffneUrl(QUrl(gui::ausUtf8(url)));
@@ -184,18 +297,32 @@ void HomepageOeffnen(UpdateFenster& f) {
 
 void VersionSpeichern(UpdateFenster& f) {
     const UpdateDienste& d = updateDienste();
+    // Asked before the save dialog: choosing a file for nothing would only annoy.
+    const std::string basis = d.basis();
+    if (basis.empty()) {
+        bestaetigungUntenLinks(f, keineAdresse());
+        return;
+    }
     const QString datei = gui::Dialoge::speichereDatei(f.eltern(), QString(), gui::ausUtf8(SaveDialogStart),
                                                        gui::ausUtf8(SaveDialogFilter), gui::ausUtf8(SaveDialogEndung));
     if (datei.isEmpty()) {
         f.setzeInfotext(QStringLiteral("Laden der neuen Version abgebrochen"), std::nullopt);
         return;
     }
-    if (d.netzwerkAktiv() && d.urlLaden(d.basis() + std::string(PfadArchiv), datei.toStdString())) {
-        f.setzeInfotext(QStringLiteral(" Datei \"") + datei + QStringLiteral("\" wurde gespeichert "), std::nullopt);
-        f.setzeVsave(false);
-        return;
+    if (d.netzwerkAktiv()) {
+        switch (lade(f, basis + std::string(PfadArchiv), datei.toStdString(), platform::DownloadArt::Archiv)) {
+        case platform::DownloadErgebnis::Geladen:
+            f.setzeInfotext(QStringLiteral(" Datei \"") + datei + QStringLiteral("\" wurde gespeichert "),
+                            std::nullopt);
+            f.setzeVsave(false);
+            return;
+        case platform::DownloadErgebnis::Abgebrochen:
+            return;
+        case platform::DownloadErgebnis::Fehlgeschlagen:
+            break;
+        }
     }
-    gui::Dialoge::zeige(f.eltern(), gui::Dialoge::Art::Bestaetigung, KeinNetzHaupt, boxUntenLinks(f.hauptfenster()));
+    bestaetigungUntenLinks(f, KeinNetzHaupt);
 }
 
 } // namespace quabit

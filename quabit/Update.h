@@ -4,14 +4,18 @@
 // so that it runs and is tested without the window.
 //
 // Data flow:
-//   Button_VprüfenClick -> VersionPruefen -> NetzwerkAktiv -> UrlLaden(version file -> "Version.txt")
+//   Button_VprüfenClick -> VersionPruefen -> UpdateBasis -> NetzwerkAktiv
+//       -> UpdateFenster::uebertrage(UrlLaden(version file -> "Version.txt"))
 //       -> first line -> delete the copy -> leseGanzzahl -> vergleicheVersion
 //       -> LabelE_Infotext (text, colour), Button_Vsave.
-//   Button_VsaveClick -> VersionSpeichern -> gui::Dialoge::speichereDatei -> NetzwerkAktiv
-//       -> UrlLaden(archive -> chosen file) -> LabelE_Infotext, Button_Vsave.
-//   Button_HPClick -> HomepageOeffnen -> NetzwerkAktiv -> open the download page.
-//   Failures -> gui::Dialoge::zeige, placed by boxNebenKnopf / boxUntenLinks.
+//   Button_VsaveClick -> VersionSpeichern -> UpdateBasis -> gui::Dialoge::speichereDatei -> NetzwerkAktiv
+//       -> UpdateFenster::uebertrage(UrlLaden(archive -> chosen file)) -> LabelE_Infotext, Button_Vsave.
+//   Button_HPClick -> HomepageOeffnen -> UpdateBasis -> NetzwerkAktiv -> open the download page.
+//   No address, failures -> gui::Dialoge::zeige, placed by boxNebenKnopf / boxUntenLinks.
+//   A transfer stopped by closing the main window shows nothing; the window closes after it.
 //   A first line that is not an integer throws QuabitFehler to the general error report.
+#include "platform/Download.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -40,10 +44,15 @@ inline constexpr std::string_view SaveDialogStart = "d:/Quabit"; // folder d:\, 
 inline constexpr std::string_view SaveDialogFilter = "ZIP-Dateien|*.zip|alle Dateien|*.*";
 inline constexpr std::string_view SaveDialogEndung = "zip";
 
-// Scheme and host of the publisher's web server as built in.
+// What the three buttons say when no server is set.
+inline constexpr std::string_view KeineUpdateAdresse =
+    "Keine Update-Adresse eingestellt.\rBitte Update_URL im Abschnitt [Quabit] der Quabit.ini eintragen.";
+
+// Scheme and host of the publisher's web server as built in (QUABIT_UPDATE_BASIS);
+// empty unless the build names one.
 std::string_view UpdateBasisStandard();
 // Update_URL in section Quabit of the settings file when it is there and not
-// empty, else the built-in address; without a trailing '/'.
+// empty, else the built-in address; without a trailing '/'. Empty: no server.
 std::string UpdateBasis();
 // True for http:// and https:// addresses (letter case ignored).
 bool istWebAdresse(std::string_view url);
@@ -79,6 +88,11 @@ public:
     virtual int panelObenHoehe() const = 0;       // PanelE_oben
     virtual QRect knopf(UpdateKnopf k) const = 0; // place of the button in the left column
     virtual QRect hauptfenster() const = 0;       // main window's outer frame on the screen
+    // Runs a transfer, handing it the callback it calls while it waits. Meanwhile
+    // the windows stay painted with a busy cursor and take no input; closing
+    // the main window stops the transfer (Abgebrochen) and closes it afterwards.
+    virtual platform::DownloadErgebnis
+    uebertrage(const std::function<platform::DownloadErgebnis(const platform::DownloadWeiter&)>& laden) = 0;
 };
 
 // The settings window's controls, for UpdateFensterQt.
@@ -103,6 +117,8 @@ public:
     int panelObenHoehe() const override;
     QRect knopf(UpdateKnopf k) const override;
     QRect hauptfenster() const override;
+    platform::DownloadErgebnis
+    uebertrage(const std::function<platform::DownloadErgebnis(const platform::DownloadWeiter&)>& laden) override;
 
 private:
     UpdateWidgets w_;
@@ -111,7 +127,9 @@ private:
 // The system services the check uses; tests replace single members.
 struct UpdateDienste {
     std::function<bool()> netzwerkAktiv;
-    std::function<bool(const std::string& url, const std::string& zielUtf8)> urlLaden;
+    std::function<platform::DownloadErgebnis(const std::string& url, const std::string& zielUtf8,
+                                             platform::DownloadArt art, const platform::DownloadWeiter& weiter)>
+        urlLaden;
     std::function<std::string()> programmOrdner; // with a trailing separator
     std::function<std::string()> basis;
     std::function<void(const QUrl&)> oeffneUrl; // the shell's "open"; its result is not examined
@@ -121,6 +139,7 @@ UpdateDienste& updateDienste();
 
 // "prüfe neue Version". Throws QuabitFehler when the published first line is
 // not an integer (the copy is gone by then) or the copy cannot be read.
+// Without a server address the three buttons say so in their box and send nothing.
 void VersionPruefen(UpdateFenster& f);
 // "Homepage".
 void HomepageOeffnen(UpdateFenster& f);

@@ -1,7 +1,11 @@
 # The update check (buttons "prüfe neue Version", "Version speichern", "Homepage").
 # Included by quabit/CMakeLists.txt after quabit_fenster; links itself into it.
-set(QUABIT_UPDATE_BASIS "https://www.example.com" CACHE STRING
-  "Scheme and host of the publisher's web server; Update_URL in Quabit.ini replaces it")
+set(QUABIT_UPDATE_BASIS "" CACHE STRING
+  "Scheme and host of the publisher's web server (empty: none; Update_URL in Quabit.ini replaces it)")
+# Older build folders hold a placeholder host that is nobody's update server.
+if(QUABIT_UPDATE_BASIS STREQUAL "https://www.example.com")
+  set_property(CACHE QUABIT_UPDATE_BASIS PROPERTY VALUE "")
+endif()
 
 if(NOT TARGET quabit_update)
   add_library(quabit_update STATIC ${CMAKE_CURRENT_LIST_DIR}/Update.cpp ${CMAKE_CURRENT_LIST_DIR}/Update.h)

@@ -30,10 +30,13 @@ private Q_SLOTS:
         d.programmOrdner = [this] { return l_->ordner().toStdString(); };
         d.basis = [] { return std::string("https://quabit.example"); };
         d.oeffneUrl = [this](const QUrl& u) { geoeffnet_ = u; };
-        d.urlLaden = [this](const std::string& url, const std::string& ziel) {
+        d.urlLaden = [this](const std::string& url, const std::string& ziel, platform::DownloadArt,
+                            const platform::DownloadWeiter&) {
             letzteUrl_ = url;
             QFile f(QString::fromStdString(ziel));
-            return f.open(QIODevice::WriteOnly) && f.write(veroeffentlicht_.toLatin1()) >= 0;
+            return f.open(QIODevice::WriteOnly) && f.write(veroeffentlicht_.toLatin1()) >= 0
+                       ? platform::DownloadErgebnis::Geladen
+                       : platform::DownloadErgebnis::Fehlgeschlagen;
         };
         klick(w<QPushButton>(QStringLiteral("Button_Einst")));
         QVERIFY(QTest::qWaitForWindowActive(&l_->einst()));

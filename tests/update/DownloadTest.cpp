@@ -5,16 +5,45 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace quabit {
 namespace {
 
+using platform::DownloadArt;
+using platform::DownloadErgebnis;
 using test::inhaltsliste;
 using test::leseDatei;
 using test::schreibeDatei;
+using Uhr = std::chrono::steady_clock;
 
 const std::filesystem::path Fixture = std::filesystem::path(QUABIT_UPDATE_DATEN) / "Quabit.zip";
+const std::string Versionsdatei = "4010045\r\nV04.01.00.45\r\n";
+// An archive without entries: nothing but its end record.
+const std::string LeeresArchiv = std::string("PK\x05\x06", 4) + std::string(18, '\0');
+
+// The fixture with a comment in its end record (the last two bytes give its length).
+std::string mitKommentar() {
+    std::string zip = leseDatei(Fixture);
+    const std::string kommentar = "Quabit 04.01.00.45 PK\x05\x06 im Kommentar";
+    zip[zip.size() - 2] = static_cast<char>(kommentar.size());
+    return zip + kommentar;
+}
+
+// Short limits: a stall or the version file's time is up after a second; the
+// endless body hits its cap after a few packets.
+const platform::DownloadGrenzen TestGrenzen{.verbindenSekunden = 5,
+                                            .mindestBytesProSekunde = 1,
+                                            .langsamSekunden = 1,
+                                            .versionsdateiSekunden = 1,
+                                            .versionsdateiBytes = 1000,
+                                            .archivBytes = 100000};
 
 class Download : public ::testing::Test {
 protected:
@@ -22,9 +51,11 @@ protected:
         test::ohneProxy();
         www_ = std::make_unique<test::TempOrdner>();
         std::filesystem::copy_file(Fixture, www_->pfad() / "Quabit.zip");
+        schreibeDatei(www_->pfad() / "Leer.zip", LeeresArchiv);
+        schreibeDatei(www_->pfad() / "Kommentar.zip", mitKommentar());
+        schreibeDatei(www_->pfad() / "QuabVersion.txt", Versionsdatei);
         server_ = std::make_unique<test::Testserver>(www_->pfad());
-        // A stall is given up after one second.
-        platform::setzeDownloadGrenzen({5, 1, 1});
+        platform::setzeDownloadGrenzen(TestGrenzen);
     }
     static void TearDownTestSuite() {
         server_.reset();
@@ -43,8 +74,8 @@ struct Fall {
     const char* name;
     Basis basis;
     const char* pfad;
-    bool erfolg;
-    bool leer = false; // a whole but empty resource
+    const char* quelle; // the file on the server that arrives; nullptr: the download fails
+    DownloadArt art = DownloadArt::Archiv;
 };
 
 void PrintTo(const Fall& f, std::ostream* os) {
@@ -69,59 +100,174 @@ protected:
         }
         return {};
     }
-    std::string erwartet() const { return GetParam().leer ? std::string() : leseDatei(Fixture); }
+    bool erfolg() const { return GetParam().quelle != nullptr; }
+    std::string erwartet() const { return leseDatei(www_->pfad() / GetParam().quelle); }
+    std::string name() const { return GetParam().art == DownloadArt::Archiv ? "Quabit.zip" : "Version.txt"; }
+    // Every case ends on its own, the endless and trickling ones included.
+    DownloadErgebnis lade(const std::filesystem::path& ziel) const {
+        const auto beginn = Uhr::now();
+        const DownloadErgebnis e = platform::UrlLaden(url(), ziel.string(), GetParam().art);
+        EXPECT_LT(Uhr::now() - beginn, std::chrono::seconds(20));
+        return e;
+    }
 };
 
 TEST_P(DownloadFaelle, NeueDatei) {
-    const auto ziel = ziel_.pfad() / "Quabit.zip";
-    const bool ok = platform::UrlLaden(url(), ziel.string());
-    ASSERT_EQ(ok, GetParam().erfolg) << url();
-    if (ok) {
+    const auto ziel = ziel_.pfad() / name();
+    const DownloadErgebnis e = lade(ziel);
+    ASSERT_EQ(e, erfolg() ? DownloadErgebnis::Geladen : DownloadErgebnis::Fehlgeschlagen) << url();
+    if (erfolg()) {
         EXPECT_EQ(leseDatei(ziel), erwartet());
-        EXPECT_EQ(inhaltsliste(ziel_.pfad()), "Quabit.zip");
+        EXPECT_EQ(inhaltsliste(ziel_.pfad()), name());
     } else {
         EXPECT_EQ(inhaltsliste(ziel_.pfad()), "") << "a failed download leaves nothing behind";
     }
 }
 
 TEST_P(DownloadFaelle, VorhandeneDatei) {
-    const auto ziel = ziel_.pfad() / "Quabit.zip";
+    const auto ziel = ziel_.pfad() / name();
     schreibeDatei(ziel, "die alte, gute Datei");
-    const bool ok = platform::UrlLaden(url(), ziel.string());
-    ASSERT_EQ(ok, GetParam().erfolg) << url();
-    EXPECT_EQ(leseDatei(ziel), ok ? erwartet() : "die alte, gute Datei");
-    EXPECT_EQ(inhaltsliste(ziel_.pfad()), "Quabit.zip");
+    const DownloadErgebnis e = lade(ziel);
+    ASSERT_EQ(e, erfolg() ? DownloadErgebnis::Geladen : DownloadErgebnis::Fehlgeschlagen) << url();
+    EXPECT_EQ(leseDatei(ziel), erfolg() ? erwartet() : "die alte, gute Datei");
+    EXPECT_EQ(inhaltsliste(ziel_.pfad()), name());
 }
 
+constexpr auto Version = DownloadArt::Versionsdatei;
+
 const Fall Faelle[] = {
-    {"ganze_Datei", Basis::Http, "/Quabit.zip", true},
-    {"leere_Datei", Basis::Http, "/leer/Quabit.zip", true, true},
-    {"Umleitung_innerhalb_http", Basis::Http, "/umleitung/Quabit.zip", true},
-    {"Status_404", Basis::Http, "/404/Quabit.zip", false},
-    {"fehlt_auf_dem_Server", Basis::Http, "/Tools/Quabit.zip", false},
-    {"abgeschnitten", Basis::Http, "/kaputt/Quabit.zip", false},
-    {"Stau", Basis::Http, "/stau/Quabit.zip", false},
-    {"Server_aus", Basis::Tot, "/Quabit.zip", false},
-    {"Zertifikat_nicht_vertraut", Basis::Https, "/Quabit.zip", false},
-    {"Umleitung_zu_file", Basis::Http, "/zudatei/Quabit.zip", false},
-    {"Schema_file", Basis::Datei, "/Quabit.zip", false},
-    {"Schema_ftp", Basis::Ftp, "/Quabit.zip", false},
+    {"ganze_Datei", Basis::Http, "/Quabit.zip", "Quabit.zip"},
+    {"leeres_Archiv", Basis::Http, "/Leer.zip", "Leer.zip"},
+    {"Archiv_mit_Kommentar", Basis::Http, "/Kommentar.zip", "Kommentar.zip"},
+    {"Umleitung_innerhalb_http", Basis::Http, "/umleitung/Quabit.zip", "Quabit.zip"},
+    {"Archiv_langsam_ohne_Gesamtgrenze", Basis::Http, "/langsam/Quabit.zip", "Quabit.zip"},
+    {"leere_Antwort", Basis::Http, "/leer/Quabit.zip", nullptr},
+    {"Status_404", Basis::Http, "/404/Quabit.zip", nullptr},
+    {"fehlt_auf_dem_Server", Basis::Http, "/Tools/Quabit.zip", nullptr},
+    {"kuerzer_als_angekuendigt", Basis::Http, "/kaputt/Quabit.zip", nullptr},
+    {"abgeschnitten_ohne_Laenge", Basis::Http, "/halb/Quabit.zip", nullptr},
+    {"endlos", Basis::Http, "/endlos/Quabit.zip", nullptr},
+    {"HTML_statt_Archiv", Basis::Http, "/html/Quabit.zip", nullptr},
+    {"Text_statt_Archiv", Basis::Http, "/QuabVersion.txt", nullptr},
+    {"Status_302_ohne_Ziel", Basis::Http, "/ohneziel/Quabit.zip", nullptr},
+    {"Stau", Basis::Http, "/stau/Quabit.zip", nullptr},
+    {"Server_aus", Basis::Tot, "/Quabit.zip", nullptr},
+    {"Zertifikat_nicht_vertraut", Basis::Https, "/Quabit.zip", nullptr},
+    {"Umleitung_zu_file", Basis::Http, "/zudatei/Quabit.zip", nullptr},
+    {"Schema_file", Basis::Datei, "/Quabit.zip", nullptr},
+    {"Schema_ftp", Basis::Ftp, "/Quabit.zip", nullptr},
+    {"Versionsdatei", Basis::Http, "/QuabVersion.txt", "QuabVersion.txt", Version},
+    {"Versionsdatei_leer", Basis::Http, "/leer/QuabVersion.txt", nullptr, Version},
+    {"Versionsdatei_kuerzer_als_angekuendigt", Basis::Http, "/kaputt/QuabVersion.txt", nullptr, Version},
+    {"Versionsdatei_endlos", Basis::Http, "/endlos/QuabVersion.txt", nullptr, Version},
+    {"Versionsdatei_tropft_Gesamtzeit", Basis::Http, "/tropf/QuabVersion.txt", nullptr, Version},
+    {"Versionsdatei_langsam_Gesamtzeit", Basis::Http, "/langsam/Quabit.zip", nullptr, Version},
+    {"Versionsdatei_Stau", Basis::Http, "/stau/QuabVersion.txt", nullptr, Version},
 };
 INSTANTIATE_TEST_SUITE_P(, DownloadFaelle, ::testing::ValuesIn(Faelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Download, ZielordnerFehlt) {
     const auto ziel = ziel_.pfad() / "gibt_es_nicht" / "Quabit.zip";
-    EXPECT_FALSE(platform::UrlLaden(server_->http() + "/Quabit.zip", ziel.string()));
+    EXPECT_EQ(platform::UrlLaden(server_->http() + "/Quabit.zip", ziel.string(), DownloadArt::Archiv),
+              DownloadErgebnis::Fehlgeschlagen);
     EXPECT_EQ(inhaltsliste(ziel_.pfad()), "");
 }
 
 TEST_F(Download, ZielIstEinOrdner) {
     // The rename fails; the temporary file must not stay behind.
     std::filesystem::create_directory(ziel_.pfad() / "Quabit.zip");
-    EXPECT_FALSE(platform::UrlLaden(server_->http() + "/Quabit.zip", (ziel_.pfad() / "Quabit.zip").string()));
+    EXPECT_EQ(platform::UrlLaden(server_->http() + "/Quabit.zip", (ziel_.pfad() / "Quabit.zip").string(),
+                                 DownloadArt::Archiv),
+              DownloadErgebnis::Fehlgeschlagen);
     EXPECT_EQ(inhaltsliste(ziel_.pfad()), "Quabit.zip");
     EXPECT_TRUE(std::filesystem::is_directory(ziel_.pfad() / "Quabit.zip"));
+}
+
+// The caller gets control again and again while nothing arrives (the window
+// paints meanwhile), and its "stop" ends the transfer at once.
+TEST_F(Download, AbbruchWaehrendNichtsKommt) {
+    const auto ziel = ziel_.pfad() / "Quabit.zip";
+    schreibeDatei(ziel, "die alte, gute Datei");
+    int aufrufe = 0;
+    const auto beginn = Uhr::now();
+    const auto weiter = [&] {
+        ++aufrufe;
+        return Uhr::now() - beginn < std::chrono::milliseconds(400);
+    };
+    // The stall limit would end it after a second; the stop comes first.
+    EXPECT_EQ(platform::UrlLaden(server_->http() + "/stau/Quabit.zip", ziel.string(), DownloadArt::Archiv, weiter),
+              DownloadErgebnis::Abgebrochen);
+    EXPECT_GE(aufrufe, 3);
+    EXPECT_LT(Uhr::now() - beginn, std::chrono::seconds(10));
+    EXPECT_EQ(leseDatei(ziel), "die alte, gute Datei");
+    EXPECT_EQ(inhaltsliste(ziel_.pfad()), "Quabit.zip");
+}
+
+TEST_F(Download, AbbruchWaehrendDatenKommen) {
+    const auto ziel = ziel_.pfad() / "Quabit.zip";
+    const auto beginn = Uhr::now();
+    const auto weiter = [&] { return Uhr::now() - beginn < std::chrono::milliseconds(600); };
+    EXPECT_EQ(platform::UrlLaden(server_->http() + "/tropf/Quabit.zip", ziel.string(), DownloadArt::Archiv, weiter),
+              DownloadErgebnis::Abgebrochen);
+    EXPECT_EQ(inhaltsliste(ziel_.pfad()), "");
+}
+
+bool ordnerKenntUnbenannteDateien(const std::filesystem::path& ordner) {
+    const int fd = ::open(ordner.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+// A run killed in the middle of a transfer leaves nothing where the file
+// system has unnamed files; a ".part" file of ours that a killed run left
+// elsewhere is removed by the next download into that folder, foreign files stay.
+TEST_F(Download, GekillterLaufHinterlaesstNichts) {
+    const auto ziel = ziel_.pfad() / "Quabit.zip";
+    schreibeDatei(ziel, "die alte, gute Datei");
+    int rohr[2];
+    ASSERT_EQ(pipe(rohr), 0);
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        close(rohr[0]);
+        const auto beginn = Uhr::now();
+        bool gemeldet = false;
+        platform::UrlLaden(server_->http() + "/tropf/Quabit.zip", ziel.string(), DownloadArt::Archiv, [&] {
+            // Data has been arriving for a while: now the parent may kill.
+            if (!gemeldet && Uhr::now() - beginn > std::chrono::milliseconds(300))
+                gemeldet = write(rohr[1], "x", 1) == 1;
+            return true;
+        });
+        _exit(0);
+    }
+    close(rohr[1]);
+    char c;
+    ASSERT_EQ(read(rohr[0], &c, 1), 1);
+    close(rohr[0]);
+    kill(kind, SIGKILL);
+    waitpid(kind, nullptr, 0);
+    EXPECT_EQ(leseDatei(ziel), "die alte, gute Datei");
+    if (ordnerKenntUnbenannteDateien(ziel_.pfad())) {
+        EXPECT_EQ(inhaltsliste(ziel_.pfad()), "Quabit.zip");
+    }
+
+    // What a killed run on a file system without unnamed files leaves, and names of others.
+    for (const char* name : {"Quabit.zip.0badcafe.part", "Quabit.zip.12345678.part", "Quabit.zip.part",
+                             "Quabit.zip.0BADCAFE.part", "Quabit.zip.0badcaf.part", "Quabit.zip.0badcafe.partx",
+                             "Anderes.zip.0badcafe.part", "Quabit.zip.0badcafe.zip"})
+        schreibeDatei(ziel_.pfad() / name, "Rest");
+    std::filesystem::create_directory(ziel_.pfad() / "Quabit.zip.abcdef01.part");
+    schreibeDatei(ziel_.pfad() / "Version.txt.0badcafe.part", "Rest des anderen Ziels");
+
+    ASSERT_EQ(platform::UrlLaden(server_->http() + "/Quabit.zip", ziel.string(), DownloadArt::Archiv),
+              DownloadErgebnis::Geladen);
+    EXPECT_EQ(leseDatei(ziel), leseDatei(Fixture));
+    EXPECT_EQ(inhaltsliste(ziel_.pfad()),
+              "Anderes.zip.0badcafe.part Quabit.zip Quabit.zip.0BADCAFE.part Quabit.zip.0badcaf.part "
+              "Quabit.zip.0badcafe.partx Quabit.zip.0badcafe.zip Quabit.zip.abcdef01.part Quabit.zip.part "
+              "Version.txt.0badcafe.part");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,8 @@ Testserver::Testserver(const std::filesystem::path& ordner) {
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork");
     if (pid_ == 0) {
+        // A test killed by its time limit takes the server with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(rohr[1], 1);
         close(rohr[0]);
         close(rohr[1]);

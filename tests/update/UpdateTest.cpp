@@ -55,6 +55,15 @@ public:
         return {};
     }
     QRect hauptfenster() const override { return {300, 200, 836, 379}; }
+
+    int uebertragungen = 0;
+    std::optional<int> abbrechenNach; // the waiting transfer is told to stop at this call
+    platform::DownloadErgebnis
+    uebertrage(const std::function<platform::DownloadErgebnis(const platform::DownloadWeiter&)>& laden) override {
+        ++uebertragungen;
+        int aufrufe = 0;
+        return laden([&] { return !abbrechenNach || ++aufrufe < *abbrechenNach; });
+    }
 };
 
 const QPoint NebenVpruefen{100 + 14 + 120, 60 + 41 + 198};
@@ -62,6 +71,16 @@ const QPoint NebenHP{100 + 14 + 120, 60 + 41 + 286};
 const QPoint UntenLinks{300 + 22, 200 + 379 - 222};
 const QString KeinNetzKnopf = QStringLiteral("    -- keine Netzwerksverbindung aktiv --    ");
 const QString KeinNetzHaupt = QStringLiteral("keine Netzwerksverbindung aktiv ");
+const QString KeineAdresse = QStringLiteral(
+    "Keine Update-Adresse eingestellt.\rBitte Update_URL im Abschnitt [Quabit] der Quabit.ini eintragen.");
+
+// Short limits: a stall or the version file's time is up after a second.
+const platform::DownloadGrenzen TestGrenzen{.verbindenSekunden = 5,
+                                            .mindestBytesProSekunde = 1,
+                                            .langsamSekunden = 1,
+                                            .versionsdateiSekunden = 1,
+                                            .versionsdateiBytes = 1000,
+                                            .archivBytes = 100000};
 
 std::string s(const QString& q) {
     return q.toStdString();
@@ -76,7 +95,7 @@ protected:
         std::filesystem::create_directories(www_->pfad() / "Tools" / "Dateien");
         std::filesystem::copy_file(Archiv, www_->pfad() / "Tools" / "Dateien" / "Quabit.zip");
         server_ = std::make_unique<test::Testserver>(www_->pfad());
-        platform::setzeDownloadGrenzen({5, 1, 1});
+        platform::setzeDownloadGrenzen(TestGrenzen);
         Dialoge::setzeTestmodus(true);
     }
     static void TearDownTestSuite() {
@@ -210,7 +229,6 @@ TEST_P(KeineZahlFaelle, FehlerFuerDieFehlermeldungKopieGeloescht) {
 }
 
 const KeineZahl KeineZahlFaelle_[] = {
-    {"leere_Datei", "", "'' ist kein g\u00fcltiger Integerwert"},
     {"leere_erste_Zeile", "\r\n4010045\r\n", "'' ist kein g\u00fcltiger Integerwert"},
     {"Text", "neue Version\r\n", "'neue Version' ist kein g\u00fcltiger Integerwert"},
     {"Blank_danach", "4010045 \r\n", "'4010045 ' ist kein g\u00fcltiger Integerwert"},
@@ -222,7 +240,21 @@ INSTANTIATE_TEST_SUITE_P(, KeineZahlFaelle, ::testing::ValuesIn(KeineZahlFaelle_
 
 // --- prüfe neue Version: the version file does not arrive ---
 
-enum class Basis { Http404, Aus, Https, Datei, Ftp, UmleitungZuDatei };
+enum class Basis {
+    Http404,
+    Aus,
+    Https,
+    Datei,
+    Ftp,
+    UmleitungZuDatei,
+    Leer,
+    Endlos,
+    KuerzerAlsAngekuendigt,
+    Stau,
+    AbgeschnittenOhneLaenge,
+    Html,
+    OhneZiel
+};
 
 struct Ausfall {
     const char* name;
@@ -249,10 +281,27 @@ protected:
             return "ftp://127.0.0.1:" + server_->http().substr(17);
         case Basis::UmleitungZuDatei:
             return server_->http() + "/zudatei";
+        case Basis::Leer:
+            return server_->http() + "/leer";
+        case Basis::Endlos:
+            return server_->http() + "/endlos";
+        case Basis::KuerzerAlsAngekuendigt:
+            return server_->http() + "/kaputt";
+        case Basis::Stau:
+            return server_->http() + "/stau";
+        case Basis::AbgeschnittenOhneLaenge:
+            return server_->http() + "/halb";
+        case Basis::Html:
+            return server_->http() + "/html";
+        case Basis::OhneZiel:
+            return server_->http() + "/ohneziel";
         }
         return {};
     }
 };
+
+// The archive's failures for "Version speichern" alone (a version file has no signature to check).
+class ArchivAusfallFaelle : public AusfallFaelle {};
 
 TEST_P(AusfallFaelle, WarnungNebenPruefknopf) {
     // If the refused address were read after all, this would show "neue Version".
@@ -278,12 +327,131 @@ TEST_P(AusfallFaelle, ArchivNichtGeladenAlteDateiBleibt) {
     EXPECT_EQ(inhaltsliste(ablage_.pfad()), "Quabit.zip");
 }
 
+TEST_P(ArchivAusfallFaelle, AlteDateiBleibt) {
+    setzeBasis(basis());
+    const auto ziel = ablage_.pfad() / "Quabit.zip";
+    schreibeDatei(ziel, "die alte, gute Datei");
+    Dialoge::setzeNaechsteDatei(QString::fromStdString(ziel.string()));
+    f_.vsave = true;
+    VersionSpeichern(f_);
+    eineBox(Dialoge::Art::Bestaetigung, KeinNetzHaupt, UntenLinks);
+    EXPECT_EQ(s(f_.infotext), "InfoText");
+    EXPECT_TRUE(f_.vsave);
+    EXPECT_EQ(leseDatei(ziel), "die alte, gute Datei");
+    EXPECT_EQ(inhaltsliste(ablage_.pfad()), "Quabit.zip");
+}
+
 const Ausfall AusfallFaelle_[] = {
-    {"Status_404", Basis::Http404}, {"Server_aus", Basis::Aus}, {"Zertifikat_nicht_vertraut", Basis::Https},
-    {"Schema_file", Basis::Datei},  {"Schema_ftp", Basis::Ftp}, {"Umleitung_zu_file", Basis::UmleitungZuDatei},
+    {"Status_404", Basis::Http404},
+    {"Server_aus", Basis::Aus},
+    {"Zertifikat_nicht_vertraut", Basis::Https},
+    {"Schema_file", Basis::Datei},
+    {"Schema_ftp", Basis::Ftp},
+    {"Umleitung_zu_file", Basis::UmleitungZuDatei},
+    {"leere_Antwort", Basis::Leer},
+    {"endlos", Basis::Endlos},
+    {"kuerzer_als_angekuendigt", Basis::KuerzerAlsAngekuendigt},
+    {"Stau", Basis::Stau},
 };
 INSTANTIATE_TEST_SUITE_P(, AusfallFaelle, ::testing::ValuesIn(AusfallFaelle_),
                          [](const auto& info) { return std::string(info.param.name); });
+
+const Ausfall ArchivAusfallFaelle_[] = {
+    {"abgeschnitten_ohne_Laenge", Basis::AbgeschnittenOhneLaenge},
+    {"HTML_statt_Archiv", Basis::Html},
+    {"Status_302_ohne_Ziel", Basis::OhneZiel},
+};
+INSTANTIATE_TEST_SUITE_P(, ArchivAusfallFaelle, ::testing::ValuesIn(ArchivAusfallFaelle_),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Update, TropfendeVersionsdateiEndetMitDerGesamtzeit) {
+    setzeBasis(server_->http() + "/tropf");
+    VersionPruefen(f_);
+    eineBox(Dialoge::Art::Warnung, KeinNetzKnopf, NebenVpruefen);
+    fensterUnveraendert(false);
+    programmOrdnerSauber();
+}
+
+// --- closing the main window during a transfer stops it: no box, nothing changed ---
+
+TEST_F(Update, AbgebrochenePruefungZeigtNichts) {
+    setzeBasis(server_->http() + "/stau");
+    f_.abbrechenNach = 3;
+    f_.vsave = true;
+    VersionPruefen(f_);
+    EXPECT_EQ(f_.uebertragungen, 1);
+    fensterUnveraendert(true);
+    keineBox();
+    programmOrdnerSauber();
+}
+
+TEST_F(Update, AbgebrochenesSpeichernZeigtNichtsAlteDateiBleibt) {
+    setzeBasis(server_->http() + "/stau");
+    const auto ziel = ablage_.pfad() / "Quabit.zip";
+    schreibeDatei(ziel, "die alte, gute Datei");
+    Dialoge::setzeNaechsteDatei(QString::fromStdString(ziel.string()));
+    f_.abbrechenNach = 3;
+    f_.vsave = true;
+    VersionSpeichern(f_);
+    EXPECT_EQ(f_.uebertragungen, 1);
+    fensterUnveraendert(true);
+    keineBox();
+    EXPECT_EQ(leseDatei(ziel), "die alte, gute Datei");
+    EXPECT_EQ(inhaltsliste(ablage_.pfad()), "Quabit.zip");
+}
+
+// --- no server address: each button says so in its box and sends nothing ---
+
+struct OhneAdresse {
+    const char* name;
+    void (*knopf)(UpdateFenster&);
+    Dialoge::Art art;
+    QPoint wo;
+};
+
+void PrintTo(const OhneAdresse& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class OhneAdresseFaelle : public Update, public ::testing::WithParamInterface<OhneAdresse> {};
+
+TEST_P(OhneAdresseFaelle, BoxNenntDieEinstellungNichtsGesendet) {
+    if (!std::string_view(QUABIT_UPDATE_BASIS_GEBAUT).empty()) GTEST_SKIP() << "built with a server address";
+    for (const char* zeile : {"", "Update_URL=\r\n", "Update_URL=/\r\n"}) {
+        SCOPED_TRACE(zeile);
+        schreibeDatei(programm_.pfad() / "Quabit.ini", std::string("[Quabit]\r\nSIN_Art=0\r\n") + zeile);
+        Dialoge::protokoll().clear();
+        int gesendet = 0;
+        updateDienste().urlLaden = [&](auto&&...) {
+            ++gesendet;
+            return platform::DownloadErgebnis::Fehlgeschlagen;
+        };
+        f_.vsave = true;
+        GetParam().knopf(f_);
+        eineBox(GetParam().art, KeineAdresse, GetParam().wo);
+        EXPECT_EQ(gesendet, 0);
+        EXPECT_TRUE(geoeffnet_.isEmpty());
+        // No save dialog either: in test mode it would have answered "cancelled".
+        fensterUnveraendert(true);
+        programmOrdnerSauber();
+    }
+}
+
+const OhneAdresse OhneAdresseFaelle_[] = {
+    {"pruefen", &VersionPruefen, Dialoge::Art::Warnung, NebenVpruefen},
+    {"speichern", &VersionSpeichern, Dialoge::Art::Bestaetigung, UntenLinks},
+    {"Homepage", &HomepageOeffnen, Dialoge::Art::Warnung, NebenHP},
+};
+INSTANTIATE_TEST_SUITE_P(, OhneAdresseFaelle, ::testing::ValuesIn(OhneAdresseFaelle_),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Update, OhneAdresseUndOhneNetzSagtPruefenDochWasFehlt) {
+    if (!std::string_view(QUABIT_UPDATE_BASIS_GEBAUT).empty()) GTEST_SKIP() << "built with a server address";
+    setzeBasis("");
+    netz_ = false;
+    VersionPruefen(f_);
+    eineBox(Dialoge::Art::Warnung, KeineAdresse, NebenVpruefen);
+}
 
 TEST_F(Update, UmleitungInnerhalbHttpWirdGefolgt) {
     veroeffentliche("4010045\r\n");
@@ -423,7 +591,9 @@ TEST_F(Update, BasisAusDerEinstellungsdatei) {
     EinstellungenAnzeige stumm;
     BasiswerteSchreiben(stumm);
     EXPECT_EQ(UpdateBasis(), UpdateBasisStandard());
-    EXPECT_TRUE(istWebAdresse(UpdateBasisStandard()));
+    // No server unless the build names one.
+    EXPECT_EQ(UpdateBasisStandard(), QUABIT_UPDATE_BASIS_GEBAUT);
+    EXPECT_TRUE(UpdateBasisStandard().empty() || istWebAdresse(UpdateBasisStandard()));
 }
 
 // --- the adapter on real widgets ---

@@ -10,6 +10,12 @@ Prints one line "PORT TLSPORT DEADPORT" and serves until killed:
              /umleitung/...  302 to the same path without the prefix
              /zudatei/...    302 to file://FOLDER/... (must not be followed)
              /leer/...       200 with an empty body
+             /endlos/...     200 without a length, "PK\3\4" and zeros without end
+             /tropf/...      200 without a length, 20 bytes every 0.25 s without end
+             /langsam/...    the file with its length, in 8 pieces over 2 s
+             /halb/...       the first half of the file without a length, then closes
+             /html/...       200 with an HTML page
+             /ohneziel/...   302 without a Location, the file as its body
   TLSPORT  the same over TLS with a self-signed certificate (never trusted)
   DEADPORT a port nobody listens on
 """
@@ -35,8 +41,26 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def rest(self, praefix):
         return self.path[len(praefix):]
 
+    def datei(self, praefix):
+        pfad = os.path.join(ORDNER, urllib.parse.unquote(self.rest(praefix)).lstrip("/"))
+        with open(pfad, "rb") as f:
+            return f.read()
+
+    def ohne_laenge(self):
+        # HTTP/1.0 style: the body ends where the connection does.
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.close_connection = True
+
     def do_GET(self):
-        p = urllib.parse.urlsplit(self.path).path
+        try:
+            self.antworte(urllib.parse.urlsplit(self.path).path)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the client gave up, as it should
+
+    def antworte(self, p):
         if p.startswith("/404/"):
             self.send_error(404)
         elif p.startswith("/kaputt/"):
@@ -68,6 +92,45 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_response(200)
             self.send_header("Content-Length", "0")
             self.end_headers()
+        elif p.startswith("/endlos/"):
+            self.ohne_laenge()
+            stueck = b"PK\x03\x04" + bytes(65532)
+            while True:
+                self.wfile.write(stueck)
+        elif p.startswith("/tropf/"):
+            self.ohne_laenge()
+            self.wfile.write(b"PK\x03\x04")
+            while True:
+                self.wfile.write(b"x" * 20)
+                self.wfile.flush()
+                time.sleep(0.25)
+        elif p.startswith("/langsam/"):
+            inhalt = self.datei("/langsam")
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(inhalt)))
+            self.end_headers()
+            teil = (len(inhalt) + 7) // 8
+            for i in range(0, len(inhalt), teil):
+                self.wfile.write(inhalt[i:i + teil])
+                self.wfile.flush()
+                time.sleep(0.25)
+        elif p.startswith("/halb/"):
+            inhalt = self.datei("/halb")
+            self.ohne_laenge()
+            self.wfile.write(inhalt[:len(inhalt) // 2])
+        elif p.startswith("/html/"):
+            inhalt = b"<html><body>Seite nicht gefunden</body></html>\n"
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html")
+            self.send_header("Content-Length", str(len(inhalt)))
+            self.end_headers()
+            self.wfile.write(inhalt)
+        elif p.startswith("/ohneziel/"):
+            inhalt = self.datei("/ohneziel")
+            self.send_response(302)
+            self.send_header("Content-Length", str(len(inhalt)))
+            self.end_headers()
+            self.wfile.write(inhalt)
         else:
             super().do_GET()
 
