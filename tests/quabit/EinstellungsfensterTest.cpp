@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include <unistd.h>
 
 using namespace quabit;
 using namespace quabit::test;
@@ -340,7 +339,7 @@ private Q_SLOTS:
     }
 
     void symbolikSpeichernSchreibgeschuetzt() {
-        if (::geteuid() == 0) QSKIP("root may write anywhere");
+        if (darfAllesSchreiben()) QSKIP("root may write anywhere");
         oeffne();
         klick(w<QPushButton>(QStringLiteral("SpeedButton_FRG")));
         w<QLineEdit>(QStringLiteral("Edit_Kanal"))->setText(QStringLiteral("KanalB"));

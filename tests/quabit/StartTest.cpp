@@ -5,7 +5,6 @@
 #include "core/Version.h"
 #include "platform/Datei.h"
 
-#include <unistd.h>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -367,7 +366,7 @@ private Q_SLOTS:
 
     // A refused write at close is reported and the program still ends.
     void schliessenMitSchreibschutz() {
-        if (::geteuid() == 0) QSKIP("root may write anywhere");
+        if (darfAllesSchreiben()) QSKIP("root may write anywhere");
         Lauf l;
         l.schreibeIni(ini(0, 1));
         QVERIFY(l.starte());

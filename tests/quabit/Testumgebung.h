@@ -12,6 +12,10 @@
 #include <QTest>
 #include <QWidget>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 class QComboBox;
 
 namespace quabit::test {
@@ -67,6 +71,15 @@ void setzeZwischenablage(const QString& text);
 // Texts of the boxes shown since the last call; the record is emptied.
 QStringList meldungen();
 void klick(QWidget* w);
+
+// Whether permissions hold this process back at all (root on POSIX).
+inline bool darfAllesSchreiben() {
+#ifdef _WIN32
+    return false;
+#else
+    return ::geteuid() == 0;
+#endif
+}
 // Brings another, foreign top-level window to the front (stands for another program).
 void aktiviereFremd(QWidget& fremd);
 // Opens a drop-down list and says what is wrong with it: empty when it opens
