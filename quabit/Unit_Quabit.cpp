@@ -452,6 +452,10 @@ void TForm1::fokusAufEingabe() {
 }
 void TForm1::meldeFehler(const std::exception& fehler) {
     gui::zeigeFehler(fehler);
+    // Closing the box hands the activation back to this window; that is no
+    // new activation by the user, and reading again would bring the same box
+    // at once, for ever (the splash was the program's active window before).
+    z_.aktiv.wechsel(this);
 }
 void TForm1::zeigeHauptfenster() {
     if (!isVisible()) show();
