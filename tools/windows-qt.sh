@@ -34,7 +34,12 @@ compiler=$(x86_64-w64-mingw32-g++-posix --version | head -1)
 stempel_text="qt6-base $version | $compiler | ${merkmale[*]} | ${ziele[*]}"
 stempel="$ziel/.quabit-fertig"
 
+# Qt's own German texts come from Debian's translations of the same version
+# (qt6-translations-l10n), where this Qt's programs look for them.
+deutsch() { install -D -m 644 /usr/share/qt6/translations/qtbase_de.qm "$ziel/translations/qtbase_de.qm"; }
+
 if [ -f "$stempel" ] && [ "$(cat "$stempel")" = "$stempel_text" ]; then
+  deutsch
   echo "Qt für Windows ist schon gebaut: $ziel ($(du -sh "$ziel" | cut -f1))"
   echo "$ziel"
   exit 0
@@ -120,6 +125,7 @@ konfiguriert=$SECONDS
 nice -n 10 cmake --build "$bau" --target "${ziele[@]}" -j "$(nproc)"
 # Object files are not needed once the libraries exist.
 find "$bau" -name '*.obj' -delete
+deutsch
 echo "$stempel_text" >"$stempel"
 ende=$SECONDS
 echo "Qt $version für Windows gebaut: Quelle $((quelle_geholt - beginn)) s," \
