@@ -88,6 +88,9 @@ private Q_SLOTS:
     // Choosing a file whose path Quabit.ini cannot hold, with the real file
     // dialog and the real box.
     void unspeicherbarerPfadMitEchtemDialog() {
+#ifdef _WIN32
+        QSKIP("Windows keeps such a path in its short form (settings test); no drive here lacks short names");
+#endif
         Lauf l;
         l.schreibeIni({QStringLiteral("[Fenster]"), QStringLiteral("Pos_x=100"), QStringLiteral("[Quabit]"),
                        QStringLiteral("DB2_save=1"), QStringLiteral("DB2_Pfad=/alt/ALARM.COM")});

@@ -185,10 +185,15 @@ private Q_SLOTS:
         QFETCH(bool, spf);
         std::string& pfad = spf ? l_->zustand.e.Pfad_Sf : l_->zustand.e.Pfad_Fe;
         oeffne();
-        // Placeholder: the dialog starts in the home folder.
+        // Placeholder: the dialog starts in its folder where that exists (C:\ on
+        // Windows), else in the home folder.
         gui::Dialoge::setzeNaechsteDatei(QString());
         klick(w<QPushButton>(knopf));
+#ifdef _WIN32
+        QCOMPARE(gui::Dialoge::letzterStartOrdner(), QStringLiteral("C:/"));
+#else
         QCOMPARE(gui::Dialoge::letzterStartOrdner(), QDir::homePath());
+#endif
         QCOMPARE(gui::Dialoge::letzterTitel(), QStringLiteral("Quabit to Bit Fehlertextdatei laden"));
         QCOMPARE(
             gui::Dialoge::letzterFilter(),
