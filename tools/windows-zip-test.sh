@@ -50,16 +50,22 @@ echo -n "leer" | xclip -selection clipboard
 (cd "$ordner" && wine Quabit.exe >"$arbeit/quabit.out" 2>&1; echo $? >"$arbeit/quabit.rc") &
 box=$(fenster_warten "^Quabit$") || fehler "kein Hinweisfenster beim ersten Start"
 [ -f "$ordner/Quabit.ini" ] || fehler "Quabit.ini fehlt neben Quabit.exe"
-xdotool windowactivate --sync "$box" key Return
+# No window manager: focus the window directly.
+xdotool windowfocus --sync "$box" key Return
 clipboard_warten "DB2.DBX 554.0" || fehler "Zwischenablage: '$(xclip -o -selection clipboard)'"
 echo "Quabit.exe: Zwischenablage «$(xclip -o -selection clipboard)»"
 attrib=$(cd "$ordner" && wine cmd /c "attrib Quabit.ini" 2>/dev/null | tr -d '\r')
 [[ ${attrib:0:12} == *H* ]] || fehler "Quabit.ini nicht versteckt: '$attrib'"
 head -c 200 "$ordner/Quabit.ini" | grep -q $'\r$' || fehler "Quabit.ini ohne CR LF"
 echo "Quabit.ini: $attrib"
-# "Schließen" (Alt+S) writes the close-time values and ends the program.
-haupt=$(xdotool search --onlyvisible --class "quabit" 2>/dev/null | head -n 1 || true)
-[ -n "$haupt" ] && xdotool windowactivate --sync "$haupt" 2>/dev/null || true
+# A number typed into the main window (its caption is a blank), then
+# "Schließen" (Alt+S), which writes the close-time values and ends the program.
+haupt=$(fenster_warten "^ $") || fehler "kein Hauptfenster"
+xdotool windowfocus --sync "$haupt"
+xdotool type --delay 100 510102
+xdotool key Return
+clipboard_warten "DB2.DBX 312.2" || fehler "510102: '$(xclip -o -selection clipboard)'"
+echo "Quabit.exe: 510102 -> «$(xclip -o -selection clipboard)»"
 xdotool key alt+s
 for _ in $(seq 60); do [ -f "$arbeit/quabit.rc" ] && break; sleep 0.5; done
 [ "$(cat "$arbeit/quabit.rc" 2>/dev/null)" = 0 ] || fehler "Quabit.exe endete nicht mit 0"
@@ -69,10 +75,12 @@ echo "Quabit.exe: beendet mit 0"
 # Quabit_lite.exe: copies the address of the number it starts with.
 echo -n "leer" | xclip -selection clipboard
 (cd "$ordner" && wine Quabit_lite.exe >/dev/null 2>&1; echo $? >"$arbeit/lite.rc") &
-lite=$(fenster_warten "Quabit") || fehler "Quabit_lite: kein Fenster"
-sleep 2
-xdotool windowactivate --sync "$lite" key Return 2>/dev/null || true
-echo "Quabit_lite.exe: Fenster $lite"
-xdotool windowclose "$lite" 2>/dev/null || xdotool key alt+F4
+lite=$(fenster_warten ".") || fehler "Quabit_lite: kein Fenster"
+xdotool windowfocus --sync "$lite"
+xdotool type --delay 100 510102
+xdotool key Return
+clipboard_warten "DB2.DBX 312.2" || fehler "Quabit_lite 510102: '$(xclip -o -selection clipboard)'"
+echo "Quabit_lite.exe: 510102 -> «$(xclip -o -selection clipboard)»"
+xdotool key alt+F4
 for _ in $(seq 60); do [ -f "$arbeit/lite.rc" ] && break; sleep 0.5; done
 echo "Paket in frischer Wine-Umgebung: in Ordnung"
