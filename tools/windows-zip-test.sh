@@ -31,7 +31,8 @@ echo "quabit-cli.exe db2 510102: $aus"
 fenster_warten() { # NAME -> window id, within 60 s
   local id=""
   for _ in $(seq 120); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    # The newest of them: the box comes after the splash of the same name.
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.5
   done
@@ -46,10 +47,13 @@ clipboard_warten() { # TEXT, within 20 s
 }
 
 # Quabit.exe, first start: the box about the default values, then the main window.
-echo -n "leer" | xclip -selection clipboard
+# xclip stays as the owner of the clipboard: not on our output.
+echo -n "leer" | xclip -selection clipboard >/dev/null 2>&1
 (cd "$ordner" && wine Quabit.exe >"$arbeit/quabit.out" 2>&1; echo $? >"$arbeit/quabit.rc") &
-box=$(fenster_warten "^Quabit$") || fehler "kein Hinweisfenster beim ersten Start"
+for _ in $(seq 60); do [ -f "$ordner/Quabit.ini" ] && break; sleep 0.5; done
 [ -f "$ordner/Quabit.ini" ] || fehler "Quabit.ini fehlt neben Quabit.exe"
+sleep 2
+box=$(fenster_warten "^Quabit$") || fehler "kein Hinweisfenster beim ersten Start"
 # No window manager: focus the window directly.
 xdotool windowfocus --sync "$box" key Return
 clipboard_warten "DB2.DBX 554.0" || fehler "Zwischenablage: '$(xclip -o -selection clipboard)'"
@@ -73,10 +77,12 @@ grep -q "^SIN_Art" "$ordner/Quabit.ini" || fehler "Quabit.ini ohne SIN_Art"
 echo "Quabit.exe: beendet mit 0"
 
 # Quabit_lite.exe: copies the address of the number it starts with.
-echo -n "leer" | xclip -selection clipboard
+# xclip stays as the owner of the clipboard: not on our output.
+echo -n "leer" | xclip -selection clipboard >/dev/null 2>&1
 (cd "$ordner" && wine Quabit_lite.exe >/dev/null 2>&1; echo $? >"$arbeit/lite.rc") &
-lite=$(fenster_warten ".") || fehler "Quabit_lite: kein Fenster"
+lite=$(fenster_warten "^Quabit Lite$") || fehler "Quabit_lite: kein Fenster"
 xdotool windowfocus --sync "$lite"
+xdotool key ctrl+a
 xdotool type --delay 100 510102
 xdotool key Return
 clipboard_warten "DB2.DBX 312.2" || fehler "Quabit_lite 510102: '$(xclip -o -selection clipboard)'"
