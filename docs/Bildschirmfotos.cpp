@@ -7,8 +7,8 @@
 // A control that is missing by name ends the run with exit code 1 and its name,
 // so a renamed control breaks the manual's build instead of its pictures.
 #include "gui/Anwendung.h"
-#include "gui/Dialoge.h"
 #include "quabit/Anlauf.h"
+#include "quabit/Dienste.h"
 #include "quabit/Programm.h"
 #include "quabit/Unit_Einstellungen.h"
 #include "quabit/Unit_Quabit.h"
@@ -92,7 +92,7 @@ void zeigeNummer(QWidget* haupt, const QString& nummer) {
     festeUhr(haupt);
 }
 
-void quabitFotos(const QString& beispiel) {
+void quabitFotos(quabit::Dienste& dienste, const QString& beispiel) {
     QTemporaryDir tmp;
     if (!tmp.isValid()) abbruch(QStringLiteral("kein temporärer Ordner"));
     const QString ordner = tmp.path() + QLatin1Char('/');
@@ -106,11 +106,10 @@ void quabitFotos(const QString& beispiel) {
                                        "DB18_save=1\r\nDB18_Pfad=%1SAVE.SPF\r\n")
                             .arg(ordner);
     schreibe(ordner + QStringLiteral("Quabit.ini"), ini.toLocal8Bit());
-    quabit::setzeEinstellungsOrdner(ordner.toStdString());
-    quabit::TForm1::setzeProgrammOrdner([o = ordner.toStdString()] { return o; });
+    dienste.programmOrdner = ordner.toStdString();
 
     quabit::ProgrammZustand zustand;
-    quabit::Fenster fenster = quabit::erzeugeFenster(zustand);
+    quabit::Fenster fenster = quabit::erzeugeFenster(zustand, dienste);
     QWidget* haupt = fenster.form1.get();
     such<QTimer>(haupt, "Timer1")->stop(); // ticked by hand below
     haupt->show();
@@ -158,7 +157,6 @@ void quabitFotos(const QString& beispiel) {
     // Leave the folder's settings file alone: the close would write into it.
     fenster.form1->hide();
     fenster = quabit::Fenster();
-    quabit::setzeEinstellungsOrdner({});
 }
 
 void liteFotos() {
@@ -175,6 +173,7 @@ void liteFotos() {
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    quabit::Dienste dienste;
     quabit::gui::Anwendung app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     if (argc < 3) abbruch(QStringLiteral("Aufruf: quabit_bildschirmfotos ZIELORDNER BEISPIELORDNER"));
@@ -182,14 +181,15 @@ int main(int argc, char** argv) {
     QDir().mkpath(zielOrdner);
     const QString beispiel = QDir(QString::fromLocal8Bit(argv[2])).absolutePath() + QLatin1Char('/');
     // Boxes (a vanished file, say) are recorded instead of waiting for a click.
-    quabit::gui::Dialoge::setzeTestmodus(true);
-    quabit::TForm1::setzeOeffner([](const QUrl&) { return true; });
+    dienste.meldungen.beantworteVorab();
+    dienste.oeffner.beantworteVorab();
+    app.setzeMeldungen(&dienste.meldungen);
 
-    quabitFotos(beispiel);
+    quabitFotos(dienste, beispiel);
     liteFotos();
 
-    for (const auto& m : quabit::gui::Dialoge::protokoll())
+    for (const auto& m : dienste.meldungen.protokoll())
         std::fprintf(stderr, "quabit_bildschirmfotos: Meldung: %s\n", m.text.toLocal8Bit().constData());
-    if (!quabit::gui::Dialoge::protokoll().isEmpty()) return 1;
+    if (!dienste.meldungen.protokoll().isEmpty()) return 1;
     return 0;
 }

@@ -39,8 +39,6 @@ std::vector<std::string> zeilen(const std::string& t) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     if (n < 2) return 0;
-    static const bool ordner = (quabit::setzeEinstellungsOrdner(fuzzOrdner()), true);
-    (void)ordner;
     std::vector<const quabit::Schluessel*> schreibbar;
     for (const auto& s : quabit::kSchluessel)
         if (s.schreibbar) schreibbar.push_back(&s);
@@ -62,12 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     quabit::Einstellungen e;
     quabit::EinstellungenAnzeige keine;
     try {
-        quabit::EinstellungenLesen(e, keine);
+        quabit::EinstellungenLesen(pfad, e, keine);
     } catch (const quabit::QuabitFehler&) {
     }
     if (lies(pfad) != inhalt) std::abort(); // reading changes nothing
 
-    quabit::WertSchreiben(s.name, wert);
+    quabit::WertSchreiben(pfad, s.name, wert);
     const std::string nachher = lies(pfad);
     const quabit::ini::IniDatei neuIni(nachher);
     const auto gelesen = neuIni.lies(s.sektion, s.name);

@@ -1,7 +1,6 @@
 #include "gui/Anwendung.h"
 
 #include "core/Fehler.h"
-#include "gui/Dialoge.h"
 #include "gui/Text.h"
 
 #include <QLibraryInfo>
@@ -24,18 +23,18 @@ QStringList Anwendung::uebersetzungsOrdner() {
     return {applicationDirPath() + QStringLiteral("/translations"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
 }
 
-void zeigeFehler(const std::exception& fehler) {
+void zeigeFehler(Meldungen& meldungen, const std::exception& fehler) {
     // The program's own errors carry their length: a NUL from a file does not end them.
     const auto* eigener = dynamic_cast<const QuabitFehler*>(&fehler);
     const QString text = eigener ? ausUtf8(eigener->text()) : QString::fromUtf8(fehler.what());
-    Dialoge::zeige(QApplication::activeWindow(), Dialoge::Art::Fehler, text);
+    meldungen.zeige(QApplication::activeWindow(), Meldungen::Art::Fehler, text);
 }
 
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
     try {
         return QApplication::notify(empfaenger, ereignis);
     } catch (const std::exception& fehler) {
-        zeigeFehler(fehler);
+        zeigeFehler(*meldungen_, fehler);
     }
     return false;
 }

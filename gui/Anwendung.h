@@ -2,6 +2,8 @@
 // The application object of both programs. Its notify() is the general error
 // report: an error that a handler does not catch ends that handler, its text
 // is shown in a message box, and the program goes on.
+#include "gui/Dialoge.h"
+
 #include <QApplication>
 #include <QStringList>
 #include <QTranslator>
@@ -19,11 +21,18 @@ public:
     // beside the program file, then the folder of the Qt installation.
     static QStringList uebersetzungsOrdner();
 
+    // The boxes of the error report: the application's own, until the program
+    // hands it those of its services (nullptr: the own ones again).
+    void setzeMeldungen(Meldungen* meldungen) { meldungen_ = meldungen ? meldungen : &eigene_; }
+    Meldungen& meldungen() { return *meldungen_; }
+
 private:
     QTranslator qtTexte_;
+    Meldungen eigene_;
+    Meldungen* meldungen_ = &eigene_;
 };
 
-// Shows the text of the current exception (call only inside a catch block).
-void zeigeFehler(const std::exception& fehler);
+// Shows the error's text in the error report's box.
+void zeigeFehler(Meldungen& meldungen, const std::exception& fehler);
 
 } // namespace quabit::gui

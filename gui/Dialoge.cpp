@@ -1,6 +1,7 @@
 #include "gui/Dialoge.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,21 +10,14 @@
 
 namespace quabit::gui {
 namespace {
-bool g_test = false;
-QList<QString> g_dateien;
-QList<Dialoge::Meldung> g_protokoll;
-QString g_startOrdner;
-QString g_titel;
-QString g_filter;
-int g_filterIndex = 0;
 
-QString fensterTitel(Dialoge::Art art) {
+QString fensterTitel(Meldungen::Art art) {
     switch (art) {
-    case Dialoge::Art::Fehler:
+    case Meldungen::Art::Fehler:
         return QStringLiteral("Fehler");
-    case Dialoge::Art::Warnung:
+    case Meldungen::Art::Warnung:
         return QStringLiteral("Warnung");
-    case Dialoge::Art::Bestaetigung:
+    case Meldungen::Art::Bestaetigung:
         return QStringLiteral("Best\u00e4tigung");
     default:
         return QStringLiteral("Quabit");
@@ -33,11 +27,11 @@ QString fensterTitel(Dialoge::Art art) {
 // The Qt filters on the dialog, filter filterIndex (from 1) chosen; its list
 // of file types shows the texts as given.
 void setzeFilter(QFileDialog& dialog, const QString& vclFilter, int filterIndex) {
-    const QStringList filter = Dialoge::qtFilter(vclFilter);
+    const QStringList filter = Dateidialoge::qtFilter(vclFilter);
     dialog.setNameFilters(filter);
     // Chosen by the Qt text, while the list still shows it.
     if (filterIndex >= 1 && filterIndex <= filter.size()) dialog.selectNameFilter(filter[filterIndex - 1]);
-    const QStringList texte = Dialoge::filterTexte(vclFilter);
+    const QStringList texte = Dateidialoge::filterTexte(vclFilter);
     if (auto* typen = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
         for (int i = 0; i < typen->count() && i < texte.size(); ++i)
             typen->setItemText(i, texte[i]);
@@ -54,9 +48,9 @@ int fuehreAus(QDialog& dialog, QWidget* eltern) {
 }
 } // namespace
 
-void Dialoge::zeige(QWidget* eltern, Art art, const QString& text, std::optional<QPoint> position) {
-    g_protokoll.append({art, text, position});
-    if (g_test) return;
+void Meldungen::zeige(QWidget* eltern, Art art, const QString& text, std::optional<QPoint> position) {
+    protokoll_.append({art, text, position});
+    if (vorab_) return;
     QMessageBox box(eltern);
     box.setWindowTitle(fensterTitel(art));
     // A lone CR breaks the line on Windows; Qt needs an LF.
@@ -92,7 +86,7 @@ void Dialoge::zeige(QWidget* eltern, Art art, const QString& text, std::optional
     fuehreAus(box, eltern);
 }
 
-QStringList Dialoge::filterTexte(const QString& vclFilter) {
+QStringList Dateidialoge::filterTexte(const QString& vclFilter) {
     const QStringList teile = vclFilter.split(QLatin1Char('|'));
     QStringList filter;
     for (int i = 0; i + 1 < teile.size(); i += 2)
@@ -101,7 +95,7 @@ QStringList Dialoge::filterTexte(const QString& vclFilter) {
     return filter;
 }
 
-QStringList Dialoge::qtFilter(const QString& vclFilter) {
+QStringList Dateidialoge::qtFilter(const QString& vclFilter) {
     const QStringList teile = vclFilter.split(QLatin1Char('|'));
     QStringList filter;
     for (int i = 0; i + 1 < teile.size(); i += 2) {
@@ -114,20 +108,28 @@ QStringList Dialoge::qtFilter(const QString& vclFilter) {
     return filter;
 }
 
-QString Dialoge::startOrdner(const QString& startPfad) {
+QString Dateidialoge::startOrdner(const QString& startPfad) {
     const QString ordner = QFileInfo(startPfad).absolutePath();
     if (!startPfad.isEmpty() && QFileInfo(startPfad).isAbsolute() && QDir(ordner).exists()) return ordner;
     return QDir::homePath();
 }
 
-QString Dialoge::oeffneDatei(QWidget* eltern, const QString& titel, const QString& startPfad, const QString& filter,
-                             int filterIndex) {
-    g_startOrdner = startOrdner(startPfad);
-    g_titel = titel;
-    g_filter = filter;
-    g_filterIndex = filterIndex;
-    if (g_test) return g_dateien.isEmpty() ? QString() : g_dateien.takeFirst();
-    QFileDialog dialog(eltern, titel, g_startOrdner);
+bool Dateidialoge::merke(const QString& titel, const QString& startPfad, const QString& filter, int filterIndex) {
+    startOrdner_ = startOrdner(startPfad);
+    titel_ = titel;
+    filter_ = filter;
+    filterIndex_ = filterIndex;
+    return vorab_;
+}
+
+QString Dateidialoge::naechsteDatei() {
+    return dateien_.isEmpty() ? QString() : dateien_.takeFirst();
+}
+
+QString Dateidialoge::oeffneDatei(QWidget* eltern, const QString& titel, const QString& startPfad,
+                                  const QString& filter, int filterIndex) {
+    if (merke(titel, startPfad, filter, filterIndex)) return naechsteDatei();
+    QFileDialog dialog(eltern, titel, startOrdner_);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     setzeFilter(dialog, filter, filterIndex);
@@ -135,14 +137,10 @@ QString Dialoge::oeffneDatei(QWidget* eltern, const QString& titel, const QStrin
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
-QString Dialoge::speichereDatei(QWidget* eltern, const QString& titel, const QString& startPfad, const QString& filter,
-                                const QString& defaultSuffix) {
-    g_startOrdner = startOrdner(startPfad);
-    g_titel = titel;
-    g_filter = filter;
-    g_filterIndex = 1;
-    if (g_test) return g_dateien.isEmpty() ? QString() : g_dateien.takeFirst();
-    QFileDialog dialog(eltern, titel, g_startOrdner);
+QString Dateidialoge::speichereDatei(QWidget* eltern, const QString& titel, const QString& startPfad,
+                                     const QString& filter, const QString& defaultSuffix) {
+    if (merke(titel, startPfad, filter, 1)) return naechsteDatei();
+    QFileDialog dialog(eltern, titel, startOrdner_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     setzeFilter(dialog, filter, 1);
@@ -153,29 +151,10 @@ QString Dialoge::speichereDatei(QWidget* eltern, const QString& titel, const QSt
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
-void Dialoge::setzeTestmodus(bool an) {
-    g_test = an;
-}
-bool Dialoge::testmodus() {
-    return g_test;
-}
-void Dialoge::setzeNaechsteDatei(const QString& pfad) {
-    g_dateien.append(pfad);
-}
-QList<Dialoge::Meldung>& Dialoge::protokoll() {
-    return g_protokoll;
-}
-QString Dialoge::letzterStartOrdner() {
-    return g_startOrdner;
-}
-QString Dialoge::letzterTitel() {
-    return g_titel;
-}
-QString Dialoge::letzterFilter() {
-    return g_filter;
-}
-int Dialoge::letzterFilterIndex() {
-    return g_filterIndex;
+bool Oeffner::oeffne(const QUrl& url) {
+    protokoll_.append(url);
+    if (vorab_) return antworten_.isEmpty() || antworten_.takeFirst();
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace quabit::gui

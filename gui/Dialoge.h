@@ -1,11 +1,14 @@
 #pragma once
-// The one seam for modal boxes and file dialogs. Handlers never call
-// QMessageBox or QFileDialog themselves, so tests can answer in advance and
-// read what would have been shown.
+// The services for modal boxes, file dialogs and the desktop's "open". The
+// program makes one of each and hands them to its windows; handlers never call
+// QMessageBox, QFileDialog or QDesktopServices themselves. Each does the real
+// thing unless a test has it answer in advance, and each records what it was
+// asked, so a test can read the exact German text and the box's position.
 #include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -13,7 +16,8 @@ class QWidget;
 
 namespace quabit::gui {
 
-class Dialoge {
+// Modal boxes. Each has a single button, so answering one is pressing that button.
+class Meldungen {
 public:
     enum class Art {
         Info,         // plain box, OK button
@@ -29,31 +33,44 @@ public:
 
     // Modal box. Texts are shown as given (a lone CR counts as a line break,
     // a NUL shows as "␀"); the record keeps them unchanged.
-    static void zeige(QWidget* eltern, Art art, const QString& text, std::optional<QPoint> position = {});
+    void zeige(QWidget* eltern, Art art, const QString& text, std::optional<QPoint> position = {});
 
-    // Open dialog: filter in the "Name|*.X|Name|*.Y" form, filterIndex counting
-    // from 1. It starts in the folder of startPfad, or the home folder where
-    // that folder does not exist. Returns the chosen path, empty when cancelled.
-    static QString oeffneDatei(QWidget* eltern, const QString& titel, const QString& startPfad, const QString& filter,
-                               int filterIndex);
+    // --- test side ---
+    // Boxes are recorded and answered at once instead of being shown.
+    void beantworteVorab(bool an = true) { vorab_ = an; }
+    // Every box asked for, shown or answered in advance.
+    QList<Meldung>& protokoll() { return protokoll_; }
+    const QList<Meldung>& protokoll() const { return protokoll_; }
+
+private:
+    bool vorab_ = false;
+    QList<Meldung> protokoll_;
+};
+
+// Open and save dialogs. Filters are given in the "Name|*.X|Name|*.Y" form.
+class Dateidialoge {
+public:
+    // Open dialog, filterIndex counting from 1. It starts in the folder of
+    // startPfad, or the home folder where that folder does not exist. Returns
+    // the chosen path, empty when cancelled.
+    QString oeffneDatei(QWidget* eltern, const QString& titel, const QString& startPfad, const QString& filter,
+                        int filterIndex);
 
     // Save dialog; an existing file is taken without a question. defaultSuffix without dot.
-    static QString speichereDatei(QWidget* eltern, const QString& titel, const QString& startPfad,
-                                  const QString& filter, const QString& defaultSuffix);
+    QString speichereDatei(QWidget* eltern, const QString& titel, const QString& startPfad, const QString& filter,
+                           const QString& defaultSuffix);
 
-    // --- test seam ---
-    // In test mode nothing is shown: boxes are recorded, dialogs answer with the queued names.
-    static void setzeTestmodus(bool an);
-    static bool testmodus();
-    // Next answer of a file dialog; an empty name means "cancelled".
-    static void setzeNaechsteDatei(const QString& pfad);
-    static QList<Meldung>& protokoll();
-    // What the last file dialog was given (start folder it would open in).
-    static QString letzterStartOrdner();
-    // Title, filter (as given) and filter index of the last file dialog.
-    static QString letzterTitel();
-    static QString letzterFilter();
-    static int letzterFilterIndex();
+    // --- test side ---
+    // Dialogs are not shown: each answers with the next name set in advance,
+    // and "cancelled" when none is left.
+    void beantworteVorab(bool an = true) { vorab_ = an; }
+    // The next answer; an empty name means "cancelled".
+    void setzeNaechsteDatei(const QString& pfad) { dateien_.append(pfad); }
+    // What the last dialog was given: the folder it starts in, title, filter (as given) and filter index.
+    QString letzterStartOrdner() const { return startOrdner_; }
+    QString letzterTitel() const { return titel_; }
+    QString letzterFilter() const { return filter_; }
+    int letzterFilterIndex() const { return filterIndex_; }
 
     // "A|*.a|B|*.b" -> {"A (*.a)", "B (*.b)"}: the list of file types as shown.
     static QStringList filterTexte(const QString& vclFilter);
@@ -61,6 +78,38 @@ public:
     static QStringList qtFilter(const QString& vclFilter);
     // The folder a dialog starts in for a given path.
     static QString startOrdner(const QString& startPfad);
+
+private:
+    // Notes what a dialog is given; true when a test answers it.
+    bool merke(const QString& titel, const QString& startPfad, const QString& filter, int filterIndex);
+    QString naechsteDatei();
+
+    bool vorab_ = false;
+    QList<QString> dateien_;
+    QString startOrdner_;
+    QString titel_;
+    QString filter_;
+    int filterIndex_ = 0;
+};
+
+// The desktop's "open" for a document or a web page.
+class Oeffner {
+public:
+    // True when a program took it.
+    bool oeffne(const QUrl& url);
+
+    // --- test side ---
+    // Nothing is opened: each call answers with the next answer set in
+    // advance, and "opened" when none is left.
+    void beantworteVorab(bool an = true) { vorab_ = an; }
+    void setzeNaechsteAntwort(bool geoeffnet) { antworten_.append(geoeffnet); }
+    // Every address asked for.
+    const QList<QUrl>& protokoll() const { return protokoll_; }
+
+private:
+    bool vorab_ = false;
+    QList<bool> antworten_;
+    QList<QUrl> protokoll_;
 };
 
 } // namespace quabit::gui

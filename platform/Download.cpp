@@ -29,8 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
 
-DownloadGrenzen g_grenzen;
-
 fs::path alsPfad(std::string_view utf8) {
     return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
 }
@@ -299,22 +297,14 @@ bool istWebAdresse(std::string_view url) {
     return beginntMit("http://") || beginntMit("https://");
 }
 
-DownloadGrenzen downloadGrenzen() {
-    return g_grenzen;
-}
-void setzeDownloadGrenzen(const DownloadGrenzen& grenzen) {
-    g_grenzen = grenzen;
-}
-
 DownloadErgebnis UrlLaden(const std::string& url, const std::string& zielPfad, DownloadArt art,
-                          const DownloadWeiter& weiter) {
+                          const DownloadGrenzen& grenzen, const DownloadWeiter& weiter) {
     try {
         if (!istWebAdresse(url)) return DownloadErgebnis::Fehlgeschlagen;
         const fs::path ziel = alsPfad(zielPfad);
         entferneAlteTeile(ziel);
         Teildatei datei(ziel);
         if (!datei.offen()) return DownloadErgebnis::Fehlgeschlagen;
-        const DownloadGrenzen grenzen = g_grenzen;
         Regeln regeln(grenzen, art, datei, weiter);
         const bool uebertragen = uebertrage(url, grenzen.verbindenSekunden, regeln);
         if (regeln.abgebrochen()) return DownloadErgebnis::Abgebrochen;

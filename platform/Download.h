@@ -24,7 +24,8 @@ enum class DownloadErgebnis {
 // The archive is refused above this size; the README names it.
 inline constexpr std::uint64_t ArchivHoechstBytes = 256ull * 1024 * 1024;
 
-// Limits that keep a dead, stalling or endless server from holding the program.
+// Limits that keep a dead, stalling or endless server from holding the program
+// (tests shorten them so a stall is over in a second).
 struct DownloadGrenzen {
     long verbindenSekunden = 15;      // connection set-up, TLS handshake included
     long mindestBytesProSekunde = 10; // below this ...
@@ -33,10 +34,6 @@ struct DownloadGrenzen {
     std::uint64_t versionsdateiBytes = 64 * 1024;
     std::uint64_t archivBytes = ArchivHoechstBytes;
 };
-
-DownloadGrenzen downloadGrenzen();
-// Tests shorten the limits so a stall is over in a second.
-void setzeDownloadGrenzen(const DownloadGrenzen& grenzen);
 
 // True for http:// and https:// addresses (letter case ignored): the only ones fetched.
 bool istWebAdresse(std::string_view url);
@@ -47,15 +44,15 @@ using DownloadWeiter = std::function<bool()>;
 
 // Downloads the resource at url (http or https only; redirects followed only to
 // http or https, at most five; TLS certificates and host names verified) into
-// zielPfad (UTF-8). Geladen only for a whole transfer: status 2xx, a non-empty
-// body within the limit of its kind, as long as announced where a length was
-// announced, and for an archive a zip signature at the start and the zip end
-// record at the end. Only then does the data replace the target. Otherwise the
+// zielPfad (UTF-8), within the given limits. Geladen only for a whole
+// transfer: status 2xx, a non-empty body within the limit of its kind, as long
+// as announced where a length was announced, and for an archive a zip
+// signature at the start and the zip end record at the end. Only then does the data replace the target. Otherwise the
 // target stays as it was and no partial file is left behind: the data waits in
 // an unnamed file where the file system has them, else in "<name>.<8 hex
 // digits>.part" beside the target, and every download removes such files of
 // an earlier, killed run.
 DownloadErgebnis UrlLaden(const std::string& url, const std::string& zielPfad, DownloadArt art,
-                          const DownloadWeiter& weiter = {});
+                          const DownloadGrenzen& grenzen = {}, const DownloadWeiter& weiter = {});
 
 } // namespace quabit::platform

@@ -28,12 +28,13 @@ Fenster::~Fenster() {
     form1.reset();
 }
 
-Fenster erzeugeFenster(ProgrammZustand& zustand) {
+Fenster erzeugeFenster(ProgrammZustand& zustand, Dienste& dienste) {
     Fenster f;
-    f.form1 = std::make_unique<TForm1>(zustand);
-    f.formE = std::make_unique<TFormE>(zustand, *f.form1);
+    f.form1 = std::make_unique<TForm1>(zustand, dienste);
+    f.formE = std::make_unique<TFormE>(zustand, dienste, *f.form1);
     f.formA = std::make_unique<TFormA>(zustand.aktiv);
     f.form1->verbinde(f.formE.get(), f.formA.get());
+    QObject::connect(f.formE.get(), &TFormE::symbolDateiFreigegeben, f.form1.get(), &TForm1::versteckeSymbolKnopf);
     return f;
 }
 

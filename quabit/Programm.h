@@ -13,6 +13,8 @@ class TForm1;
 class TFormE;
 class TFormA;
 
+struct Dienste;
+
 struct Fenster {
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TFormE> formE;
@@ -23,7 +25,8 @@ struct Fenster {
     ~Fenster(); // destroyed in reverse order
 };
 
-Fenster erzeugeFenster(ProgrammZustand& zustand);
+// The windows take the services by reference: they must outlive them.
+Fenster erzeugeFenster(ProgrammZustand& zustand, Dienste& dienste);
 
 // The program ends when the main window has closed (after FormClose and its reports).
 void beendeMitHauptfenster(const Fenster& fenster);

@@ -3,14 +3,13 @@
 #include "quabit/Update.h"
 
 #include "gui/Aussehen.h"
-#include "gui/Dialoge.h"
+#include "gui/Farben.h"
 #include "gui/Text.h"
 #include "quabit/Ablauf.h"
-#include "gui/Farben.h"
+#include "quabit/Dienste.h"
 #include "quabit/InfoTexte.h"
 #include "quabit/Programm.h"
 #include "quabit/Schriften.h"
-#include "quabit/Unit_Quabit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -34,8 +33,8 @@ using gui::faerbe;
 namespace {
 
 // Tells the user that a path would be stored but Quabit.ini cannot hold it.
-void meldeUnspeicherbar(QWidget* eltern, const std::string& pfad) {
-    gui::Dialoge::zeige(eltern, gui::Dialoge::Art::Info, ausUtf8(PfadNichtSpeicherbarText(pfad)));
+void meldeUnspeicherbar(gui::Meldungen& meldungen, QWidget* eltern, const std::string& pfad) {
+    meldungen.zeige(eltern, gui::Meldungen::Art::Info, ausUtf8(PfadNichtSpeicherbarText(pfad)));
 }
 
 // The chosen path in the form Quabit.ini can hold (on Windows perhaps its
@@ -131,15 +130,19 @@ public:
     }
     void zeigeSymbolik(const SymbolikONE& s) override { f_.zeigeSymbolik(s); }
     void meldung(const std::string& text) override {
-        gui::Dialoge::zeige(&f_.hauptfenster_, gui::Dialoge::Art::Info, ausUtf8(text));
+        f_.dienste_.meldungen.zeige(&f_.hauptfenster_, gui::Meldungen::Art::Info, ausUtf8(text));
     }
 
 private:
     TFormE& f_;
 };
 
-TFormE::TFormE(ProgrammZustand& zustand, TForm1& hauptfenster)
-    : QWidget(nullptr), z_(zustand), hauptfenster_(hauptfenster), anzeige_(new Anzeige(*this)) {
+const QString TFormE::OpenDialogTitel = QStringLiteral("Quabit to Bit Fehlertextdatei laden");
+const QString TFormE::OpenDialogFilter =
+    QStringLiteral("SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|Alle Dateien|*.*");
+
+TFormE::TFormE(ProgrammZustand& zustand, Dienste& dienste, QWidget& hauptfenster)
+    : QWidget(nullptr), z_(zustand), dienste_(dienste), hauptfenster_(hauptfenster), anzeige_(new Anzeige(*this)) {
     setObjectName(QStringLiteral("FormE"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowIcon(programmSymbol());
@@ -190,9 +193,9 @@ void TFormE::baueFenster() {
     connect(ButtonE_Info, &QPushButton::clicked, this, &TFormE::ButtonE_InfoClick);
     connect(ButtonE_Einstellungen, &QPushButton::clicked, this, &TFormE::ButtonE_EinstellungenClick);
     connect(ButtonE_Ende, &QPushButton::clicked, this, &TFormE::ButtonE_EndeClick);
-    connect(Button_Vpruefen, &QPushButton::clicked, this, [this] { Button_VprüfenClick(); });
-    connect(Button_Vsave, &QPushButton::clicked, this, [this] { Button_VsaveClick(); });
-    connect(Button_HP, &QPushButton::clicked, this, [this] { Button_HPClick(); });
+    connect(Button_Vpruefen, &QPushButton::clicked, this, &TFormE::Button_VpruefenClick);
+    connect(Button_Vsave, &QPushButton::clicked, this, &TFormE::Button_VsaveClick);
+    connect(Button_HP, &QPushButton::clicked, this, &TFormE::Button_HPClick);
 
     PanelE_unten = neuesPanel(this, QStringLiteral("PanelE_unten"), farbe::Silber);
     LabelE_Infotext = new QLabel(QStringLiteral("InfoText"), PanelE_unten);
@@ -469,11 +472,13 @@ void TFormE::RadioGroup1Click() {
 
 void TFormE::CheckBox_Pfad_FeClick() {
     z_.e.DB2_save = CheckBox_Pfad_Fe->isChecked() ? 1 : 0;
-    if (z_.e.DB2_save == 1 && !pfadSpeicherbar(z_.e.Pfad_Fe)) meldeUnspeicherbar(this, z_.e.Pfad_Fe);
+    if (z_.e.DB2_save == 1 && !pfadSpeicherbar(z_.e.Pfad_Fe))
+        meldeUnspeicherbar(dienste_.meldungen, this, z_.e.Pfad_Fe);
 }
 void TFormE::CheckBox_Pfad_SfClick() {
     z_.e.DB18_save = CheckBox_Pfad_Sf->isChecked() ? 1 : 0;
-    if (z_.e.DB18_save == 1 && !pfadSpeicherbar(z_.e.Pfad_Sf)) meldeUnspeicherbar(this, z_.e.Pfad_Sf);
+    if (z_.e.DB18_save == 1 && !pfadSpeicherbar(z_.e.Pfad_Sf))
+        meldeUnspeicherbar(dienste_.meldungen, this, z_.e.Pfad_Sf);
 }
 void TFormE::CheckBox_savePClick() {
     z_.e.Pos_save = CheckBox_saveP->isChecked() ? 1 : 0;
@@ -481,22 +486,22 @@ void TFormE::CheckBox_savePClick() {
 
 void TFormE::SpeedButton4Click() {
     const QString pfad =
-        gui::Dialoge::oeffneDatei(this, TForm1::OpenDialogTitel, ausUtf8(z_.e.Pfad_Fe), TForm1::OpenDialogFilter, 1);
+        dienste_.dateidialoge.oeffneDatei(this, OpenDialogTitel, ausUtf8(z_.e.Pfad_Fe), OpenDialogFilter, 1);
     if (pfad.isEmpty()) return;
     bool speicherbar = true;
     z_.e.Pfad_Fe = gewaehlterPfad(pfad, speicherbar);
     Label_Pfad_Fe->setText(ausUtf8(PfadKuerzen(z_.e.Pfad_Fe)));
-    if (!speicherbar && z_.e.DB2_save == 1) meldeUnspeicherbar(this, z_.e.Pfad_Fe);
+    if (!speicherbar && z_.e.DB2_save == 1) meldeUnspeicherbar(dienste_.meldungen, this, z_.e.Pfad_Fe);
 }
 
 void TFormE::SpeedButton5Click() {
     const QString pfad =
-        gui::Dialoge::oeffneDatei(this, TForm1::OpenDialogTitel, ausUtf8(z_.e.Pfad_Sf), TForm1::OpenDialogFilter, 2);
+        dienste_.dateidialoge.oeffneDatei(this, OpenDialogTitel, ausUtf8(z_.e.Pfad_Sf), OpenDialogFilter, 2);
     if (pfad.isEmpty()) return;
     bool speicherbar = true;
     z_.e.Pfad_Sf = gewaehlterPfad(pfad, speicherbar);
     Label_Pfad_Sf->setText(ausUtf8(PfadKuerzen(z_.e.Pfad_Sf)));
-    if (!speicherbar && z_.e.DB18_save == 1) meldeUnspeicherbar(this, z_.e.Pfad_Sf);
+    if (!speicherbar && z_.e.DB18_save == 1) meldeUnspeicherbar(dienste_.meldungen, this, z_.e.Pfad_Sf);
 }
 
 void TFormE::SpeedButton3Click() {
@@ -507,8 +512,7 @@ void TFormE::SpeedButton3Click() {
 void TFormE::SpeedButton6Click() {
     z_.e.Pfad_Sf = std::string(PlatzhalterSf);
     Label_Pfad_Sf->setText(ausUtf8(PlatzhalterSf));
-    hauptfenster_.Button_DB18Sym->setVisible(false);
-    hauptfenster_.Label_DB18Sym->setVisible(false);
+    Q_EMIT symbolDateiFreigegeben();
 }
 
 void TFormE::SpeedButton_FRGClick() {
@@ -517,11 +521,11 @@ void TFormE::SpeedButton_FRGClick() {
 }
 
 void TFormE::SpeedButton_ONEladenClick() {
-    SymbolikLaden(z_.e, *anzeige_);
+    SymbolikLaden(dienste_.iniPfad(), z_.e, *anzeige_);
 }
 
 void TFormE::SpeedButton_ONEsaveClick() {
-    SymbolikSpeichern(symbolikAusBoxen());
+    SymbolikSpeichern(dienste_.iniPfad(), symbolikAusBoxen());
 }
 
 void TFormE::zeigeSymbolik(const SymbolikONE& s) {
@@ -542,19 +546,19 @@ UpdateWidgets TFormE::updateWidgets() {
     return {this, PanelE_oben, LabelE_Infotext, Button_Vpruefen, Button_Vsave, Button_HP, &hauptfenster_};
 }
 
-void TFormE::Button_VprüfenClick() {
+void TFormE::Button_VpruefenClick() {
     UpdateFensterQt f(updateWidgets());
-    VersionPruefen(f);
+    VersionPruefen(f, dienste_);
 }
 
 void TFormE::Button_VsaveClick() {
     UpdateFensterQt f(updateWidgets());
-    VersionSpeichern(f);
+    VersionSpeichern(f, dienste_);
 }
 
 void TFormE::Button_HPClick() {
     UpdateFensterQt f(updateWidgets());
-    HomepageOeffnen(f);
+    HomepageOeffnen(f, dienste_);
 }
 
 } // namespace quabit

@@ -4,12 +4,14 @@
 //
 // Data flow:
 //   CheckBox_* (ticked by the user or by the start-up read)  -> Pos_save / DB2_save / DB18_save.
-//   SpeedButton4/5 -> gui::Dialoge::oeffneDatei -> speicherbarerPfad -> Pfad_Fe / Pfad_Sf -> PfadKuerzen
+//   SpeedButton4/5 -> dateidialoge.oeffneDatei -> speicherbarerPfad -> Pfad_Fe / Pfad_Sf -> PfadKuerzen
 //     -> Label_Pfad_*; a path Quabit.ini cannot hold gets a box when its keep-flag is on (or ticked later).
-//   SpeedButton3/6 -> placeholder path; SpeedButton6 also hides the main window's copy button.
+//   SpeedButton3/6 -> placeholder path; SpeedButton6 also -> symbolDateiFreigegeben (the main
+//     window hides its copy button).
 //   SpeedButton_FRG -> GroupBoxE_Symb enabled and visible together.
 //   SpeedButton_ONEladen -> SymbolikLaden -> edit boxes.  SpeedButton_ONEsave -> SymbolikSpeichern.
 //   The start-up read (EinstellungenLesen) fills the controls through anzeige().
+// Boxes, dialogs and Quabit.ini's folder: the Dienste handed over at creation.
 // The controls are built by the first of anzeige(), sperreBeimStart(),
 // oeffneUeber(), PanelZeigen(), an update button or the first show: at the
 // latest at the main window's first activation. The slots are reached only
@@ -30,15 +32,18 @@ class QTextEdit;
 
 namespace quabit {
 
-struct UpdateWidgets;
-
+struct Dienste;
 struct ProgrammZustand;
-class TForm1;
+struct UpdateWidgets;
 
 class TFormE : public QWidget {
     Q_OBJECT
 public:
-    TFormE(ProgrammZustand& zustand, TForm1& hauptfenster);
+    // OpenDialog_Text of the main window, which this window's "Datei laden" buttons use.
+    static const QString OpenDialogTitel;
+    static const QString OpenDialogFilter;
+
+    TFormE(ProgrammZustand& zustand, Dienste& dienste, QWidget& hauptfenster);
     ~TFormE() override;
 
     // The window steps of the settings operations.
@@ -49,10 +54,8 @@ public:
     void oeffneUeber(int links, int oben, int breite);
     void PanelZeigen(int nummer);
 
-    // The update check's buttons (quabit/Update.h).
-#ifndef Q_MOC_RUN
-    void Button_VprüfenClick();
-#endif
+    // The update check's buttons (quabit/Update.h); the first is "Button_Vprüfen".
+    void Button_VpruefenClick();
     void Button_VsaveClick();
     void Button_HPClick();
 
@@ -76,6 +79,10 @@ public Q_SLOTS:
     void SpeedButton_ONEladenClick();
     void SpeedButton_ONEsaveClick();
 
+Q_SIGNALS:
+    // SpeedButton6 released the safety program.
+    void symbolDateiFreigegeben();
+
 protected:
     bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -92,7 +99,8 @@ private:
     UpdateWidgets updateWidgets();
 
     ProgrammZustand& z_;
-    TForm1& hauptfenster_;
+    Dienste& dienste_;
+    QWidget& hauptfenster_;
     Anzeige* anzeige_ = nullptr;
 
     QFrame* PanelE_oben = nullptr;

@@ -5,13 +5,13 @@
 #include "core/Text1252.h"
 #include "gui/Anwendung.h"
 #include "gui/Aussehen.h"
-#include "gui/Dialoge.h"
+#include "gui/Farben.h"
+#include "gui/PngBild.h"
 #include "gui/Text.h"
 #include "platform/Datei.h"
 #include "quabit/Anlauf.h"
-#include "gui/Farben.h"
+#include "quabit/Dienste.h"
 #include "quabit/Fensterrahmen.h"
-#include "gui/PngBild.h"
 #include "quabit/Programm.h"
 #include "quabit/Schriften.h"
 #include "quabit/Unit_Einstellungen.h"
@@ -20,18 +20,18 @@
 #include "settings/Einstellungen.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTimer>
+#include <QUrl>
 
 namespace quabit {
 
@@ -64,15 +64,6 @@ protected:
 } // namespace
 
 namespace {
-
-std::function<std::string()>& programmOrdnerSeam() {
-    static std::function<std::string()> f = [] { return platform::programmOrdner(); };
-    return f;
-}
-std::function<bool(const QUrl&)>& oeffnerSeam() {
-    static std::function<bool(const QUrl&)> f = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    return f;
-}
 
 QString nichtErreichbar(const std::string& pfadUtf8) {
     // The path may come from a hand-edited Quabit.ini, of any length.
@@ -109,17 +100,6 @@ QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, 
 }
 
 } // namespace
-
-const QString TForm1::OpenDialogTitel = QStringLiteral("Quabit to Bit Fehlertextdatei laden");
-const QString TForm1::OpenDialogFilter =
-    QStringLiteral("SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|Alle Dateien|*.*");
-
-void TForm1::setzeProgrammOrdner(std::function<std::string()> ordner) {
-    programmOrdnerSeam() = std::move(ordner);
-}
-void TForm1::setzeOeffner(std::function<bool(const QUrl&)> oeffner) {
-    oeffnerSeam() = std::move(oeffner);
-}
 
 // ---------------------------------------------------------------- status bar
 
@@ -161,7 +141,7 @@ void StatusLeiste::ordne() {
 
 // ---------------------------------------------------------------- window
 
-TForm1::TForm1(ProgrammZustand& zustand) : QWidget(nullptr), z_(zustand) {
+TForm1::TForm1(ProgrammZustand& zustand, Dienste& dienste) : QWidget(nullptr), z_(zustand), dienste_(dienste) {
     setObjectName(QStringLiteral("Form1"));
     setzeDialograhmen(this);
     setWindowIcon(programmSymbol());
@@ -368,7 +348,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
     try {
         FormClose();
     } catch (const std::exception& fehler) {
-        gui::zeigeFehler(fehler);
+        gui::zeigeFehler(dienste_.meldungen, fehler);
     }
     Q_EMIT geschlossen();
 }
@@ -378,7 +358,7 @@ void TForm1::FormClose() {
     // user's: writing them would overwrite the file the user has to mend.
     if (!z_.shell.StartErledigt) return;
     // All values in one write: a kill or a refusal leaves none of them half done.
-    WerteSchreiben(schliessWerte(z_.e, x(), y()));
+    WerteSchreiben(dienste_.iniPfad(), schliessWerte(z_.e, x(), y()));
 }
 
 // ---------------------------------------------------------------- shell
@@ -420,10 +400,10 @@ void TForm1::zeigeAnlaufbild() {
 }
 void TForm1::leseEinstellungen() {
     if (formE_)
-        EinstellungenLesen(z_.e, formE_->anzeige());
+        EinstellungenLesen(dienste_.iniPfad(), z_.e, formE_->anzeige());
     else {
         EinstellungenAnzeige ohneFenster;
-        EinstellungenLesen(z_.e, ohneFenster);
+        EinstellungenLesen(dienste_.iniPfad(), z_.e, ohneFenster);
     }
 }
 void TForm1::setzePosition(int x, int y) {
@@ -451,7 +431,7 @@ void TForm1::fokusAufEingabe() {
     Edit_Nr->selectAll();
 }
 void TForm1::meldeFehler(const std::exception& fehler) {
-    gui::zeigeFehler(fehler);
+    gui::zeigeFehler(dienste_.meldungen, fehler);
     // Closing the box hands the activation back to this window; that is no
     // new activation by the user, and reading again would bring the same box
     // at once, for ever (the splash was the program's active window before).
@@ -488,10 +468,11 @@ void TForm1::Button_EinstClick() {
 }
 
 void TForm1::Button_HilfeClick() {
-    const int code = oeffneHandbuch(programmOrdnerSeam()(), [](const std::string& pfad) {
-        return oeffnerSeam()(QUrl::fromLocalFile(ausUtf8(pfad)));
+    const int code = oeffneHandbuch(dienste_.programmOrdner, [this](const std::string& pfad) {
+        return dienste_.oeffner.oeffne(QUrl::fromLocalFile(ausUtf8(pfad)));
     });
-    if (const auto meldung = hilfeMeldung(code)) gui::Dialoge::zeige(this, gui::Dialoge::Art::Info, ausUtf8(*meldung));
+    if (const auto meldung = hilfeMeldung(code))
+        dienste_.meldungen.zeige(this, gui::Meldungen::Art::Info, ausUtf8(*meldung));
 }
 
 void TForm1::Button1Click() {
@@ -558,7 +539,7 @@ void TForm1::zeigeText(const std::string& nummer) {
         return;
     }
     if (!platform::dateiExistiert(pfad)) {
-        if (utf8Zeichen(pfad) > 8) gui::Dialoge::zeige(this, gui::Dialoge::Art::Info, nichtErreichbar(pfad));
+        if (utf8Zeichen(pfad) > 8) dienste_.meldungen.zeige(this, gui::Meldungen::Art::Info, nichtErreichbar(pfad));
         pfad = std::string(PlatzhalterFe);
         return; // Label_Text keeps what it showed
     }
@@ -595,7 +576,7 @@ void TForm1::zeigeSymbol() {
     std::string& pfad = z_.e.Pfad_Sf;
     if (utf8Zeichen(pfad) <= 10) return;
     if (!platform::dateiExistiert(pfad)) {
-        gui::Dialoge::zeige(this, gui::Dialoge::Art::Info, nichtErreichbar(pfad));
+        dienste_.meldungen.zeige(this, gui::Meldungen::Art::Info, nichtErreichbar(pfad));
         pfad = std::string(PlatzhalterSf);
         Label_SText->setText(QStringLiteral("Symbolik aus SPF : "));
         Button_DB18Sym->setVisible(false);
@@ -619,6 +600,11 @@ void TForm1::zeigeSymbol() {
     case SymbolAusgang::Fehlt:
         break;
     }
+}
+
+void TForm1::versteckeSymbolKnopf() {
+    Button_DB18Sym->setVisible(false);
+    Label_DB18Sym->setVisible(false);
 }
 
 void TForm1::Button_DB18SymClick() {

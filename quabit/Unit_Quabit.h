@@ -13,6 +13,8 @@
 //       clipboard -> zeigeSymbol -> sucheSymbol -> Label_SText, Button_DB18Sym visibility.
 //   Timer1 -> timerSchritte: splash countdown, status panel 3 width, clock in panel 4.
 //   Button_Hilfe -> oeffneHandbuch -> hilfeMeldung -> box.
+//   settings window: a released safety program -> versteckeSymbolKnopf.
+// Boxes, "open", the program folder: the Dienste handed over at creation.
 //   close -> FormClose -> schliessWerte -> WerteSchreiben (one write; a refused write: box) -> geschlossen
 //       -> program ends.
 // Errors that a handler does not catch (QuabitFehler) go on to gui::Anwendung::notify.
@@ -20,10 +22,8 @@
 
 #include <QFrame>
 #include <QString>
-#include <QUrl>
 #include <QWidget>
 
-#include <functional>
 #include <string>
 
 class QButtonGroup;
@@ -40,6 +40,7 @@ class ZeilenLabel;
 
 namespace quabit {
 
+struct Dienste;
 class TFormE;
 class TFormA;
 
@@ -65,21 +66,13 @@ private:
 class TForm1 : public QWidget, private ShellSchritte {
     Q_OBJECT
 public:
-    explicit TForm1(ProgrammZustand& zustand);
+    TForm1(ProgrammZustand& zustand, Dienste& dienste);
     ~TForm1() override;
 
     // The settings window and the splash exist after this window (creation order).
     void verbinde(TFormE* formE, TFormA* formA);
 
-    // OpenDialog_Text, used by the settings window.
-    static const QString OpenDialogTitel;
-    static const QString OpenDialogFilter;
-
-    // Seams for the help button: the program folder and the desktop's "open".
-    static void setzeProgrammOrdner(std::function<std::string()> ordner);
-    static void setzeOeffner(std::function<bool(const QUrl&)> oeffner);
-
-    // Window steps (also used by the settings window and tests).
+    // Window steps (also used by tests).
     void leseNr();
     void wechsleArt(int index);
     void zeigeText(const std::string& nummerCp1252);
@@ -87,8 +80,8 @@ public:
     void zeigeSymbol();
     void kopiere(const QString& text); // clipboard through Edit_ZSP
 
-    QPushButton* Button_DB18Sym = nullptr;
-    QLabel* Label_DB18Sym = nullptr;
+    // The safety program was released: Button_DB18Sym and Label_DB18Sym go.
+    void versteckeSymbolKnopf();
 
 public Q_SLOTS:
     void Anlauf();
@@ -140,6 +133,7 @@ private:
     void faerbeNummer(const QColor& farbe);
 
     ProgrammZustand& z_;
+    Dienste& dienste_;
     TFormE* formE_ = nullptr;
     TFormA* formA_ = nullptr;
     bool imAnlauf_ = false;
@@ -169,6 +163,8 @@ private:
     QLabel* Label_SText = nullptr;
     QLabel* Label_SArt = nullptr;
     QLabel* Label_SFehler = nullptr;
+    QPushButton* Button_DB18Sym = nullptr;
+    QLabel* Label_DB18Sym = nullptr;
     StatusLeiste* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
 };

@@ -3,16 +3,12 @@
 #include "core/Ganzzahl.h"
 #include "core/Text1252.h"
 #include "core/Version.h"
-#include "gui/Dialoge.h"
 #include "gui/Text.h"
 #include "platform/Datei.h"
-#include "platform/Download.h"
-#include "platform/Netz.h"
-#include "settings/Einstellungen.h"
+#include "quabit/Dienste.h"
 #include "settings/IniDatei.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
@@ -52,23 +48,24 @@ std::string leseErsteZeile(const std::string& pfad) {
     return zeile;
 }
 
-void warnungNeben(UpdateFenster& f, UpdateKnopf k, const QString& text = KeinNetzKnopf) {
-    gui::Dialoge::zeige(f.eltern(), gui::Dialoge::Art::Warnung, text,
-                        boxNebenKnopf(f.fensterEcke(), f.panelObenHoehe(), f.knopf(k)));
+void warnungNeben(UpdateFenster& f, Dienste& d, UpdateKnopf k, const QString& text = KeinNetzKnopf) {
+    d.meldungen.zeige(f.eltern(), gui::Meldungen::Art::Warnung, text,
+                      boxNebenKnopf(f.fensterEcke(), f.panelObenHoehe(), f.knopf(k)));
 }
 
-void bestaetigungUntenLinks(UpdateFenster& f, const QString& text) {
-    gui::Dialoge::zeige(f.eltern(), gui::Dialoge::Art::Bestaetigung, text, boxUntenLinks(f.hauptfenster()));
+void bestaetigungUntenLinks(UpdateFenster& f, Dienste& d, const QString& text) {
+    d.meldungen.zeige(f.eltern(), gui::Meldungen::Art::Bestaetigung, text, boxUntenLinks(f.hauptfenster()));
 }
 
 QString keineAdresse() {
     return gui::ausUtf8(KeineUpdateAdresse);
 }
 
-platform::DownloadErgebnis lade(UpdateFenster& f, const std::string& url, const std::string& ziel,
+platform::DownloadErgebnis lade(UpdateFenster& f, const Dienste& d, const std::string& url, const std::string& ziel,
                                 platform::DownloadArt art) {
-    const UpdateDienste& d = updateDienste();
-    return f.uebertrage([&](const platform::DownloadWeiter& weiter) { return d.urlLaden(url, ziel, art, weiter); });
+    return f.uebertrage([&](const platform::DownloadWeiter& weiter) {
+        return d.update.urlLaden(url, ziel, art, d.downloadGrenzen, weiter);
+    });
 }
 
 // While a transfer runs: the windows paint and their timers tick, but user
@@ -157,9 +154,9 @@ std::string_view UpdateBasisStandard() {
     return QUABIT_UPDATE_BASIS;
 }
 
-std::string UpdateBasis() {
+std::string UpdateBasis(const std::string& iniPfad) {
     std::string inhalt;
-    if (platform::leseDateiGanz(IniPfad(), inhalt) == 0) {
+    if (platform::leseDateiGanz(iniPfad, inhalt) == 0) {
         const ini::IniDatei datei(std::move(inhalt));
         if (const auto wert = datei.lies("Quabit", "Update_URL"); wert && !wert->empty())
             return ohneSchraegstrich(cp1252ZuUtf8(*wert));
@@ -236,38 +233,21 @@ UpdateFensterQt::uebertrage(const std::function<platform::DownloadErgebnis(const
     return laden([&u] { return u.weiter(); });
 }
 
-UpdateDienste UpdateDienste::System() {
-    return {
-        [] { return platform::NetzwerkAktiv(); },
-        [](const std::string& url, const std::string& ziel, platform::DownloadArt art,
-           const platform::DownloadWeiter& weiter) { return platform::UrlLaden(url, ziel, art, weiter); },
-        [] { return platform::programmOrdner(); },
-        [] { return UpdateBasis(); },
-        [](const QUrl& url) { QDesktopServices::openUrl(url); },
-    };
-}
-
-UpdateDienste& updateDienste() {
-    static UpdateDienste d = UpdateDienste::System();
-    return d;
-}
-
-void VersionPruefen(UpdateFenster& f) {
-    const UpdateDienste& d = updateDienste();
-    const std::string basis = d.basis();
+void VersionPruefen(UpdateFenster& f, Dienste& d) {
+    const std::string basis = UpdateBasis(d.iniPfad());
     if (basis.empty()) {
-        warnungNeben(f, UpdateKnopf::Vpruefen, keineAdresse());
+        warnungNeben(f, d, UpdateKnopf::Vpruefen, keineAdresse());
         return;
     }
-    if (!d.netzwerkAktiv()) return;
-    const std::string kopie = d.programmOrdner() + std::string(NameVersionKopie);
-    switch (lade(f, basis + std::string(PfadVersionsdatei), kopie, platform::DownloadArt::Versionsdatei)) {
+    if (!d.update.netzwerkAktiv()) return;
+    const std::string kopie = d.programmOrdner + std::string(NameVersionKopie);
+    switch (lade(f, d, basis + std::string(PfadVersionsdatei), kopie, platform::DownloadArt::Versionsdatei)) {
     case platform::DownloadErgebnis::Geladen:
         break;
     case platform::DownloadErgebnis::Abgebrochen:
         return;
     case platform::DownloadErgebnis::Fehlgeschlagen:
-        warnungNeben(f, UpdateKnopf::Vpruefen);
+        warnungNeben(f, d, UpdateKnopf::Vpruefen);
         return;
     }
     const std::string zeile = leseErsteZeile(kopie);
@@ -277,40 +257,38 @@ void VersionPruefen(UpdateFenster& f) {
     f.setzeVsave(e.vsaveAn);
 }
 
-void HomepageOeffnen(UpdateFenster& f) {
-    const UpdateDienste& d = updateDienste();
-    const std::string basis = d.basis();
+void HomepageOeffnen(UpdateFenster& f, Dienste& d) {
+    const std::string basis = UpdateBasis(d.iniPfad());
     if (basis.empty()) {
-        warnungNeben(f, UpdateKnopf::HP, keineAdresse());
+        warnungNeben(f, d, UpdateKnopf::HP, keineAdresse());
         return;
     }
-    if (d.netzwerkAktiv()) {
+    if (d.update.netzwerkAktiv()) {
         const std::string url = basis + std::string(PfadHomepage);
         // The shell would open any scheme; a changed base must not point it at a local program.
         if (istWebAdresse(url)) {
-            d.oeffneUrl(QUrl(gui::ausUtf8(url)));
+            d.oeffner.oeffne(QUrl(gui::ausUtf8(url)));
             return;
         }
     }
-    warnungNeben(f, UpdateKnopf::HP);
+    warnungNeben(f, d, UpdateKnopf::HP);
 }
 
-void VersionSpeichern(UpdateFenster& f) {
-    const UpdateDienste& d = updateDienste();
+void VersionSpeichern(UpdateFenster& f, Dienste& d) {
     // Asked before the save dialog: choosing a file for nothing would only annoy.
-    const std::string basis = d.basis();
+    const std::string basis = UpdateBasis(d.iniPfad());
     if (basis.empty()) {
-        bestaetigungUntenLinks(f, keineAdresse());
+        bestaetigungUntenLinks(f, d, keineAdresse());
         return;
     }
-    const QString datei = gui::Dialoge::speichereDatei(f.eltern(), QString(), gui::ausUtf8(SaveDialogStart),
-                                                       gui::ausUtf8(SaveDialogFilter), gui::ausUtf8(SaveDialogEndung));
+    const QString datei = d.dateidialoge.speichereDatei(f.eltern(), QString(), gui::ausUtf8(SaveDialogStart),
+                                                        gui::ausUtf8(SaveDialogFilter), gui::ausUtf8(SaveDialogEndung));
     if (datei.isEmpty()) {
         f.setzeInfotext(QStringLiteral("Laden der neuen Version abgebrochen"), std::nullopt);
         return;
     }
-    if (d.netzwerkAktiv()) {
-        switch (lade(f, basis + std::string(PfadArchiv), datei.toStdString(), platform::DownloadArt::Archiv)) {
+    if (d.update.netzwerkAktiv()) {
+        switch (lade(f, d, basis + std::string(PfadArchiv), datei.toStdString(), platform::DownloadArt::Archiv)) {
         case platform::DownloadErgebnis::Geladen:
             f.setzeInfotext(QStringLiteral(" Datei \"") + datei + QStringLiteral("\" wurde gespeichert "),
                             std::nullopt);
@@ -322,7 +300,7 @@ void VersionSpeichern(UpdateFenster& f) {
             break;
         }
     }
-    bestaetigungUntenLinks(f, KeinNetzHaupt);
+    bestaetigungUntenLinks(f, d, KeinNetzHaupt);
 }
 
 } // namespace quabit

@@ -3,15 +3,15 @@
 // "Version speichern" and "Homepage", written against a small window interface
 // so that it runs and is tested without the window.
 //
-// Data flow:
-//   Button_VprüfenClick -> VersionPruefen -> UpdateBasis -> NetzwerkAktiv
-//       -> UpdateFenster::uebertrage(UrlLaden(version file -> "Version.txt"))
+// Data flow (the services are the program's Dienste):
+//   Button_VpruefenClick -> VersionPruefen -> UpdateBasis -> netzwerkAktiv
+//       -> UpdateFenster::uebertrage(urlLaden(version file -> "Version.txt"))
 //       -> first line -> delete the copy -> leseGanzzahl -> vergleicheVersion
 //       -> LabelE_Infotext (text, colour), Button_Vsave.
-//   Button_VsaveClick -> VersionSpeichern -> UpdateBasis -> gui::Dialoge::speichereDatei -> NetzwerkAktiv
-//       -> UpdateFenster::uebertrage(UrlLaden(archive -> chosen file)) -> LabelE_Infotext, Button_Vsave.
-//   Button_HPClick -> HomepageOeffnen -> UpdateBasis -> NetzwerkAktiv -> open the download page.
-//   No address, failures -> gui::Dialoge::zeige, placed by boxNebenKnopf / boxUntenLinks.
+//   Button_VsaveClick -> VersionSpeichern -> UpdateBasis -> dateidialoge.speichereDatei -> netzwerkAktiv
+//       -> UpdateFenster::uebertrage(urlLaden(archive -> chosen file)) -> LabelE_Infotext, Button_Vsave.
+//   Button_HPClick -> HomepageOeffnen -> UpdateBasis -> netzwerkAktiv -> oeffner: the download page.
+//   No address, failures -> meldungen.zeige, placed by boxNebenKnopf / boxUntenLinks.
 //   A transfer stopped by closing the main window shows nothing; the window closes after it.
 //   A first line that is not an integer throws QuabitFehler to the general error report.
 #include "platform/Download.h"
@@ -20,7 +20,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <QUrl>
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +32,8 @@ class QPushButton;
 class QWidget;
 
 namespace quabit {
+
+struct Dienste;
 
 inline constexpr std::string_view PfadVersionsdatei = "/Tools/Versionen/QuabVersion.txt";
 inline constexpr std::string_view PfadArchiv = "/Tools/Dateien/Quabit.zip";
@@ -53,7 +54,7 @@ inline constexpr std::string_view KeineUpdateAdresse =
 std::string_view UpdateBasisStandard();
 // Update_URL in section Quabit of the settings file when it is there and not
 // empty, else the built-in address; without a trailing '/'. Empty: no server.
-std::string UpdateBasis();
+std::string UpdateBasis(const std::string& iniPfad);
 // True for http:// and https:// addresses (letter case ignored).
 bool istWebAdresse(std::string_view url);
 
@@ -124,26 +125,13 @@ private:
     UpdateWidgets w_;
 };
 
-// The system services the check uses; tests replace single members.
-struct UpdateDienste {
-    std::function<bool()> netzwerkAktiv;
-    std::function<platform::DownloadErgebnis(const std::string& url, const std::string& zielUtf8,
-                                             platform::DownloadArt art, const platform::DownloadWeiter& weiter)>
-        urlLaden;
-    std::function<std::string()> programmOrdner; // with a trailing separator
-    std::function<std::string()> basis;
-    std::function<void(const QUrl&)> oeffneUrl; // the shell's "open"; its result is not examined
-    static UpdateDienste System();
-};
-UpdateDienste& updateDienste();
-
 // "prüfe neue Version". Throws QuabitFehler when the published first line is
 // not an integer (the copy is gone by then) or the copy cannot be read.
 // Without a server address the three buttons say so in their box and send nothing.
-void VersionPruefen(UpdateFenster& f);
-// "Homepage".
-void HomepageOeffnen(UpdateFenster& f);
+void VersionPruefen(UpdateFenster& f, Dienste& d);
+// "Homepage"; the result of "open" is not examined.
+void HomepageOeffnen(UpdateFenster& f, Dienste& d);
 // "Version speichern".
-void VersionSpeichern(UpdateFenster& f);
+void VersionSpeichern(UpdateFenster& f, Dienste& d);
 
 } // namespace quabit

@@ -13,11 +13,6 @@
 namespace quabit {
 namespace {
 
-std::string& einstellungsOrdner() {
-    static std::string ordner;
-    return ordner;
-}
-
 // Marks the file hidden when the operation ends, also through an error.
 struct VersteckeAmEnde {
     std::string pfad;
@@ -56,9 +51,7 @@ void leseSymbolik(const ini::IniDatei& ini, SymbolikONE& ziel) {
 }
 
 // Read, change, replace in one go; a refused write changes nothing.
-template <class Aenderung>
-void schreibeIni(Aenderung&& aendere) {
-    const std::string pfad = IniPfad();
+template <class Aenderung> void schreibeIni(const std::string& pfad, Aenderung&& aendere) {
     std::string inhalt;
     if (platform::dateiExistiert(pfad)) {
         if (!platform::dateiBeschreibbar(pfad) || platform::leseDateiGanz(pfad, inhalt) != 0)
@@ -71,11 +64,8 @@ void schreibeIni(Aenderung&& aendere) {
 
 } // namespace
 
-void setzeEinstellungsOrdner(std::string ordner) { einstellungsOrdner() = std::move(ordner); }
-
-std::string IniPfad() {
-    const std::string& ordner = einstellungsOrdner();
-    return (ordner.empty() ? platform::programmOrdner() : ordner) + std::string(IniName);
+std::string IniPfad(std::string_view ordner) {
+    return std::string(ordner) + std::string(IniName);
 }
 
 std::string BasiswerteText(const std::string& datumZeit) {
@@ -120,8 +110,7 @@ std::string BasiswerteText(const std::string& datumZeit) {
     return t;
 }
 
-void BasiswerteSchreiben(EinstellungenAnzeige& anzeige) {
-    const std::string pfad = IniPfad();
+void BasiswerteSchreiben(const std::string& pfad, EinstellungenAnzeige& anzeige) {
     const std::string text = BasiswerteText(utf8ZuCp1252(platform::datumZeitText()));
     const int fehler = platform::schreibeDateiAtomar(pfad, text);
     if (fehler) throw QuabitFehler(platform::ioFehlerText(fehler));
@@ -129,11 +118,10 @@ void BasiswerteSchreiben(EinstellungenAnzeige& anzeige) {
     anzeige.meldung("Es wurden keine Basiswerte gefunden.\rBasiswerte wurden geschrieben");
 }
 
-void EinstellungenLesen(Einstellungen& e, EinstellungenAnzeige& anzeige) {
-    const std::string pfad = IniPfad();
+void EinstellungenLesen(const std::string& pfad, Einstellungen& e, EinstellungenAnzeige& anzeige) {
     // What a writer killed at the last close left behind.
     platform::entferneVerwaisteTemporaere(pfad);
-    if (!platform::dateiExistiert(pfad)) BasiswerteSchreiben(anzeige);
+    if (!platform::dateiExistiert(pfad)) BasiswerteSchreiben(pfad, anzeige);
     VersteckeAmEnde verstecke{pfad};
     const ini::IniDatei ini = leseIni(pfad);
 
@@ -157,15 +145,15 @@ void EinstellungenLesen(Einstellungen& e, EinstellungenAnzeige& anzeige) {
     anzeige.zeigeSymbolik(e.SymbolikONE);
 }
 
-void WertSchreiben(std::string_view name, std::string_view wertUtf8) {
+void WertSchreiben(const std::string& pfad, std::string_view name, std::string_view wertUtf8) {
     const Schluessel* s = schreibbarerSchluessel(name);
     if (!s) return;
     const std::string wert = utf8ZuCp1252(wertUtf8);
-    schreibeIni([&](ini::IniDatei& ini) { ini.setze(s->sektion, s->name, wert); });
+    schreibeIni(pfad, [&](ini::IniDatei& ini) { ini.setze(s->sektion, s->name, wert); });
 }
 
-void WerteSchreiben(const std::vector<std::pair<std::string, std::string>>& werte) {
-    schreibeIni([&](ini::IniDatei& ini) {
+void WerteSchreiben(const std::string& pfad, const std::vector<std::pair<std::string, std::string>>& werte) {
+    schreibeIni(pfad, [&](ini::IniDatei& ini) {
         for (const auto& [name, wertUtf8] : werte)
             if (const Schluessel* s = schreibbarerSchluessel(name))
                 ini.setze(s->sektion, s->name, utf8ZuCp1252(wertUtf8));
@@ -186,16 +174,15 @@ std::optional<std::string> speicherbarerPfad(const std::string& pfad) {
     return std::nullopt;
 }
 
-void SymbolikLaden(Einstellungen& e, EinstellungenAnzeige& anzeige) {
-    const std::string pfad = IniPfad();
+void SymbolikLaden(const std::string& pfad, Einstellungen& e, EinstellungenAnzeige& anzeige) {
     VersteckeAmEnde verstecke{pfad};
     leseSymbolik(leseIni(pfad), e.SymbolikONE);
     anzeige.zeigeSymbolik(e.SymbolikONE);
 }
 
-void SymbolikSpeichern(const SymbolikONE& namen) {
-    VersteckeAmEnde verstecke{IniPfad()};
-    schreibeIni([&](ini::IniDatei& ini) {
+void SymbolikSpeichern(const std::string& pfad, const SymbolikONE& namen) {
+    VersteckeAmEnde verstecke{pfad};
+    schreibeIni(pfad, [&](ini::IniDatei& ini) {
         for (const Schluessel& s : kSchluessel)
             if (s.feld) ini.setze(s.sektion, s.name, namen.*(s.feld));
     });

@@ -43,28 +43,28 @@ public:
     virtual void meldung(const std::string& /*text*/) {}
 };
 
-// Folder of the settings file: the program folder unless a test set another.
-void setzeEinstellungsOrdner(std::string ordnerMitTrenner);
-// Folder of the running program file + "Quabit.ini", worked out anew each call.
-std::string IniPfad();
+// The settings file in a folder (given with its trailing separator; the
+// programs give the folder of their program file). The operations below take
+// this path.
+std::string IniPfad(std::string_view ordnerMitTrenner);
 
 // Creates the default file (47 lines), marks it hidden, shows the message.
 // Throws QuabitFehler ("Dateizugriff verweigert", ...) when it cannot be created.
-void BasiswerteSchreiben(EinstellungenAnzeige& anzeige);
+void BasiswerteSchreiben(const std::string& iniPfad, EinstellungenAnzeige& anzeige);
 
 // The start-up read. Throws QuabitFehler on a non-integer value (the record
 // keeps what was read before it) or an unreadable file; always marks the file hidden.
-void EinstellungenLesen(Einstellungen& e, EinstellungenAnzeige& anzeige);
+void EinstellungenLesen(const std::string& iniPfad, Einstellungen& e, EinstellungenAnzeige& anzeige);
 
 // Writes one value (UTF-8) under a key of the Fenster or Quabit section; any
 // other key writes nothing. Throws "In %s kann nicht geschrieben werden".
-void WertSchreiben(std::string_view schluessel, std::string_view wertUtf8);
+void WertSchreiben(const std::string& iniPfad, std::string_view schluessel, std::string_view wertUtf8);
 
 // The close-time values (key, value UTF-8), written in one replacement of the
 // file: all of them, or none when the write is refused or the program killed.
 // Keys that WertSchreiben would not write are skipped.
 // Throws "In %s kann nicht geschrieben werden".
-void WerteSchreiben(const std::vector<std::pair<std::string, std::string>>& werte);
+void WerteSchreiben(const std::string& iniPfad, const std::vector<std::pair<std::string, std::string>>& werte);
 
 // True when Quabit.ini gives the path back unchanged: every character has a
 // Windows-1252 form, no line break, no blank or tab at either end.
@@ -75,10 +75,10 @@ bool pfadSpeicherbar(std::string_view pfadUtf8);
 std::optional<std::string> speicherbarerPfad(const std::string& pfadUtf8);
 
 // Reloads the thirteen symbol names (cut to 20) into e.SymbolikONE; never creates the file.
-void SymbolikLaden(Einstellungen& e, EinstellungenAnzeige& anzeige);
+void SymbolikLaden(const std::string& iniPfad, Einstellungen& e, EinstellungenAnzeige& anzeige);
 
 // Stores the thirteen names as given (not cut) in section DB2; the record is not changed.
-void SymbolikSpeichern(const SymbolikONE& namen);
+void SymbolikSpeichern(const std::string& iniPfad, const SymbolikONE& namen);
 
 // The default file's content (tests compare it byte for byte).
 std::string BasiswerteText(const std::string& datumZeitCp1252);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using quabit::gui::Dialoge;
+using quabit::gui::Dateidialoge;
 
 namespace {
 
@@ -16,8 +16,8 @@ struct FilterFall {
 };
 class Filter : public ::testing::TestWithParam<FilterFall> {};
 TEST_P(Filter, TexteUndMuster) {
-    EXPECT_EQ(Dialoge::filterTexte(QString::fromUtf8(GetParam().vcl)), GetParam().texte);
-    EXPECT_EQ(Dialoge::qtFilter(QString::fromUtf8(GetParam().vcl)), GetParam().qt);
+    EXPECT_EQ(Dateidialoge::filterTexte(QString::fromUtf8(GetParam().vcl)), GetParam().texte);
+    EXPECT_EQ(Dateidialoge::qtFilter(QString::fromUtf8(GetParam().vcl)), GetParam().qt);
 }
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, Filter,

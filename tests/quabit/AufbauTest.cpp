@@ -17,7 +17,7 @@ private Q_SLOTS:
     void initTestCase() {
         l_ = new Lauf;
         QVERIFY(l_->starte());
-        meldungen();
+        l_->meldungen();
     }
     void cleanupTestCase() { delete l_; }
 

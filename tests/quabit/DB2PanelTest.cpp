@@ -126,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(zwischenablage(), QStringLiteral("vorher"));
         // The alarm text is still looked up.
         QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("Kein Text zur Nummer gefunden"));
-        QVERIFY(meldungen().isEmpty());
+        QVERIFY(l.meldungen().isEmpty());
     }
 
     void formatfehlerBeiZeigeBit() {
@@ -137,7 +137,7 @@ private Q_SLOTS:
         setzeZwischenablage(QStringLiteral("vorher"));
         gibEin(l, QStringLiteral("7a0000"));
         klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
-        QCOMPARE(meldungen(), QStringList{QStringLiteral("'a' ist kein gültiger Integerwert")});
+        QCOMPARE(l.meldungen(), QStringList{QStringLiteral("'a' ist kein gültiger Integerwert")});
         QCOMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX ???.?"));
         QCOMPARE(l.text(QStringLiteral("Label_Fehler")), QStringLiteral(" "));
         QCOMPARE(l.text(QStringLiteral("Label_Art")), QStringLiteral(" "));
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(l.starte());
         gibEin(l, QStringLiteral("7a0000"));
         klick(l.w<QRadioButton>(QStringLiteral("RadioGroup_0")));
-        QCOMPARE(meldungen(), QStringList{QStringLiteral("'a' ist kein gültiger Integerwert")});
+        QCOMPARE(l.meldungen(), QStringList{QStringLiteral("'a' ist kein gültiger Integerwert")});
         // Panel and layout record switched, label and stored index not.
         QCOMPARE(l.text(QStringLiteral("Label_SIN")), QStringLiteral("SIN 8x0D sl"));
         QCOMPARE(l.zustand.e.SIN_Art, 1);
@@ -200,7 +200,7 @@ private Q_SLOTS:
         gibEin(l, nummer);
         klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
         QCOMPARE(l.text(QStringLiteral("Label_Text")), text);
-        QVERIFY(meldungen().isEmpty());
+        QVERIFY(l.meldungen().isEmpty());
     }
 
     // A line wider than the panel keeps its number: it shrinks to the smallest
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(pfad));
         for (int i = 0; i < 3; ++i)
             klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
-        QCOMPARE(meldungen(), QStringList{nichtErreichbar(pfad)});
+        QCOMPARE(l.meldungen(), QStringList{nichtErreichbar(pfad)});
         QCOMPARE(l.zustand.e.Pfad_Fe, std::string("C:\\*.COM"));
         // The text line keeps what it showed.
         QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("700000   Not-Halt betätigt - Schutztür offen"));
@@ -271,7 +271,7 @@ private Q_SLOTS:
         const QString pfad = l.ordner() + QStringLiteral("weg/ALARM.COM");
         l.schreibeIni(ini(pfad));
         QVERIFY(l.starte());
-        QCOMPARE(meldungen(), QStringList{nichtErreichbar(pfad)});
+        QCOMPARE(l.meldungen(), QStringList{nichtErreichbar(pfad)});
         QCOMPARE(l.zustand.e.Pfad_Fe, std::string("C:\\*.COM"));
     }
 
@@ -281,7 +281,7 @@ private Q_SLOTS:
         QVERIFY(l.starte());
         for (int i = 0; i < 3; ++i)
             klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
-        QVERIFY(meldungen().isEmpty());
+        QVERIFY(l.meldungen().isEmpty());
         QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral(" "));
     }
 };

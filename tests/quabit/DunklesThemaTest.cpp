@@ -43,7 +43,7 @@ private Q_SLOTS:
         QVERIFY(l_->starte());
         klick(l_->w(QStringLiteral("Button_Einst")));
         klick(l_->w(QStringLiteral("SpeedButton_FRG"))); // the symbol group, shown and enabled
-        meldungen();
+        l_->meldungen();
     }
     void cleanupTestCase() { delete l_; }
 

@@ -54,8 +54,6 @@ class EchteBoxTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { gui::Dialoge::setzeTestmodus(true); }
-
     // The general error report shows the whole text: a NUL read from the file
     // appears as a visible sign (and does not end the text), a huge value is
     // quoted with its first 40 characters.
@@ -73,7 +71,7 @@ private Q_SLOTS:
         QFETCH(QString, angezeigt);
         Lauf l;
         l.schreibeIni({QStringLiteral("[Fenster]"), QStringLiteral("Pos_x=") + wert});
-        gui::Dialoge::setzeTestmodus(false);
+        l.zeigeEchteDialoge();
         Beantworter b;
         QElapsedTimer uhr;
         uhr.start();
@@ -95,7 +93,7 @@ private Q_SLOTS:
         l.schreibeIni({QStringLiteral("[Fenster]"), QStringLiteral("Pos_x=100"), QStringLiteral("[Quabit]"),
                        QStringLiteral("DB2_save=1"), QStringLiteral("DB2_Pfad=/alt/ALARM.COM")});
         QVERIFY(l.starte());
-        meldungen();
+        l.meldungen();
         const QString ordner = l.ordner() + QStringLiteral("\u0141\u00f3d\u017a");
         QVERIFY(QDir().mkpath(ordner));
         const QString datei = ordner + QStringLiteral("/ALARM.COM");
@@ -106,7 +104,7 @@ private Q_SLOTS:
 
         klick(l.w<QPushButton>(QStringLiteral("Button_Einst")));
         QVERIFY(QTest::qWaitForWindowActive(&l.einst()));
-        gui::Dialoge::setzeTestmodus(false);
+        l.zeigeEchteDialoge();
         Beantworter b(datei);
         klick(l.w<QPushButton>(QStringLiteral("SpeedButton4")));
         QTRY_COMPARE_WITH_TIMEOUT(

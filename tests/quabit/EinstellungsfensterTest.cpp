@@ -187,23 +187,23 @@ private Q_SLOTS:
         oeffne();
         // Placeholder: the dialog starts in its folder where that exists (C:\ on
         // Windows), else in the home folder.
-        gui::Dialoge::setzeNaechsteDatei(QString());
+        l_->dienste.dateidialoge.setzeNaechsteDatei(QString());
         klick(w<QPushButton>(knopf));
 #ifdef _WIN32
-        QCOMPARE(gui::Dialoge::letzterStartOrdner(), QStringLiteral("C:/"));
+        QCOMPARE(l_->dienste.dateidialoge.letzterStartOrdner(), QStringLiteral("C:/"));
 #else
-        QCOMPARE(gui::Dialoge::letzterStartOrdner(), QDir::homePath());
+        QCOMPARE(l_->dienste.dateidialoge.letzterStartOrdner(), QDir::homePath());
 #endif
-        QCOMPARE(gui::Dialoge::letzterTitel(), QStringLiteral("Quabit to Bit Fehlertextdatei laden"));
+        QCOMPARE(l_->dienste.dateidialoge.letzterTitel(), QStringLiteral("Quabit to Bit Fehlertextdatei laden"));
         QCOMPARE(
-            gui::Dialoge::letzterFilter(),
+            l_->dienste.dateidialoge.letzterFilter(),
             QStringLiteral("SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|Alle Dateien|*.*"));
-        QCOMPARE(gui::Dialoge::letzterFilterIndex(), spf ? 2 : 1);
+        QCOMPARE(l_->dienste.dateidialoge.letzterFilterIndex(), spf ? 2 : 1);
         QCOMPARE(pfad, std::string(spf ? "C:\\*.SPF" : "C:\\*.COM")); // cancelled: nothing changes
         QCOMPARE(l_->text(label), QString::fromStdString(pfad));
 
         const QString kurz = daten() + QStringLiteral("ALARM.COM");
-        gui::Dialoge::setzeNaechsteDatei(kurz);
+        l_->dienste.dateidialoge.setzeNaechsteDatei(kurz);
         klick(w<QPushButton>(knopf));
         QCOMPARE(QString::fromStdString(pfad), kurz);
         QCOMPARE(l_->text(label), kurz);
@@ -213,9 +213,9 @@ private Q_SLOTS:
             l_->ordner() +
             QStringLiteral("ein/sehr/langer/Ordnerpfad/mit/vielen/Ebenen/und/noch/mehr/Ebenen/DATEI.COM");
         QVERIFY(lang.size() > 75);
-        gui::Dialoge::setzeNaechsteDatei(lang);
+        l_->dienste.dateidialoge.setzeNaechsteDatei(lang);
         klick(w<QPushButton>(knopf));
-        QCOMPARE(gui::Dialoge::letzterStartOrdner(), daten().chopped(1));
+        QCOMPARE(l_->dienste.dateidialoge.letzterStartOrdner(), daten().chopped(1));
         QCOMPARE(QString::fromStdString(pfad), lang);
         QCOMPARE(l_->text(label), lang.left(10) + QStringLiteral("...") + lang.right(61));
         QCOMPARE(l_->zustand.e.DB2_save + l_->zustand.e.DB18_save, 0); // flags untouched
@@ -255,34 +255,34 @@ private Q_SLOTS:
             {QStringLiteral("DB2_save=") + QString::number(hakenVorher ? 1 : 0), QStringLiteral("DB2_Pfad=") + alt,
              QStringLiteral("DB18_save=") + QString::number(hakenVorher ? 1 : 0), QStringLiteral("DB18_Pfad=") + alt}));
         QVERIFY(l_->starte());
-        meldungen();
+        l_->meldungen();
         oeffne();
         const QString fremd = l_->ordner() + QStringLiteral("\u0141\u00f3d\u017a/\u041f\u0443\u043b\u044c\u0442.COM");
         const QString box = QStringLiteral("Der Pfad\n\r") + fremd +
                             QStringLiteral("\n\renth\u00e4lt Zeichen, die Quabit.ini nicht speichern kann.\r"
                                            "Die Datei gilt nur bis zum Programmende.");
-        gui::Dialoge::setzeNaechsteDatei(fremd);
+        l_->dienste.dateidialoge.setzeNaechsteDatei(fremd);
         klick(w<QPushButton>(knopf));
-        QCOMPARE(meldungen(), hakenVorher ? QStringList{box} : QStringList{});
+        QCOMPARE(l_->meldungen(), hakenVorher ? QStringList{box} : QStringList{});
         const std::string& gewaehlt = spf ? l_->zustand.e.Pfad_Sf : l_->zustand.e.Pfad_Fe;
         QCOMPARE(QString::fromStdString(gewaehlt), fremd); // used for this run
         QCOMPARE(l_->text(spf ? QStringLiteral("Label_Pfad_Sf") : QStringLiteral("Label_Pfad_Fe")),
                  QString::fromStdString(PfadKuerzen(fremd.toStdString())));
         if (!hakenVorher) {
             klick(w<QCheckBox>(haken));
-            QCOMPARE(meldungen(), QStringList{box});
+            QCOMPARE(l_->meldungen(), QStringList{box});
             klick(w<QCheckBox>(haken)); // cleared: nothing to tell
-            QCOMPARE(meldungen(), QStringList{});
+            QCOMPARE(l_->meldungen(), QStringList{});
             klick(w<QCheckBox>(haken));
-            QCOMPARE(meldungen(), QStringList{box});
+            QCOMPARE(l_->meldungen(), QStringList{box});
         }
         // A path the file can hold: no box.
-        gui::Dialoge::setzeNaechsteDatei(daten() + QStringLiteral("ALARM.COM"));
+        l_->dienste.dateidialoge.setzeNaechsteDatei(daten() + QStringLiteral("ALARM.COM"));
         klick(w<QPushButton>(knopf));
-        QCOMPARE(meldungen(), QStringList{});
-        gui::Dialoge::setzeNaechsteDatei(fremd);
+        QCOMPARE(l_->meldungen(), QStringList{});
+        l_->dienste.dateidialoge.setzeNaechsteDatei(fremd);
         klick(w<QPushButton>(knopf));
-        QCOMPARE(meldungen(), QStringList{box});
+        QCOMPARE(l_->meldungen(), QStringList{box});
         QVERIFY(l_->haupt().close());
         QCOMPARE(l_->iniWert(schluessel), alt); // the stored path is kept
         QCOMPARE(l_->iniWert(spf ? QStringLiteral("DB18_save") : QStringLiteral("DB2_save")), QStringLiteral("1"));
@@ -352,8 +352,8 @@ private Q_SLOTS:
         QFile::setPermissions(l_->ordner(), QFile::ReadOwner | QFile::ExeOwner);
         klick(w<QPushButton>(QStringLiteral("SpeedButton_ONEsave")));
         QFile::setPermissions(l_->ordner(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(meldungen(), QStringList{QStringLiteral("In ") + l_->ordner() +
-                                          QStringLiteral("Quabit.ini kann nicht geschrieben werden")});
+        QCOMPARE(l_->meldungen(), QStringList{QStringLiteral("In ") + l_->ordner() +
+                                              QStringLiteral("Quabit.ini kann nicht geschrieben werden")});
         QCOMPARE(w<QLineEdit>(QStringLiteral("Edit_Kanal"))->text(),
                  QStringLiteral("KanalB")); // the boxes keep their texts
         QCOMPARE(l_->iniWert(QStringLiteral("Kanal")), QString());
@@ -368,7 +368,7 @@ private Q_SLOTS:
         l.schreibeIni(ini({QStringLiteral("DB2_save=1"), QStringLiteral("DB2_Pfad=") + riesig}));
         QVERIFY(l.starte());
         QCOMPARE(l.zustand.e.Pfad_Fe, std::string("C:\\*.COM")); // the first lookup found no file
-        const QStringList m = meldungen();
+        const QStringList m = l.meldungen();
         QCOMPARE(m.size(), 1);
         QCOMPARE(m.first(), QStringLiteral("Die Datei \n\r") + riesig.left(260) +
                                 QStringLiteral("\u2026\n\rist nicht mehr erreichbar"));
@@ -395,7 +395,7 @@ private Q_SLOTS:
         l.schreibeIni(ini({QStringLiteral("DB2_save=") + db2Save, QStringLiteral("DB2_Pfad=") + lang},
                           {QStringLiteral("User=Benutzer")}));
         QVERIFY(l.starte());
-        meldungen();
+        l.meldungen();
         QVERIFY(l.w<QCheckBox>(QStringLiteral("CheckBox_Pfad_Fe"))->isChecked());
         QCOMPARE(l.zustand.e.DB2_save, 1);
         QVERIFY(!l.w<QCheckBox>(QStringLiteral("CheckBox_Pfad_Sf"))->isChecked());

@@ -21,7 +21,7 @@ private Q_SLOTS:
         l_ = new Lauf;
         l_->schreibeIni({QStringLiteral("[Fenster]"), QStringLiteral("SIN_Art=1"), QStringLiteral("[DB2]")});
         QVERIFY(l_->starte());
-        meldungen();
+        l_->meldungen();
     }
     void cleanup() {
         delete l_;
@@ -42,7 +42,7 @@ private Q_SLOTS:
         auto* feld = w<QLineEdit>(QStringLiteral("Edit_Nr"));
         feld->setText(nummer);
         klick(w(QStringLiteral("BitBtn_Bit")));
-        QCOMPARE(meldungen(), QStringList{meldung});
+        QCOMPARE(l_->meldungen(), QStringList{meldung});
         QCOMPARE(l_->text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX ???.?"));
         QCOMPARE(zwischenablage(), QStringLiteral("vorher"));
     }
@@ -59,7 +59,7 @@ private Q_SLOTS:
         klick(w<QPushButton>(QStringLiteral("SpeedButton_ONEladen")));
         QCOMPARE(w<QLineEdit>(QStringLiteral("Edit_Kanal"))->text(), QStringLiteral("K_?_\u00fc"));
         QCOMPARE(l_->zustand.e.SymbolikONE.Kanal, std::string("K_?_\xFC"));
-        QVERIFY(meldungen().isEmpty());
+        QVERIFY(l_->meldungen().isEmpty());
     }
 };
 

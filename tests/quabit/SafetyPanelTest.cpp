@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(l.text(QStringLiteral("Label_SText")), QStringLiteral("Symbolik aus SPF : "));
         QCOMPARE(zwischenablage(), adresse);
         QVERIFY(!knopfSichtbar(l));
-        QVERIFY(meldungen().isEmpty());
+        QVERIFY(l.meldungen().isEmpty());
     }
 
     void symbol_data() {
@@ -141,7 +141,7 @@ private Q_SLOTS:
         waehle(bit(l), element - 1);
         QCOMPARE(l.text(QStringLiteral("Label_SText")), symbolzeile);
         QCOMPARE(knopfSichtbar(l), knopf);
-        QVERIFY(meldungen().isEmpty());
+        QVERIFY(l.meldungen().isEmpty());
     }
 
     // A file without any complete definition leaves the button as it was.
@@ -191,8 +191,8 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(pfad));
         waehle(bit(l), 1);
         waehle(bit(l), 0);
-        QCOMPARE(meldungen(), QStringList{QStringLiteral("Die Datei \n\r") + pfad +
-                                          QStringLiteral("\n\rist nicht mehr erreichbar")});
+        QCOMPARE(l.meldungen(), QStringList{QStringLiteral("Die Datei \n\r") + pfad +
+                                            QStringLiteral("\n\rist nicht mehr erreichbar")});
         QCOMPARE(l.zustand.e.Pfad_Sf, std::string("C:\\*.SPF"));
         QCOMPARE(l.text(QStringLiteral("Label_SText")), QStringLiteral("Symbolik aus SPF : "));
         QVERIFY(!knopfSichtbar(l));

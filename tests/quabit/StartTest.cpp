@@ -48,7 +48,7 @@ private Q_SLOTS:
         QVERIFY(l.zeigeHauptfenster());
         // First activation: default file, one message, the splash on top.
         QVERIFY(l.iniDa());
-        QCOMPARE(meldungen(),
+        QCOMPARE(l.meldungen(),
                  QStringList{QStringLiteral("Es wurden keine Basiswerte gefunden.\rBasiswerte wurden geschrieben")});
         QVERIFY(l.anlaufbild().isVisible());
         QCOMPARE(l.haupt().pos(), QPoint(100, 100));
@@ -75,12 +75,12 @@ private Q_SLOTS:
         QVERIFY(!l.anlaufbild().isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&l.haupt()));
         QCOMPARE(zwischenablage(), QStringLiteral("DB2.DBX 554.0"));
-        QVERIFY(meldungen().isEmpty());
+        QVERIFY(l.meldungen().isEmpty());
     }
 
     void timer() {
         Lauf l;
-        l.fenster = erzeugeFenster(l.zustand);
+        l.fenster = erzeugeFenster(l.zustand, l.dienste);
         auto* timer = l.haupt().findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer && timer->isActive()); // runs from the window's creation
         QCOMPARE(timer->interval(), 250);
@@ -114,8 +114,8 @@ private Q_SLOTS:
         l.erzeuge();
         l.haupt().show();
         l.haupt().activateWindow();
-        QTRY_VERIFY(!gui::Dialoge::protokoll().isEmpty());
-        QCOMPARE(meldungen(), QStringList{meldung});
+        QTRY_VERIFY(!l.dienste.meldungen.protokoll().isEmpty());
+        QCOMPARE(l.meldungen(), QStringList{meldung});
         QVERIFY(!l.zustand.shell.StartErledigt); // the one-time steps stay undone
         QVERIFY(l.w<QRadioButton>(QStringLiteral("RadioGroup_%1").arg(art))->isChecked());
         QCOMPARE(l.zustand.e.SIN_Art, art);
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QTRY_VERIFY(l.zustand.shell.StartErledigt);
         QCOMPARE(l.haupt().pos(), QPoint(300, 200));
         QVERIFY(l.w<QRadioButton>(QStringLiteral("RadioGroup_3"))->isChecked());
-        QVERIFY(meldungen().isEmpty());
+        QVERIFY(l.meldungen().isEmpty());
     }
 
     // A file whose read failed is not overwritten at close with the start
@@ -155,7 +155,7 @@ private Q_SLOTS:
         l.erzeuge();
         l.haupt().show();
         l.haupt().activateWindow();
-        QTRY_VERIFY(!gui::Dialoge::protokoll().isEmpty());
+        QTRY_VERIFY(!l.dienste.meldungen.protokoll().isEmpty());
         QVERIFY(!l.zustand.shell.StartErledigt);
         l.haupt().close();
         QVERIFY(datei.open(QIODevice::ReadOnly));
@@ -195,7 +195,7 @@ private Q_SLOTS:
         Lauf l;
         l.schreibeIni(ini(0, 1));
         QVERIFY(l.starte());
-        QVERIFY(meldungen().isEmpty());
+        QVERIFY(l.meldungen().isEmpty());
         QCOMPARE(l.haupt().pos(), QPoint(300, 200));
     }
 
@@ -311,13 +311,10 @@ private Q_SLOTS:
             QFile pdf(l.ordner() + QStringLiteral("Quabit.pdf"));
             QVERIFY(pdf.open(QIODevice::WriteOnly));
         }
-        QUrl gefragt;
-        TForm1::setzeOeffner([&](const QUrl& u) {
-            gefragt = u;
-            return oeffnet;
-        });
+        l.dienste.oeffner.setzeNaechsteAntwort(oeffnet);
         klick(l.w<QPushButton>(QStringLiteral("Button_Hilfe")));
-        QCOMPARE(meldungen(), boxen);
+        const QUrl gefragt = l.dienste.oeffner.protokoll().value(0);
+        QCOMPARE(l.meldungen(), boxen);
         QCOMPARE(gefragt.isEmpty(), !pdfDa);
         if (pdfDa) QCOMPARE(gefragt, QUrl::fromLocalFile(l.ordner() + QStringLiteral("Quabit.pdf")));
     }
@@ -376,8 +373,8 @@ private Q_SLOTS:
         QFile::setPermissions(l.ordner() + QStringLiteral("Quabit.ini"), QFile::ReadOwner);
         l.haupt().close();
         QFile::setPermissions(l.ordner(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(meldungen(), QStringList{QStringLiteral("In ") + l.ordner() +
-                                          QStringLiteral("Quabit.ini kann nicht geschrieben werden")});
+        QCOMPARE(l.meldungen(), QStringList{QStringLiteral("In ") + l.ordner() +
+                                            QStringLiteral("Quabit.ini kann nicht geschrieben werden")});
         QVERIFY(beendet);
     }
 };

@@ -1,7 +1,5 @@
 #include "Testumgebung.h"
 
-#include "settings/Einstellungen.h"
-
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,17 +16,23 @@ QString daten() {
     return QStringLiteral(QUABIT_TEST_DATEN "/");
 }
 
+namespace {
+gui::Anwendung* anwendung() {
+    return dynamic_cast<gui::Anwendung*>(qApp);
+}
+} // namespace
+
 Lauf::Lauf() {
-    setzeEinstellungsOrdner(ordner().toStdString());
-    gui::Dialoge::setzeTestmodus(true);
-    gui::Dialoge::protokoll().clear();
-    TForm1::setzeProgrammOrdner([o = ordner().toStdString()] { return o; });
-    TForm1::setzeOeffner([](const QUrl&) { return true; });
+    dienste.programmOrdner = ordner().toStdString();
+    dienste.meldungen.beantworteVorab();
+    dienste.dateidialoge.beantworteVorab();
+    dienste.oeffner.beantworteVorab();
+    if (gui::Anwendung* a = anwendung()) a->setzeMeldungen(&dienste.meldungen);
 }
 
 Lauf::~Lauf() {
     fenster = Fenster();
-    setzeEinstellungsOrdner({});
+    if (gui::Anwendung* a = anwendung()) a->setzeMeldungen(nullptr);
 }
 
 QString Lauf::ordner() const {
@@ -58,7 +62,7 @@ QString Lauf::iniWert(const QString& schluessel) const {
 }
 
 void Lauf::erzeuge() {
-    fenster = erzeugeFenster(zustand);
+    fenster = erzeugeFenster(zustand, dienste);
     // The tests tick themselves, so the splash phase does not depend on the machine's speed.
     fenster.form1->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
 }
@@ -103,12 +107,17 @@ void setzeZwischenablage(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
 }
 
-QStringList meldungen() {
+QStringList Lauf::meldungen() {
     QStringList t;
-    for (const auto& m : gui::Dialoge::protokoll())
+    for (const auto& m : dienste.meldungen.protokoll())
         t << m.text;
-    gui::Dialoge::protokoll().clear();
+    dienste.meldungen.protokoll().clear();
     return t;
+}
+
+void Lauf::zeigeEchteDialoge() {
+    dienste.meldungen.beantworteVorab(false);
+    dienste.dateidialoge.beantworteVorab(false);
 }
 
 void klick(QWidget* w) {

@@ -1,9 +1,10 @@
 #pragma once
-// One run of the program for a Qt test: a temporary settings folder, message
-// boxes and file dialogs in test mode, the three windows created in order.
+// One run of the program for a Qt test: its own services with a temporary
+// program folder, message boxes, file dialogs and "open" answered in advance,
+// the three windows created in order.
 #include "gui/Anwendung.h"
-#include "gui/Dialoge.h"
 #include "quabit/Anlauf.h"
+#include "quabit/Dienste.h"
 #include "quabit/Programm.h"
 #include "quabit/Unit_Einstellungen.h"
 #include "quabit/Unit_Quabit.h"
@@ -28,7 +29,7 @@ public:
     Lauf();
     ~Lauf();
 
-    QString ordner() const; // settings folder, with trailing slash
+    QString ordner() const; // program folder (Quabit.ini, Quabit.pdf), with trailing slash
     // Writes Quabit.ini (lines joined with CR LF, Latin-1 = Windows-1252 for these texts).
     void schreibeIni(const QStringList& zeilen) const;
     // Value of a key in Quabit.ini (blanks around it removed); null when absent.
@@ -59,6 +60,12 @@ public:
     TFormE& einst() const { return *fenster.formE; }
     QWidget& anlaufbild() const;
 
+    // Texts of the boxes shown since the last call; the record is emptied.
+    QStringList meldungen();
+    // From here on the real message boxes and file dialogs (still recorded).
+    void zeigeEchteDialoge();
+
+    Dienste dienste; // outlives the windows
     ProgrammZustand zustand;
     Fenster fenster;
 
@@ -68,8 +75,6 @@ private:
 
 QString zwischenablage();
 void setzeZwischenablage(const QString& text);
-// Texts of the boxes shown since the last call; the record is emptied.
-QStringList meldungen();
 void klick(QWidget* w);
 
 // Whether permissions hold this process back at all (root on POSIX).

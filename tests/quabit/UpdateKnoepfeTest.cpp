@@ -17,7 +17,6 @@ class UpdateKnoepfeTest : public QObject {
     Lauf* l_ = nullptr;
     QString veroeffentlicht_;
     std::string letzteUrl_;
-    QUrl geoeffnet_;
 
     template <class T = QWidget> T* w(const QString& name) { return l_->w<T>(name); }
 
@@ -25,13 +24,11 @@ private Q_SLOTS:
     void init() {
         l_ = new Lauf;
         QVERIFY(l_->starte());
-        UpdateDienste& d = updateDienste();
+        l_->schreibeIni({QStringLiteral("[Quabit]"), QStringLiteral("Update_URL=https://quabit.example")});
+        UpdateDienste& d = l_->dienste.update;
         d.netzwerkAktiv = [] { return true; };
-        d.programmOrdner = [this] { return l_->ordner().toStdString(); };
-        d.basis = [] { return std::string("https://quabit.example"); };
-        d.oeffneUrl = [this](const QUrl& u) { geoeffnet_ = u; };
         d.urlLaden = [this](const std::string& url, const std::string& ziel, platform::DownloadArt,
-                            const platform::DownloadWeiter&) {
+                            const platform::DownloadGrenzen&, const platform::DownloadWeiter&) {
             letzteUrl_ = url;
             QFile f(QString::fromStdString(ziel));
             return f.open(QIODevice::WriteOnly) && f.write(veroeffentlicht_.toLatin1()) >= 0
@@ -40,10 +37,9 @@ private Q_SLOTS:
         };
         klick(w<QPushButton>(QStringLiteral("Button_Einst")));
         QVERIFY(QTest::qWaitForWindowActive(&l_->einst()));
-        meldungen();
+        l_->meldungen();
     }
     void cleanup() {
-        updateDienste() = UpdateDienste::System();
         delete l_;
         l_ = nullptr;
     }
@@ -58,7 +54,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(l_->ordner() + QStringLiteral("Version.txt")));
 
         const QString ziel = l_->ordner() + QStringLiteral("Neu.zip");
-        gui::Dialoge::setzeNaechsteDatei(ziel);
+        l_->dienste.dateidialoge.setzeNaechsteDatei(ziel);
         veroeffentlicht_ = QStringLiteral("PK");
         klick(vsave);
         QCOMPARE(letzteUrl_, std::string("https://quabit.example/Tools/Dateien/Quabit.zip"));
@@ -67,19 +63,20 @@ private Q_SLOTS:
         QVERIFY(!vsave->isEnabled());
 
         klick(w<QPushButton>(QStringLiteral("Button_HP")));
-        QCOMPARE(geoeffnet_, QUrl(QStringLiteral("https://quabit.example/Download/Sinumerik/Quabit/quabit.html")));
-        QVERIFY(meldungen().isEmpty());
+        QCOMPARE(l_->dienste.oeffner.protokoll().value(0),
+                 QUrl(QStringLiteral("https://quabit.example/Download/Sinumerik/Quabit/quabit.html")));
+        QVERIFY(l_->meldungen().isEmpty());
     }
 
     void fehlerGehenDurchDieFehlermeldung() {
         veroeffentlicht_ = QStringLiteral("neu\n");
         klick(w<QPushButton>(QStringLiteral("Button_Vprüfen")));
-        QCOMPARE(meldungen(), QStringList{QStringLiteral("'neu' ist kein gültiger Integerwert")});
+        QCOMPARE(l_->meldungen(), QStringList{QStringLiteral("'neu' ist kein gültiger Integerwert")});
         QVERIFY(!QFile::exists(l_->ordner() + QStringLiteral("Version.txt")));
 
-        updateDienste().netzwerkAktiv = [] { return false; };
+        l_->dienste.update.netzwerkAktiv = [] { return false; };
         klick(w<QPushButton>(QStringLiteral("Button_HP")));
-        const auto& box = gui::Dialoge::protokoll().last();
+        const auto& box = l_->dienste.meldungen.protokoll().last();
         QCOMPARE(box.text, QStringLiteral("    -- keine Netzwerksverbindung aktiv --    "));
         const QPoint ecke = l_->einst().pos() + QPoint(14 + 120, w(QStringLiteral("PanelE_oben"))->height() + 286);
         QCOMPARE(box.position.value(), ecke);

@@ -122,15 +122,13 @@ struct DialogBlick {
 class XAnzeigeTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { gui::Dialoge::protokoll().clear(); }
-
     // A write refused at close: the real error box is shown and answered
     // before the program ends; the program then ends with exit code 0.
     void schreibfehlerBeimSchliessen() {
         Lauf l;
         l.schreibeIni(ini());
         QVERIFY(l.starte());
-        gui::Dialoge::setzeTestmodus(false);
+        l.zeigeEchteDialoge();
         const QString pfad = l.ordner() + QStringLiteral("Quabit.ini");
         QVERIFY(QFile::remove(pfad));
         QVERIFY(QDir().mkdir(pfad)); // a folder in its place: no user may write there
@@ -154,7 +152,7 @@ private Q_SLOTS:
     void lesefehlerBeimStart() {
         Lauf l;
         l.schreibeIni(ini(QStringLiteral("250px")));
-        gui::Dialoge::setzeTestmodus(false);
+        l.zeigeEchteDialoge();
         Beantworter antwort;
         l.erzeuge();
         l.haupt().show();
@@ -213,7 +211,7 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         l.zustand.e.Pfad_Fe = QString(ordner + QStringLiteral("ALARM.COM")).toStdString();
-        gui::Dialoge::setzeTestmodus(false);
+        l.zeigeEchteDialoge();
         klick(l.w<QPushButton>(QStringLiteral("Button_Einst")));
         QVERIFY(QTest::qWaitForWindowActive(&l.einst()));
         DialogBlick blick;
@@ -240,12 +238,12 @@ private Q_SLOTS:
             QFile f(ordner + QLatin1String(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        gui::Dialoge::setzeTestmodus(false);
+        gui::Dateidialoge dialoge; // the real one, as the program makes it
         DialogBlick blick;
         Beantworter antwort([&](QFileDialog& d) { blick(d); });
         const QString gewaehlt =
-            gui::Dialoge::speichereDatei(nullptr, QStringLiteral("Quabit"), ordner + QStringLiteral("Quabit"),
-                                         QStringLiteral("ZIP-Dateien|*.zip|alle Dateien|*.*"), QStringLiteral("zip"));
+            dialoge.speichereDatei(nullptr, QStringLiteral("Quabit"), ordner + QStringLiteral("Quabit"),
+                                   QStringLiteral("ZIP-Dateien|*.zip|alle Dateien|*.*"), QStringLiteral("zip"));
         QVERIFY(gewaehlt.isEmpty());
         QCOMPARE(antwort.dateiDialoge, 1);
         QCOMPARE(blick.suchenIn, QStringLiteral("Suchen in:"));

@@ -1,6 +1,5 @@
 // Drives the real Quabit_lite window by its controls' names, as a user would.
 #include "gui/Anwendung.h"
-#include "gui/Dialoge.h"
 #include "quabit_lite/Quabit_Unit.h"
 
 #include "../gui/DunklePalette.h"
@@ -19,7 +18,7 @@
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
-using quabit::gui::Dialoge;
+using Meldungen = quabit::gui::Meldungen;
 using quabit::lite::TForm1;
 namespace farbe = quabit::farbe;
 
@@ -27,6 +26,11 @@ namespace {
 
 // What the clipboard held before the window started.
 const QString Vorher = u"vorher"_s;
+
+// The boxes of the application's error report.
+QList<Meldungen::Meldung>& protokoll() {
+    return dynamic_cast<quabit::gui::Anwendung&>(*qApp).meldungen().protokoll();
+}
 
 QString ablage() {
     return QGuiApplication::clipboard()->text();
@@ -80,7 +84,7 @@ class LiteTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        Dialoge::protokoll().clear();
+        protokoll().clear();
         QGuiApplication::clipboard()->setText(Vorher);
         m_form = new TForm1;
         m_form->show();
@@ -160,7 +164,7 @@ private Q_SLOTS:
             if (!feld.isEmpty())
                 QVERIFY2(zeigtFarbe(nr(), rot ? farbe::Gelb : farbe::Schwarz), qPrintable(schritte[i]));
         }
-        QVERIFY(Dialoge::protokoll().isEmpty());
+        QVERIFY(protokoll().isEmpty());
     }
 
     // A pasted non-digit: the general error box, question marks in the label,
@@ -192,9 +196,9 @@ private Q_SLOTS:
         // The error leaves the click unhandled, so QTest warns that it was not accepted.
         klicke(schritt);
 
-        QCOMPARE(Dialoge::protokoll().size(), 1);
-        QCOMPARE(Dialoge::protokoll().first().art, Dialoge::Art::Fehler);
-        QCOMPARE(Dialoge::protokoll().first().text, meldung);
+        QCOMPARE(protokoll().size(), 1);
+        QCOMPARE(protokoll().first().art, Meldungen::Art::Fehler);
+        QCOMPARE(protokoll().first().text, meldung);
         QCOMPARE(db2()->text(), u"DB2.DBX ???.?"_s);
         QCOMPARE(hintergrund(nr()), farbe::Himmelblau);
         QVERIFY(zeigtFarbe(nr(), farbe::Schwarz));
@@ -207,7 +211,7 @@ private Q_SLOTS:
         QTest::keyClicks(nr(), u"700000"_s);
         klicke(u"Bit"_s);
         QCOMPARE(ablage(), radio(1)->isChecked() ? u"DB2.DBX 180.0"_s : u"DB2.DBX 554.0"_s);
-        QCOMPARE(Dialoge::protokoll().size(), 1);
+        QCOMPARE(protokoll().size(), 1);
     }
 
     // UE selects "DB2 neue Struktur"; coming from another layout that converts
@@ -386,7 +390,7 @@ private Q_SLOTS:
 int main(int argc, char **argv) {
     // The program's own application object, so its notify() is the error report.
     quabit::gui::Anwendung anwendung(argc, argv);
-    Dialoge::setzeTestmodus(true);
+    anwendung.meldungen().beantworteVorab();
     LiteTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -70,7 +70,6 @@ TEST(Abbruch, GetoeteterSchreiberHinterlaesstEineGanzeDatei) {
     GTEST_SKIP() << "the writer is a forked child";
 #else
     TempOrdner ordner;
-    setzeEinstellungsOrdner(ordner.pfad());
     const std::string ini = ordner.pfad("Quabit.ini");
     const std::string basis = grosseBasis();
     // The two values differ in length.
@@ -78,17 +77,16 @@ TEST(Abbruch, GetoeteterSchreiberHinterlaesstEineGanzeDatei) {
     std::set<std::string> erlaubt;
     for (const std::string& wert : {kurz, lang}) {
         ordner.datei("Quabit.ini", basis);
-        WertSchreiben("DB2_Pfad", wert);
+        WertSchreiben(ini, "DB2_Pfad", wert);
         erlaubt.insert(lies(ini));
     }
     ordner.datei("Quabit.ini", *erlaubt.begin());
 
     std::mt19937 rng(7);
     for (int runde = 0; runde < 40; ++runde) {
-        toeteSchreiber(rng, [&](int i) { WertSchreiben("DB2_Pfad", i % 2 ? kurz : lang); });
+        toeteSchreiber(rng, [&](int i) { WertSchreiben(ini, "DB2_Pfad", i % 2 ? kurz : lang); });
         ASSERT_EQ(erlaubt.count(lies(ini)), 1u) << "Runde " << runde;
     }
-    setzeEinstellungsOrdner({});
 #endif
 }
 
@@ -99,7 +97,6 @@ TEST(Abbruch, SchliesswerteAlleOderKeiner) {
     GTEST_SKIP() << "the writer is a forked child";
 #else
     TempOrdner ordner;
-    setzeEinstellungsOrdner(ordner.pfad());
     const std::string ini = ordner.pfad("Quabit.ini");
     const std::string basis = grosseBasis();
     using Werte = std::vector<std::pair<std::string, std::string>>;
@@ -112,7 +109,7 @@ TEST(Abbruch, SchliesswerteAlleOderKeiner) {
     std::set<std::string> erlaubt;
     for (const Werte* w : {&a, &b}) {
         ordner.datei("Quabit.ini", basis);
-        WerteSchreiben(*w);
+        WerteSchreiben(ini, *w);
         erlaubt.insert(lies(ini));
     }
     ASSERT_EQ(erlaubt.size(), 2u);
@@ -121,7 +118,7 @@ TEST(Abbruch, SchliesswerteAlleOderKeiner) {
     std::mt19937 rng(11);
     int uebrigNachAbbruch = 0;
     for (int runde = 0; runde < 60; ++runde) {
-        toeteSchreiber(rng, [&](int i) { WerteSchreiben(i % 2 ? a : b); });
+        toeteSchreiber(rng, [&](int i) { WerteSchreiben(ini, i % 2 ? a : b); });
         ASSERT_EQ(erlaubt.count(lies(ini)), 1u) << "Runde " << runde << ": old and new values mixed";
         uebrigNachAbbruch += static_cast<int>(uebrige(ordner.pfad()).size());
     }
@@ -145,10 +142,9 @@ TEST(Abbruch, SchliesswerteAlleOderKeiner) {
     // The next start removes every temporary of a killed writer.
     Einstellungen e;
     EinstellungenAnzeige anzeige;
-    EinstellungenLesen(e, anzeige);
+    EinstellungenLesen(ini, e, anzeige);
     EXPECT_EQ(uebrige(ordner.pfad()), std::set<std::string>{});
     EXPECT_EQ(erlaubt.count(lies(ini)), 1u);
-    setzeEinstellungsOrdner({});
 #endif
 }
 
@@ -158,7 +154,6 @@ TEST(Abbruch, SchliesswerteAlleOderKeiner) {
 // writer holds them.
 TEST(Abbruch, NurVerwaisteEigeneTemporaereWerdenEntfernt) {
     TempOrdner ordner;
-    setzeEinstellungsOrdner(ordner.pfad());
     ordner.datei("Quabit.ini", BasiswerteText("x"));
     const std::string ini = ordner.pfad("Quabit.ini");
     const std::set<std::string> bleiben = {
@@ -199,7 +194,7 @@ TEST(Abbruch, NurVerwaisteEigeneTemporaereWerdenEntfernt) {
 
     Einstellungen e;
     EinstellungenAnzeige anzeige;
-    EinstellungenLesen(e, anzeige);
+    EinstellungenLesen(ini, e, anzeige);
     ::kill(kind, SIGKILL);
     ::waitpid(kind, nullptr, 0);
 
@@ -208,7 +203,6 @@ TEST(Abbruch, NurVerwaisteEigeneTemporaereWerdenEntfernt) {
     if (root) erwartet.insert("Quabit.ini.tmp.Fremd1");
     EXPECT_EQ(uebrige(ordner.pfad()), erwartet);
     EXPECT_EQ(lies(ziel), "Ziel");
-    setzeEinstellungsOrdner({});
 }
 #endif
 

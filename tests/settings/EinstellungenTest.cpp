@@ -57,8 +57,6 @@ struct Protokoll : EinstellungenAnzeige {
 
 class EinstellungenTest : public ::testing::Test {
 protected:
-    void SetUp() override { setzeEinstellungsOrdner(ordner.pfad()); }
-    void TearDown() override { setzeEinstellungsOrdner({}); }
     std::string ini() const { return ordner.pfad("Quabit.ini"); }
     void schreibe(const std::string& inhalt) const { ordner.datei("Quabit.ini", inhalt); }
     std::string fehlerVon(const std::function<void()>& f) {
@@ -76,7 +74,7 @@ protected:
 };
 
 TEST_F(EinstellungenTest, ErsterStartSchreibtBasiswerteGenauEinmal) {
-    EinstellungenLesen(e, anzeige);
+    EinstellungenLesen(ini(), e, anzeige);
     const std::string text = lies(ini());
     // Line 3 carries the creation time; everything else is fixed, byte for byte.
     const std::string erwartet = lies(QUABIT_TEST_DATA_DIR "/settings/Basiswerte.ini");
@@ -100,17 +98,17 @@ TEST_F(EinstellungenTest, ErsterStartSchreibtBasiswerteGenauEinmal) {
 
     Protokoll zweiter;
     Einstellungen e2;
-    EinstellungenLesen(e2, zweiter);
+    EinstellungenLesen(ini(), e2, zweiter);
     EXPECT_EQ(zweiter.schritte.size(), 3u) << "no second message";
     EXPECT_EQ(lies(ini()), text) << "reading changes nothing";
 }
 
 TEST_F(EinstellungenTest, BasiswerteSindDieWerteBeimLesen) {
     schreibe(BasiswerteText("x"));
-    EinstellungenLesen(e, anzeige);
+    EinstellungenLesen(ini(), e, anzeige);
     Einstellungen leer;
     schreibe("");
-    EinstellungenLesen(leer, anzeige);
+    EinstellungenLesen(ini(), leer, anzeige);
     EXPECT_EQ(lies(ini()), "") << "an empty file is not filled";
     EXPECT_EQ(leer.Pos_x, e.Pos_x);
     EXPECT_EQ(leer.SIN_Art, e.SIN_Art);
@@ -135,7 +133,7 @@ TEST_F(EinstellungenTest, WerteUndFlaggen) {
         SCOPED_TRACE(f.name);
         schreibe("[Fenster]\r\nPos_x = 250 \r\nPos_save=5\r\n[Quabit]\r\n" + f.quabit);
         Einstellungen neu;
-        EinstellungenLesen(neu, anzeige);
+        EinstellungenLesen(ini(), neu, anzeige);
         EXPECT_EQ(neu.Pos_x, 250);
         EXPECT_EQ(neu.Pos_save, 1);
         EXPECT_EQ(neu.DB2_save, f.db2save);
@@ -145,7 +143,7 @@ TEST_F(EinstellungenTest, WerteUndFlaggen) {
     std::string text = BasiswerteText("x");
     text.replace(text.find("DB2_save  =0"), 12, "DB2_save  =1");
     schreibe(text);
-    EinstellungenLesen(e, anzeige);
+    EinstellungenLesen(ini(), e, anzeige);
     EXPECT_EQ(e.Pfad_Fe, "C:\\*.com");
 }
 
@@ -168,7 +166,7 @@ TEST_F(EinstellungenTest, KeinIntegerStopptDasLesenAnDieserStelle) {
         Einstellungen neu;
         neu.Pos_x = neu.Pos_y = -1;
         Protokoll p;
-        EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(neu, p); }), f.meldung);
+        EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(ini(), neu, p); }), f.meldung);
         EXPECT_EQ(neu.Pos_x, f.posX);
         EXPECT_EQ(neu.Pos_y, f.posY);
         EXPECT_TRUE(neu.SymbolikONE.DB_Name.empty());
@@ -185,7 +183,7 @@ TEST_F(EinstellungenTest, KeinIntegerStopptDasLesenAnDieserStelle) {
 
 TEST_F(EinstellungenTest, SymbolnamenWerdenAuf20ZeichenGekuerzt) {
     schreibe("[DB2]\r\nDB_Name=ABCDEFGHIJKLMNOPQRSTUVWXY\r\nKanal=\r\nU_Quab=K\xE4se\r\n");
-    EinstellungenLesen(e, anzeige);
+    EinstellungenLesen(ini(), e, anzeige);
     EXPECT_EQ(e.SymbolikONE.DB_Name, "ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(e.SymbolikONE.Kanal, "");  // present and empty
     EXPECT_EQ(e.SymbolikONE.Achse, "AxisA");
@@ -195,52 +193,52 @@ TEST_F(EinstellungenTest, SymbolnamenWerdenAuf20ZeichenGekuerzt) {
 TEST_F(EinstellungenTest, WertSchreibenBehaeltJedeAndereZeile) {
     const std::string basis = BasiswerteText("28.10.2021  14:05:09");
     schreibe(basis);
-    WertSchreiben("Pos_x", "250");
-    WertSchreiben("DB2_Pfad", "/home/tech/Störung.COM");
+    WertSchreiben(ini(), "Pos_x", "250");
+    WertSchreiben(ini(), "DB2_Pfad", "/home/tech/Störung.COM");
     std::string erwartet = basis;
     erwartet.replace(erwartet.find("Pos_x     =100"), 14, "Pos_x     =250");
     erwartet.replace(erwartet.find("DB2_Pfad  =C:\\*.com"), 19, "DB2_Pfad  =/home/tech/St\xF6rung.COM");
     EXPECT_EQ(lies(ini()), erwartet);
 
     for (const char* fremd : {"Adresse", "pos_x", "PVers", "K_VS", ""}) {
-        WertSchreiben(fremd, "x");
+        WertSchreiben(ini(), fremd, "x");
         EXPECT_EQ(lies(ini()), erwartet) << fremd;
     }
 }
 
 TEST_F(EinstellungenTest, SchliessenNachLeererDateiLegtSektionenAn) {
     schreibe("");
-    EinstellungenLesen(e, anzeige);
-    WertSchreiben("Pos_save", "0");
-    WertSchreiben("DB2_save", "0");
-    WertSchreiben("DB18_save", "1");
-    WertSchreiben("DB18_Pfad", "C:\\*.SPF");
+    EinstellungenLesen(ini(), e, anzeige);
+    WertSchreiben(ini(), "Pos_save", "0");
+    WertSchreiben(ini(), "DB2_save", "0");
+    WertSchreiben(ini(), "DB18_save", "1");
+    WertSchreiben(ini(), "DB18_Pfad", "C:\\*.SPF");
     EXPECT_EQ(lies(ini()), "[Fenster]\r\nPos_save=0\r\n[Quabit]\r\nDB2_save=0\r\nDB18_save=1\r\nDB18_Pfad=C:\\*.SPF\r\n");
     std::filesystem::remove(ini());
-    WertSchreiben("SIN_Art", "3");
+    WertSchreiben(ini(), "SIN_Art", "3");
     EXPECT_EQ(lies(ini()), "[Fenster]\r\nSIN_Art=3\r\n");
 }
 
 TEST_F(EinstellungenTest, SymbolikSpeichernUndLaden) {
     schreibe(BasiswerteText("x"));
-    EinstellungenLesen(e, anzeige);
+    EinstellungenLesen(ini(), e, anzeige);
     SymbolikONE neu = SymbolikONE::Standard();
     neu.DB_Name = "Ein_sehr_langer_Name_mit_30_Zei";
     neu.U_Quab = "Gr\xFC\xDF" "e";
-    SymbolikSpeichern(neu);
+    SymbolikSpeichern(ini(), neu);
     EXPECT_EQ(e.SymbolikONE, SymbolikONE::Standard()) << "storing does not change the record";
     const std::string text = lies(ini());
     EXPECT_NE(text.find("DB_Name  =Ein_sehr_langer_Name_mit_30_Zei\r\n"), std::string::npos) << "written in full";
     EXPECT_NE(text.find("U_Quab   =Gr\xFC\xDF" "e\r\n"), std::string::npos);
     Protokoll p;
-    SymbolikLaden(e, p);
+    SymbolikLaden(ini(), e, p);
     EXPECT_EQ(e.SymbolikONE.DB_Name, "Ein_sehr_langer_Name");
     EXPECT_EQ(e.SymbolikONE.U_Quab, neu.U_Quab);
     EXPECT_EQ(p.schritte, std::vector<std::string>{"Symbolik Ein_sehr_langer_Name"});
 
     // Without a file: the defaults, and no file is made.
     std::filesystem::remove(ini());
-    SymbolikLaden(e, p);
+    SymbolikLaden(ini(), e, p);
     EXPECT_EQ(e.SymbolikONE, SymbolikONE::Standard());
     EXPECT_FALSE(std::filesystem::exists(ini()));
 }
@@ -248,7 +246,7 @@ TEST_F(EinstellungenTest, SymbolikSpeichernUndLaden) {
 TEST_F(EinstellungenTest, SchreibschutzWirdBeimStartAufgehoben) {
     schreibe(BasiswerteText("x"));
     schreibschuetze(ini());
-    EinstellungenLesen(e, anzeige);
+    EinstellungenLesen(ini(), e, anzeige);
 #ifdef _WIN32
     EXPECT_EQ(attribute(ini()), DWORD{FILE_ATTRIBUTE_HIDDEN}) << "set, not added: read-only is gone";
 #else
@@ -256,7 +254,7 @@ TEST_F(EinstellungenTest, SchreibschutzWirdBeimStartAufgehoben) {
     ASSERT_EQ(::stat(ini().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
 #endif
-    WertSchreiben("Pos_save", "1");
+    WertSchreiben(ini(), "Pos_save", "1");
     EXPECT_NE(lies(ini()).find("Pos_save  =1"), std::string::npos);
 #ifdef _WIN32
     EXPECT_EQ(attribute(ini()), DWORD{FILE_ATTRIBUTE_HIDDEN}) << "a replaced file stays hidden";
@@ -270,11 +268,13 @@ TEST_F(EinstellungenTest, SchreibschutzWirdBeimStartAufgehoben) {
 // Start, reload and store end by setting exactly "hidden"; a single write
 // keeps whatever marks the file had, which a replace by rename would lose.
 TEST_F(EinstellungenTest, VersteckmarkeUnterWindows) {
-    using Schritt = void (*)(Einstellungen&, Protokoll&);
-    const Schritt lesen = [](Einstellungen& e, Protokoll& p) { EinstellungenLesen(e, p); };
-    const Schritt laden = [](Einstellungen& e, Protokoll& p) { SymbolikLaden(e, p); };
-    const Schritt speichern = [](Einstellungen&, Protokoll&) { SymbolikSpeichern(SymbolikONE::Standard()); };
-    const Schritt wert = [](Einstellungen&, Protokoll&) { WertSchreiben("Pos_x", "7"); };
+    using Schritt = void (*)(const std::string&, Einstellungen&, Protokoll&);
+    const Schritt lesen = [](const std::string& ini, Einstellungen& e, Protokoll& p) { EinstellungenLesen(ini, e, p); };
+    const Schritt laden = [](const std::string& ini, Einstellungen& e, Protokoll& p) { SymbolikLaden(ini, e, p); };
+    const Schritt speichern = [](const std::string& ini, Einstellungen&, Protokoll&) {
+        SymbolikSpeichern(ini, SymbolikONE::Standard());
+    };
+    const Schritt wert = [](const std::string& ini, Einstellungen&, Protokoll&) { WertSchreiben(ini, "Pos_x", "7"); };
     constexpr DWORD keine = 0, H = FILE_ATTRIBUTE_HIDDEN, S = FILE_ATTRIBUTE_SYSTEM, N = FILE_ATTRIBUTE_NORMAL;
     const struct {
         const char* name;
@@ -303,7 +303,7 @@ TEST_F(EinstellungenTest, VersteckmarkeUnterWindows) {
         }
         Einstellungen neu;
         Protokoll p;
-        f.schritt(neu, p);
+        f.schritt(ini(), neu, p);
         EXPECT_EQ(attribute(ini()), f.nachher);
         if (f.schritt == wert) {
             EXPECT_NE(lies(ini()).find("Pos_x     =7"), std::string::npos);
@@ -319,7 +319,7 @@ TEST_F(EinstellungenTest, ErstelltAmMitDeutschenEinstellungen) {
     wchar_t sprache[LOCALE_NAME_MAX_LENGTH] = {};
     ::GetUserDefaultLocaleName(sprache, LOCALE_NAME_MAX_LENGTH);
     if (std::wstring_view(sprache) != L"de-DE") GTEST_SKIP() << "the user's settings are not German";
-    EinstellungenLesen(e, anzeige);
+    EinstellungenLesen(ini(), e, anzeige);
     EXPECT_TRUE(std::regex_search(lies(ini()), std::regex(R"(\r\n; Datei erstellt am \d\d\.\d\d\.\d{4}  \d\d:\d\d:\d\d\r\n)")))
         << lies(ini()).substr(0, 120);
 }
@@ -330,19 +330,19 @@ TEST_F(EinstellungenTest, NichtSchreibbarerOrdner) {
     GTEST_SKIP() << "no folder that refuses writing to every user, Wine's root included";
 #endif
     if (!std::filesystem::is_directory("/sys")) GTEST_SKIP();
-    setzeEinstellungsOrdner("/sys/");
-    EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(e, anzeige); }), "Dateizugriff verweigert");
+    const std::string sys = IniPfad("/sys/");
+    EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(sys, e, anzeige); }), "Dateizugriff verweigert");
     EXPECT_TRUE(anzeige.schritte.empty()) << "no message box, nothing read";
     EXPECT_EQ(e.Pos_x, 0);
-    EXPECT_EQ(fehlerVon([] { WertSchreiben("Pos_x", "1"); }), "In /sys/Quabit.ini kann nicht geschrieben werden");
-    EXPECT_EQ(fehlerVon([] { SymbolikSpeichern(SymbolikONE::Standard()); }),
+    EXPECT_EQ(fehlerVon([&] { WertSchreiben(sys, "Pos_x", "1"); }), "In /sys/Quabit.ini kann nicht geschrieben werden");
+    EXPECT_EQ(fehlerVon([&] { SymbolikSpeichern(sys, SymbolikONE::Standard()); }),
               "In /sys/Quabit.ini kann nicht geschrieben werden");
-    setzeEinstellungsOrdner("/gibt/es/nicht/");
-    EXPECT_EQ(fehlerVon([] { WertSchreiben("Pos_x", "1"); }), "In /gibt/es/nicht/Quabit.ini kann nicht geschrieben werden");
+    const std::string nirgends = IniPfad("/gibt/es/nicht/");
+    EXPECT_EQ(fehlerVon([&] { WertSchreiben(nirgends, "Pos_x", "1"); }),
+              "In /gibt/es/nicht/Quabit.ini kann nicht geschrieben werden");
 }
 
 TEST_F(EinstellungenTest, IniPfadIstDerProgrammordner) {
-    setzeEinstellungsOrdner({});
     const std::string ordner = platform::programmOrdner();
     ASSERT_FALSE(ordner.empty());
 #ifdef _WIN32
@@ -352,7 +352,7 @@ TEST_F(EinstellungenTest, IniPfadIstDerProgrammordner) {
     EXPECT_EQ(ordner.back(), '/');
     EXPECT_TRUE(std::filesystem::exists(ordner + "test_settings"));
 #endif
-    EXPECT_EQ(IniPfad(), ordner + "Quabit.ini");
+    EXPECT_EQ(IniPfad(ordner), ordner + "Quabit.ini");
 }
 
 // A program folder with a German name: created, read, written and hidden there.
@@ -360,10 +360,10 @@ TEST_F(EinstellungenTest, OrdnerMitUmlauten) {
     const std::filesystem::path umlaute = std::filesystem::path(ordner.pfad()) / u8"Prüfstand Süß";
     std::filesystem::create_directory(umlaute);
     const std::u8string u8 = (umlaute / "").u8string();
-    setzeEinstellungsOrdner(std::string(u8.begin(), u8.end()));
-    EinstellungenLesen(e, anzeige);
+    const std::string pfad = IniPfad(std::string(u8.begin(), u8.end()));
+    EinstellungenLesen(pfad, e, anzeige);
     ASSERT_EQ(anzeige.schritte.size(), 4u);
-    WertSchreiben("Pos_x", "5");
+    WertSchreiben(pfad, "Pos_x", "5");
     std::ifstream datei(umlaute / "Quabit.ini", std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(datei), {}};
     EXPECT_NE(text.find("Pos_x     =5\r\n"), std::string::npos);
@@ -371,13 +371,14 @@ TEST_F(EinstellungenTest, OrdnerMitUmlauten) {
     for ([[maybe_unused]] const auto& d : std::filesystem::directory_iterator(umlaute)) ++dateien;
     EXPECT_EQ(dateien, 1);
 #ifdef _WIN32
-    EXPECT_EQ(attribute(IniPfad()), DWORD{FILE_ATTRIBUTE_HIDDEN});
+    EXPECT_EQ(attribute(pfad), DWORD{FILE_ATTRIBUTE_HIDDEN});
 #endif
 }
 
 TEST_F(EinstellungenTest, KeineTemporaereDateiBleibtLiegen) {
     schreibe(BasiswerteText("x"));
-    for (int i = 0; i < 20; ++i) WertSchreiben("Pos_x", std::to_string(i));
+    for (int i = 0; i < 20; ++i)
+        WertSchreiben(ini(), "Pos_x", std::to_string(i));
     int dateien = 0;
     for ([[maybe_unused]] const auto& d : std::filesystem::directory_iterator(ordner.pfad())) ++dateien;
     EXPECT_EQ(dateien, 1);
@@ -410,10 +411,10 @@ TEST_F(EinstellungenTest, PfadSpeicherbarGenauWennErUnveraendertZurueckkommt) {
         SCOPED_TRACE(f.pfad);
         EXPECT_EQ(pfadSpeicherbar(f.pfad), f.speicherbar);
         schreibe("[Quabit]\r\nDB2_save=1\r\n");
-        WerteSchreiben({{"DB2_Pfad", f.pfad}});
+        WerteSchreiben(ini(), {{"DB2_Pfad", f.pfad}});
         Einstellungen neu;
         Protokoll p;
-        EinstellungenLesen(neu, p);
+        EinstellungenLesen(ini(), neu, p);
         EXPECT_EQ(neu.Pfad_Fe == f.pfad, f.speicherbar) << "read back: " << neu.Pfad_Fe;
 #ifndef _WIN32
         EXPECT_EQ(speicherbarerPfad(f.pfad), f.speicherbar ? std::optional<std::string>(f.pfad) : std::nullopt);
@@ -463,11 +464,11 @@ TEST_F(EinstellungenTest, SonderdateiStattQuabitIni) {
         ASSERT_EQ(::lstat(ini().c_str(), &vorher), 0);
         Einstellungen neu;
         Protokoll p;
-        EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(neu, p); }), lesen);
+        EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(ini(), neu, p); }), lesen);
         EXPECT_TRUE(p.schritte.empty()) << "no default file over it, nothing read";
-        EXPECT_EQ(fehlerVon([&] { SymbolikLaden(neu, p); }), lesen);
-        EXPECT_EQ(fehlerVon([] { WertSchreiben("Pos_x", "1"); }), schreiben);
-        EXPECT_EQ(fehlerVon([] { SymbolikSpeichern(SymbolikONE::Standard()); }), schreiben);
+        EXPECT_EQ(fehlerVon([&] { SymbolikLaden(ini(), neu, p); }), lesen);
+        EXPECT_EQ(fehlerVon([&] { WertSchreiben(ini(), "Pos_x", "1"); }), schreiben);
+        EXPECT_EQ(fehlerVon([&] { SymbolikSpeichern(ini(), SymbolikONE::Standard()); }), schreiben);
         struct stat nachher {};
         ASSERT_EQ(::lstat(ini().c_str(), &nachher), 0);
         EXPECT_EQ(nachher.st_mode, vorher.st_mode) << "still what it was";
@@ -482,9 +483,9 @@ TEST_F(EinstellungenTest, SonderdateiStattQuabitIni) {
 TEST_F(EinstellungenTest, FeindlicheDateien) {
     // A folder in the file's place: a clear message, nothing read, nothing written.
     std::filesystem::create_directory(ini());
-    const std::string lesen = fehlerVon([&] { EinstellungenLesen(e, anzeige); });
+    const std::string lesen = fehlerVon([&] { EinstellungenLesen(ini(), e, anzeige); });
     EXPECT_EQ(lesen, "Die Datei " + ini() + " kann nicht gelesen werden (Der Pfad ist ein Verzeichnis)");
-    EXPECT_EQ(fehlerVon([] { WertSchreiben("Pos_x", "1"); }), "In " + ini() + " kann nicht geschrieben werden");
+    EXPECT_EQ(fehlerVon([&] { WertSchreiben(ini(), "Pos_x", "1"); }), "In " + ini() + " kann nicht geschrieben werden");
     EXPECT_TRUE(std::filesystem::is_directory(ini()));
     std::filesystem::remove(ini());
 
@@ -492,9 +493,9 @@ TEST_F(EinstellungenTest, FeindlicheDateien) {
     std::string gross = BasiswerteText("x");
     for (int i = 0; i < 100000; ++i) gross += "Zeile" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
     schreibe(gross);
-    EinstellungenLesen(e, anzeige);
+    EinstellungenLesen(ini(), e, anzeige);
     EXPECT_EQ(e.SIN_Art, 1);
-    WertSchreiben("SIN_Art", "4");
+    WertSchreiben(ini(), "SIN_Art", "4");
     std::string erwartet = gross;
     erwartet.replace(erwartet.find("SIN_Art   =1"), 12, "SIN_Art   =4");
     EXPECT_EQ(lies(ini()), erwartet);

@@ -55,9 +55,7 @@ protected:
     void SetUp() override {
         fs::create_directory(prog());
         fs::create_directory(woanders());
-        setzeEinstellungsOrdner(prog() + "/");
     }
-    void TearDown() override { setzeEinstellungsOrdner({}); }
     std::string prog() const { return ordner.pfad("prog"); }
     std::string woanders() const { return ordner.pfad("woanders"); }
     std::string ini() const { return prog() + "/Quabit.ini"; }
@@ -91,17 +89,17 @@ TEST_F(VerweisTest, SymbolischerVerweisBleibtUndSeinZielWirdGeschrieben) {
         ordner.datei("woanders/echt.ini.tmp.AbC123", "alt");
         // The start marks a plain file hidden (owner may write again); through a link it changes nothing.
         ::chmod(ziel.c_str(), 0444);
-        EinstellungenLesen(e, anzeige);
+        EinstellungenLesen(ini(), e, anzeige);
         EXPECT_EQ(namen(woanders()), std::set<std::string>{"echt.ini"});
         EXPECT_EQ(e.SIN_Art, 1);
         EXPECT_EQ(modus(ziel), 0444u) << "the start changed the mode of the link's target";
         ::chmod(ziel.c_str(), 0640);
 
-        WertSchreiben("Pos_x", "7");
-        WerteSchreiben({{"Pos_save", "1"}, {"SIN_Art", "3"}});
+        WertSchreiben(ini(), "Pos_x", "7");
+        WerteSchreiben(ini(), {{"Pos_save", "1"}, {"SIN_Art", "3"}});
         SymbolikONE namenONE = SymbolikONE::Standard();
         namenONE.Kanal = "KanalB";
-        SymbolikSpeichern(namenONE);
+        SymbolikSpeichern(ini(), namenONE);
 
         EXPECT_TRUE(fs::is_symlink(ini())) << "the link became a plain file";
         EXPECT_EQ(namen(prog()), vorher) << "nothing new beside the link";
@@ -118,18 +116,18 @@ TEST_F(VerweisTest, SymbolischerVerweisBleibtUndSeinZielWirdGeschrieben) {
 // file there, and the link then names it.
 TEST_F(VerweisTest, VerweisInsLeereLegtDasZielAn) {
     fs::create_symlink("../woanders/neu.ini", ini());
-    EinstellungenLesen(e, anzeige);
+    EinstellungenLesen(ini(), e, anzeige);
     EXPECT_TRUE(fs::is_symlink(ini()));
     EXPECT_EQ(lies(woanders() + "/neu.ini").substr(0, 14), "; Quabit.ini\r\n");
-    WertSchreiben("Pos_y", "9");
+    WertSchreiben(ini(), "Pos_y", "9");
     EXPECT_NE(lies(ini()).find("Pos_y     =9\r\n"), std::string::npos);
     EXPECT_TRUE(fs::is_symlink(ini()));
 }
 
 TEST_F(VerweisTest, VerweisAufSichSelbst) {
     fs::create_symlink("Quabit.ini", ini());
-    EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(e, anzeige); }), "Zu viele symbolische Verkn\u00fcpfungen");
-    EXPECT_EQ(fehlerVon([] { WertSchreiben("Pos_x", "1"); }), "In " + ini() + " kann nicht geschrieben werden");
+    EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(ini(), e, anzeige); }), "Zu viele symbolische Verkn\u00fcpfungen");
+    EXPECT_EQ(fehlerVon([&] { WertSchreiben(ini(), "Pos_x", "1"); }), "In " + ini() + " kann nicht geschrieben werden");
     EXPECT_TRUE(fs::is_symlink(ini()));
     EXPECT_EQ(namen(prog()), std::set<std::string>{"Quabit.ini"});
 }
@@ -140,7 +138,7 @@ TEST_F(VerweisTest, HarterVerweisBehaeltDenAltenInhalt) {
     const std::string alt = BasiswerteText("x");
     ordner.datei("prog/Quabit.ini", alt);
     fs::create_hard_link(ini(), woanders() + "/zweiter_name.ini");
-    WertSchreiben("Pos_x", "250");
+    WertSchreiben(ini(), "Pos_x", "250");
     EXPECT_NE(lies(ini()).find("Pos_x     =250\r\n"), std::string::npos);
     EXPECT_EQ(lies(woanders() + "/zweiter_name.ini"), alt);
     EXPECT_EQ(fs::hard_link_count(ini()), 1u);
@@ -177,11 +175,11 @@ TEST(VerweisWindows, SymbolischerVerweisBleibtUndSeinZielWirdGeschrieben) {
                                SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
         ::GetFileAttributesW(verweis.c_str()) == INVALID_FILE_ATTRIBUTES)
         GTEST_SKIP() << "no symbolic links for this user";
-    setzeEinstellungsOrdner(ordner.pfad("prog") + "\\");
+    const std::string ini = IniPfad(ordner.pfad("prog") + "\\");
     Einstellungen e;
     EinstellungenAnzeige anzeige;
-    EinstellungenLesen(e, anzeige);
-    WerteSchreiben({{"Pos_save", "1"}, {"Pos_x", "7"}});
+    EinstellungenLesen(ini, e, anzeige);
+    WerteSchreiben(ini, {{"Pos_save", "1"}, {"Pos_x", "7"}});
     EXPECT_TRUE(::GetFileAttributesW(verweis.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) << "the link became a file";
     std::ifstream f(ziel, std::ios::binary);
     std::stringstream text;
@@ -191,7 +189,6 @@ TEST(VerweisWindows, SymbolischerVerweisBleibtUndSeinZielWirdGeschrieben) {
     for ([[maybe_unused]] const auto& d : std::filesystem::directory_iterator(ordner.pfad("woanders")))
         ++dateien;
     EXPECT_EQ(dateien, 1) << "no temporary beside the target";
-    setzeEinstellungsOrdner({});
 }
 
 } // namespace

@@ -55,12 +55,10 @@ protected:
         schreibeDatei(www_->pfad() / "Kommentar.zip", mitKommentar());
         schreibeDatei(www_->pfad() / "QuabVersion.txt", Versionsdatei);
         server_ = std::make_unique<test::Testserver>(www_->pfad());
-        platform::setzeDownloadGrenzen(TestGrenzen);
     }
     static void TearDownTestSuite() {
         server_.reset();
         www_.reset();
-        platform::setzeDownloadGrenzen({});
     }
 
     static inline std::unique_ptr<test::TempOrdner> www_;
@@ -106,7 +104,7 @@ protected:
     // Every case ends on its own, the endless and trickling ones included.
     DownloadErgebnis lade(const std::filesystem::path& ziel) const {
         const auto beginn = Uhr::now();
-        const DownloadErgebnis e = platform::UrlLaden(url(), ziel.string(), GetParam().art);
+        const DownloadErgebnis e = platform::UrlLaden(url(), ziel.string(), GetParam().art, TestGrenzen);
         EXPECT_LT(Uhr::now() - beginn, std::chrono::seconds(20));
         return e;
     }
@@ -169,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(, DownloadFaelle, ::testing::ValuesIn(Faelle),
 
 TEST_F(Download, ZielordnerFehlt) {
     const auto ziel = ziel_.pfad() / "gibt_es_nicht" / "Quabit.zip";
-    EXPECT_EQ(platform::UrlLaden(server_->http() + "/Quabit.zip", ziel.string(), DownloadArt::Archiv),
+    EXPECT_EQ(platform::UrlLaden(server_->http() + "/Quabit.zip", ziel.string(), DownloadArt::Archiv, TestGrenzen),
               DownloadErgebnis::Fehlgeschlagen);
     EXPECT_EQ(inhaltsliste(ziel_.pfad()), "");
 }
@@ -178,7 +176,7 @@ TEST_F(Download, ZielIstEinOrdner) {
     // The rename fails; the temporary file must not stay behind.
     std::filesystem::create_directory(ziel_.pfad() / "Quabit.zip");
     EXPECT_EQ(platform::UrlLaden(server_->http() + "/Quabit.zip", (ziel_.pfad() / "Quabit.zip").string(),
-                                 DownloadArt::Archiv),
+                                 DownloadArt::Archiv, TestGrenzen),
               DownloadErgebnis::Fehlgeschlagen);
     EXPECT_EQ(inhaltsliste(ziel_.pfad()), "Quabit.zip");
     EXPECT_TRUE(std::filesystem::is_directory(ziel_.pfad() / "Quabit.zip"));
@@ -196,7 +194,8 @@ TEST_F(Download, AbbruchWaehrendNichtsKommt) {
         return Uhr::now() - beginn < std::chrono::milliseconds(400);
     };
     // The stall limit would end it after a second; the stop comes first.
-    EXPECT_EQ(platform::UrlLaden(server_->http() + "/stau/Quabit.zip", ziel.string(), DownloadArt::Archiv, weiter),
+    EXPECT_EQ(platform::UrlLaden(server_->http() + "/stau/Quabit.zip", ziel.string(), DownloadArt::Archiv, TestGrenzen,
+                                 weiter),
               DownloadErgebnis::Abgebrochen);
     EXPECT_GE(aufrufe, 3);
     EXPECT_LT(Uhr::now() - beginn, std::chrono::seconds(10));
@@ -208,7 +207,8 @@ TEST_F(Download, AbbruchWaehrendDatenKommen) {
     const auto ziel = ziel_.pfad() / "Quabit.zip";
     const auto beginn = Uhr::now();
     const auto weiter = [&] { return Uhr::now() - beginn < std::chrono::milliseconds(600); };
-    EXPECT_EQ(platform::UrlLaden(server_->http() + "/tropf/Quabit.zip", ziel.string(), DownloadArt::Archiv, weiter),
+    EXPECT_EQ(platform::UrlLaden(server_->http() + "/tropf/Quabit.zip", ziel.string(), DownloadArt::Archiv, TestGrenzen,
+                                 weiter),
               DownloadErgebnis::Abgebrochen);
     EXPECT_EQ(inhaltsliste(ziel_.pfad()), "");
 }
@@ -234,7 +234,7 @@ TEST_F(Download, GekillterLaufHinterlaesstNichts) {
         close(rohr[0]);
         const auto beginn = Uhr::now();
         bool gemeldet = false;
-        platform::UrlLaden(server_->http() + "/tropf/Quabit.zip", ziel.string(), DownloadArt::Archiv, [&] {
+        platform::UrlLaden(server_->http() + "/tropf/Quabit.zip", ziel.string(), DownloadArt::Archiv, TestGrenzen, [&] {
             // Data has been arriving for a while: now the parent may kill.
             if (!gemeldet && Uhr::now() - beginn > std::chrono::milliseconds(300))
                 gemeldet = write(rohr[1], "x", 1) == 1;
@@ -261,7 +261,7 @@ TEST_F(Download, GekillterLaufHinterlaesstNichts) {
     std::filesystem::create_directory(ziel_.pfad() / "Quabit.zip.abcdef01.part");
     schreibeDatei(ziel_.pfad() / "Version.txt.0badcafe.part", "Rest des anderen Ziels");
 
-    ASSERT_EQ(platform::UrlLaden(server_->http() + "/Quabit.zip", ziel.string(), DownloadArt::Archiv),
+    ASSERT_EQ(platform::UrlLaden(server_->http() + "/Quabit.zip", ziel.string(), DownloadArt::Archiv, TestGrenzen),
               DownloadErgebnis::Geladen);
     EXPECT_EQ(leseDatei(ziel), leseDatei(Fixture));
     EXPECT_EQ(inhaltsliste(ziel_.pfad()),

@@ -57,20 +57,20 @@ class UpdateFensterTest : public QObject {
     std::unique_ptr<TempOrdner> www_;
     std::unique_ptr<Testserver> server_;
     Lauf* l_ = nullptr;
-    QStringList geoeffnet_;
 
     template <class T = QWidget> T* w(const QString& name) { return l_->w<T>(name); }
 
     void starte(const QString& basis) {
         l_ = new Lauf;
+        l_->dienste.downloadGrenzen = Kurz;
         if (!basis.isNull()) l_->schreibeIni({QStringLiteral("[Quabit]"), QStringLiteral("Update_URL=") + basis});
         QVERIFY(l_->starte());
-        updateDienste().oeffneUrl = [this](const QUrl& u) { geoeffnet_ << u.toString(); };
         klick(w<QPushButton>(QStringLiteral("Button_Einst")));
         QVERIFY(QTest::qWaitForWindowActive(&l_->einst()));
-        meldungen();
-        gui::Dialoge::setzeTestmodus(false); // the real boxes and dialogs from here on
+        l_->meldungen();
+        l_->zeigeEchteDialoge(); // the real boxes and dialogs from here on
     }
+    bool nichtsGeoeffnet() const { return l_->dienste.oeffner.protokoll().isEmpty(); }
     QString server(const char* praefix = "") const { return QString::fromStdString(server_->http() + praefix); }
     QString ordnerInhalt() const {
         return QString::fromStdString(inhaltsliste(std::filesystem::path(l_->ordner().toStdString())));
@@ -87,16 +87,9 @@ private Q_SLOTS:
         schreibeDatei(www_->pfad() / "Tools" / "Versionen" / "QuabVersion.txt", "4010045\r\n");
         server_ = std::make_unique<Testserver>(www_->pfad());
     }
-    void init() {
-        platform::setzeDownloadGrenzen(Kurz);
-        geoeffnet_.clear();
-    }
     void cleanup() {
-        gui::Dialoge::setzeTestmodus(true);
-        updateDienste() = UpdateDienste::System();
         delete l_;
         l_ = nullptr;
-        platform::setzeDownloadGrenzen({});
     }
     void cleanupTestCase() {
         server_.reset();
@@ -150,7 +143,7 @@ private Q_SLOTS:
         QVERIFY(gemalt >= 1);
         QVERIFY(beschaeftigt);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QVERIFY(geoeffnet_.isEmpty());
+        QVERIFY(nichtsGeoeffnet());
         QCOMPARE(nummer->text(), nummerVorher);
         QVERIFY(l_->einst().isVisible());
         QVERIFY(!vsave->isEnabled());
@@ -158,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(ordnerInhalt(), QStringLiteral("Quabit.ini"));
         // The box beside the button, as the recording shows.
         const QPoint ecke = l_->einst().pos() + QPoint(14 + 120, w(QStringLiteral("PanelE_oben"))->height() + 198);
-        QCOMPARE(gui::Dialoge::protokoll().last().position.value(), ecke);
+        QCOMPARE(l_->dienste.meldungen.protokoll().last().position.value(), ecke);
     }
 
     // The whole way through the real windows: check, save dialog, download.
@@ -181,7 +174,7 @@ private Q_SLOTS:
                  QStringLiteral(" Datei \"") + ziel + QStringLiteral("\" wurde gespeichert "));
         QVERIFY(!vsave->isEnabled());
         QCOMPARE(leseDatei(ziel.toStdString()), leseDatei(std::filesystem::path(QUABIT_UPDATE_DATEN) / "Quabit.zip"));
-        QVERIFY(meldungen().isEmpty());
+        QVERIFY(l_->meldungen().isEmpty());
     }
 
     void schliessenWaehrendDerUebertragung_data() {
@@ -198,7 +191,7 @@ private Q_SLOTS:
         lang.langsamSekunden = 60;
         lang.versionsdateiSekunden = 60;
         starte(server() + praefix);
-        platform::setzeDownloadGrenzen(lang);
+        l_->dienste.downloadGrenzen = lang;
         w<QPushButton>(QStringLiteral("Button_Vsave"))->setEnabled(true);
         const QString alt = l_->ordner() + QStringLiteral("Alt.zip");
         schreibeDatei(alt.toStdString(), "die alte, gute Datei");
@@ -218,7 +211,7 @@ private Q_SLOTS:
         klick(w<QPushButton>(knopf));
         QVERIFY(geschlossenVerlangt);
         QVERIFY(uhr.elapsed() < 20000);
-        QVERIFY(gui::Dialoge::protokoll().isEmpty());
+        QVERIFY(l_->dienste.meldungen.protokoll().isEmpty());
         // The close is done after the handler, the ordinary way.
         QTRY_COMPARE(geschlossen.count(), 1);
         QVERIFY(!l_->haupt().isVisible());
@@ -253,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(boxText, QStringLiteral("Keine Update-Adresse eingestellt.\n"
                                          "Bitte Update_URL im Abschnitt [Quabit] der Quabit.ini eintragen."));
         QVERIFY(!dialog);
-        QVERIFY(geoeffnet_.isEmpty());
+        QVERIFY(nichtsGeoeffnet());
         QCOMPARE(ordnerInhalt(), QStringLiteral("Quabit.ini"));
     }
 };

@@ -1,12 +1,10 @@
 // The three buttons' logic against the loopback server, with a recording
-// window and the dialog seam in test mode. Update_URL in a temporary
-// Quabit.ini points the check at the server.
+// window and the services' boxes and dialogs answered in advance. Update_URL
+// in a temporary Quabit.ini points the check at the server.
 #include "quabit/Update.h"
 #include "Testserver.h"
 #include "core/Fehler.h"
-#include "gui/Dialoge.h"
-#include "platform/Download.h"
-#include "settings/Einstellungen.h"
+#include "quabit/Dienste.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +18,7 @@
 namespace quabit {
 namespace {
 
-using gui::Dialoge;
+using Art = gui::Meldungen::Art;
 using test::inhaltsliste;
 using test::leseDatei;
 using test::schreibeDatei;
@@ -95,25 +93,20 @@ protected:
         std::filesystem::create_directories(www_->pfad() / "Tools" / "Dateien");
         std::filesystem::copy_file(Archiv, www_->pfad() / "Tools" / "Dateien" / "Quabit.zip");
         server_ = std::make_unique<test::Testserver>(www_->pfad());
-        platform::setzeDownloadGrenzen(TestGrenzen);
-        Dialoge::setzeTestmodus(true);
     }
     static void TearDownTestSuite() {
         server_.reset();
         www_.reset();
-        platform::setzeDownloadGrenzen({});
-        updateDienste() = UpdateDienste::System();
     }
 
     void SetUp() override {
-        setzeEinstellungsOrdner(ordner());
+        d_.programmOrdner = ordner();
+        d_.downloadGrenzen = TestGrenzen;
+        d_.meldungen.beantworteVorab();
+        d_.dateidialoge.beantworteVorab();
+        d_.oeffner.beantworteVorab();
+        d_.update.netzwerkAktiv = [this] { return netz_; };
         setzeBasis(server_->http());
-        Dialoge::protokoll().clear();
-        UpdateDienste& d = updateDienste();
-        d = UpdateDienste::System();
-        d.netzwerkAktiv = [this] { return netz_; };
-        d.programmOrdner = [this] { return ordner(); };
-        d.oeffneUrl = [this](const QUrl& url) { geoeffnet_.append(url.toString()); };
         veroeffentliche("4010044\r\n");
     }
 
@@ -126,10 +119,10 @@ protected:
     }
     // Nothing but the settings file in the program folder: no "Version.txt", no partial file.
     void programmOrdnerSauber() const { EXPECT_EQ(inhaltsliste(programm_.pfad()), "Quabit.ini"); }
-    void keineBox() const { EXPECT_TRUE(Dialoge::protokoll().isEmpty()); }
-    void eineBox(Dialoge::Art art, const QString& text, QPoint wo) const {
-        ASSERT_EQ(Dialoge::protokoll().size(), 1);
-        const Dialoge::Meldung& m = Dialoge::protokoll().front();
+    void keineBox() const { EXPECT_TRUE(d_.meldungen.protokoll().isEmpty()); }
+    void eineBox(Art art, const QString& text, QPoint wo) const {
+        ASSERT_EQ(d_.meldungen.protokoll().size(), 1);
+        const gui::Meldungen::Meldung& m = d_.meldungen.protokoll().front();
         EXPECT_EQ(m.art, art);
         EXPECT_EQ(s(m.text), s(text));
         ASSERT_TRUE(m.position.has_value());
@@ -148,8 +141,14 @@ protected:
     test::TempOrdner programm_;
     test::TempOrdner ablage_; // where the archive is saved
     Fenster f_;
+    Dienste d_;
     bool netz_ = true;
-    QStringList geoeffnet_;
+    QStringList geoeffnet() const {
+        QStringList u;
+        for (const QUrl& url : d_.oeffner.protokoll())
+            u << url.toString();
+        return u;
+    }
 };
 
 // --- prüfe neue Version: published numbers ---
@@ -172,7 +171,7 @@ TEST_P(VersionPruefenFaelle, LabelFarbeKnopf) {
     const Veroeffentlicht& v = GetParam();
     veroeffentliche(v.inhalt);
     f_.vsave = !v.vsave; // so that the check has to change it
-    VersionPruefen(f_);
+    VersionPruefen(f_, d_);
     EXPECT_EQ(s(f_.infotext), v.text);
     ASSERT_TRUE(f_.farbe.has_value());
     EXPECT_EQ(f_.farbe->rgb(), v.farbe.rgb());
@@ -218,7 +217,7 @@ TEST_P(KeineZahlFaelle, FehlerFuerDieFehlermeldungKopieGeloescht) {
     veroeffentliche(GetParam().inhalt);
     f_.vsave = true;
     try {
-        VersionPruefen(f_);
+        VersionPruefen(f_, d_);
         ADD_FAILURE() << "no error";
     } catch (const QuabitFehler& e) {
         EXPECT_STREQ(e.what(), GetParam().meldung);
@@ -307,8 +306,8 @@ TEST_P(AusfallFaelle, WarnungNebenPruefknopf) {
     // If the refused address were read after all, this would show "neue Version".
     veroeffentliche("4010045\r\n");
     setzeBasis(basis());
-    VersionPruefen(f_);
-    eineBox(Dialoge::Art::Warnung, KeinNetzKnopf, NebenVpruefen);
+    VersionPruefen(f_, d_);
+    eineBox(Art::Warnung, KeinNetzKnopf, NebenVpruefen);
     fensterUnveraendert(false);
     programmOrdnerSauber();
 }
@@ -317,10 +316,10 @@ TEST_P(AusfallFaelle, ArchivNichtGeladenAlteDateiBleibt) {
     setzeBasis(basis());
     const auto ziel = ablage_.pfad() / "Quabit.zip";
     schreibeDatei(ziel, "die alte, gute Datei");
-    Dialoge::setzeNaechsteDatei(QString::fromStdString(ziel.string()));
+    d_.dateidialoge.setzeNaechsteDatei(QString::fromStdString(ziel.string()));
     f_.vsave = true;
-    VersionSpeichern(f_);
-    eineBox(Dialoge::Art::Bestaetigung, KeinNetzHaupt, UntenLinks);
+    VersionSpeichern(f_, d_);
+    eineBox(Art::Bestaetigung, KeinNetzHaupt, UntenLinks);
     EXPECT_EQ(s(f_.infotext), "InfoText");
     EXPECT_TRUE(f_.vsave);
     EXPECT_EQ(leseDatei(ziel), "die alte, gute Datei");
@@ -331,10 +330,10 @@ TEST_P(ArchivAusfallFaelle, AlteDateiBleibt) {
     setzeBasis(basis());
     const auto ziel = ablage_.pfad() / "Quabit.zip";
     schreibeDatei(ziel, "die alte, gute Datei");
-    Dialoge::setzeNaechsteDatei(QString::fromStdString(ziel.string()));
+    d_.dateidialoge.setzeNaechsteDatei(QString::fromStdString(ziel.string()));
     f_.vsave = true;
-    VersionSpeichern(f_);
-    eineBox(Dialoge::Art::Bestaetigung, KeinNetzHaupt, UntenLinks);
+    VersionSpeichern(f_, d_);
+    eineBox(Art::Bestaetigung, KeinNetzHaupt, UntenLinks);
     EXPECT_EQ(s(f_.infotext), "InfoText");
     EXPECT_TRUE(f_.vsave);
     EXPECT_EQ(leseDatei(ziel), "die alte, gute Datei");
@@ -366,8 +365,8 @@ INSTANTIATE_TEST_SUITE_P(, ArchivAusfallFaelle, ::testing::ValuesIn(ArchivAusfal
 
 TEST_F(Update, TropfendeVersionsdateiEndetMitDerGesamtzeit) {
     setzeBasis(server_->http() + "/tropf");
-    VersionPruefen(f_);
-    eineBox(Dialoge::Art::Warnung, KeinNetzKnopf, NebenVpruefen);
+    VersionPruefen(f_, d_);
+    eineBox(Art::Warnung, KeinNetzKnopf, NebenVpruefen);
     fensterUnveraendert(false);
     programmOrdnerSauber();
 }
@@ -378,7 +377,7 @@ TEST_F(Update, AbgebrochenePruefungZeigtNichts) {
     setzeBasis(server_->http() + "/stau");
     f_.abbrechenNach = 3;
     f_.vsave = true;
-    VersionPruefen(f_);
+    VersionPruefen(f_, d_);
     EXPECT_EQ(f_.uebertragungen, 1);
     fensterUnveraendert(true);
     keineBox();
@@ -389,10 +388,10 @@ TEST_F(Update, AbgebrochenesSpeichernZeigtNichtsAlteDateiBleibt) {
     setzeBasis(server_->http() + "/stau");
     const auto ziel = ablage_.pfad() / "Quabit.zip";
     schreibeDatei(ziel, "die alte, gute Datei");
-    Dialoge::setzeNaechsteDatei(QString::fromStdString(ziel.string()));
+    d_.dateidialoge.setzeNaechsteDatei(QString::fromStdString(ziel.string()));
     f_.abbrechenNach = 3;
     f_.vsave = true;
-    VersionSpeichern(f_);
+    VersionSpeichern(f_, d_);
     EXPECT_EQ(f_.uebertragungen, 1);
     fensterUnveraendert(true);
     keineBox();
@@ -404,8 +403,8 @@ TEST_F(Update, AbgebrochenesSpeichernZeigtNichtsAlteDateiBleibt) {
 
 struct OhneAdresse {
     const char* name;
-    void (*knopf)(UpdateFenster&);
-    Dialoge::Art art;
+    void (*knopf)(UpdateFenster&, Dienste&);
+    Art art;
     QPoint wo;
 };
 
@@ -420,17 +419,17 @@ TEST_P(OhneAdresseFaelle, BoxNenntDieEinstellungNichtsGesendet) {
     for (const char* zeile : {"", "Update_URL=\r\n", "Update_URL=/\r\n"}) {
         SCOPED_TRACE(zeile);
         schreibeDatei(programm_.pfad() / "Quabit.ini", std::string("[Quabit]\r\nSIN_Art=0\r\n") + zeile);
-        Dialoge::protokoll().clear();
+        d_.meldungen.protokoll().clear();
         int gesendet = 0;
-        updateDienste().urlLaden = [&](auto&&...) {
+        d_.update.urlLaden = [&](auto&&...) {
             ++gesendet;
             return platform::DownloadErgebnis::Fehlgeschlagen;
         };
         f_.vsave = true;
-        GetParam().knopf(f_);
+        GetParam().knopf(f_, d_);
         eineBox(GetParam().art, KeineAdresse, GetParam().wo);
         EXPECT_EQ(gesendet, 0);
-        EXPECT_TRUE(geoeffnet_.isEmpty());
+        EXPECT_TRUE(geoeffnet().isEmpty());
         // No save dialog either: in test mode it would have answered "cancelled".
         fensterUnveraendert(true);
         programmOrdnerSauber();
@@ -438,9 +437,9 @@ TEST_P(OhneAdresseFaelle, BoxNenntDieEinstellungNichtsGesendet) {
 }
 
 const OhneAdresse OhneAdresseFaelle_[] = {
-    {"pruefen", &VersionPruefen, Dialoge::Art::Warnung, NebenVpruefen},
-    {"speichern", &VersionSpeichern, Dialoge::Art::Bestaetigung, UntenLinks},
-    {"Homepage", &HomepageOeffnen, Dialoge::Art::Warnung, NebenHP},
+    {"pruefen", &VersionPruefen, Art::Warnung, NebenVpruefen},
+    {"speichern", &VersionSpeichern, Art::Bestaetigung, UntenLinks},
+    {"Homepage", &HomepageOeffnen, Art::Warnung, NebenHP},
 };
 INSTANTIATE_TEST_SUITE_P(, OhneAdresseFaelle, ::testing::ValuesIn(OhneAdresseFaelle_),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -449,14 +448,14 @@ TEST_F(Update, OhneAdresseUndOhneNetzSagtPruefenDochWasFehlt) {
     if (!std::string_view(QUABIT_UPDATE_BASIS_GEBAUT).empty()) GTEST_SKIP() << "built with a server address";
     setzeBasis("");
     netz_ = false;
-    VersionPruefen(f_);
-    eineBox(Dialoge::Art::Warnung, KeineAdresse, NebenVpruefen);
+    VersionPruefen(f_, d_);
+    eineBox(Art::Warnung, KeineAdresse, NebenVpruefen);
 }
 
 TEST_F(Update, UmleitungInnerhalbHttpWirdGefolgt) {
     veroeffentliche("4010045\r\n");
     setzeBasis(server_->http() + "/umleitung/");
-    VersionPruefen(f_);
+    VersionPruefen(f_, d_);
     EXPECT_EQ(s(f_.infotext), Neu);
     keineBox();
     programmOrdnerSauber();
@@ -464,10 +463,10 @@ TEST_F(Update, UmleitungInnerhalbHttpWirdGefolgt) {
 
 TEST_F(Update, JederDruckLaedtNeu) {
     veroeffentliche("4010045\r\n");
-    VersionPruefen(f_);
+    VersionPruefen(f_, d_);
     EXPECT_TRUE(f_.vsave);
     veroeffentliche("4010044\r\n");
-    VersionPruefen(f_);
+    VersionPruefen(f_, d_);
     EXPECT_EQ(s(f_.infotext), Aktuell);
     EXPECT_FALSE(f_.vsave);
 }
@@ -476,10 +475,10 @@ TEST_F(Update, AbgeschnittenesArchivErsetztNichts) {
     setzeBasis(server_->http() + "/kaputt");
     const auto ziel = ablage_.pfad() / "Quabit.zip";
     schreibeDatei(ziel, "die alte, gute Datei");
-    Dialoge::setzeNaechsteDatei(QString::fromStdString(ziel.string()));
+    d_.dateidialoge.setzeNaechsteDatei(QString::fromStdString(ziel.string()));
     f_.vsave = true;
-    VersionSpeichern(f_);
-    eineBox(Dialoge::Art::Bestaetigung, KeinNetzHaupt, UntenLinks);
+    VersionSpeichern(f_, d_);
+    eineBox(Art::Bestaetigung, KeinNetzHaupt, UntenLinks);
     EXPECT_TRUE(f_.vsave);
     EXPECT_EQ(leseDatei(ziel), "die alte, gute Datei");
     EXPECT_EQ(inhaltsliste(ablage_.pfad()), "Quabit.zip");
@@ -490,7 +489,7 @@ TEST_F(Update, AbgeschnittenesArchivErsetztNichts) {
 TEST_F(Update, OhneNetzPruefenAendertNichts) {
     netz_ = false;
     f_.vsave = true;
-    VersionPruefen(f_);
+    VersionPruefen(f_, d_);
     fensterUnveraendert(true);
     keineBox();
     programmOrdnerSauber();
@@ -498,18 +497,18 @@ TEST_F(Update, OhneNetzPruefenAendertNichts) {
 
 TEST_F(Update, OhneNetzHomepageWarnungNebenHP) {
     netz_ = false;
-    HomepageOeffnen(f_);
-    EXPECT_TRUE(geoeffnet_.isEmpty());
-    eineBox(Dialoge::Art::Warnung, KeinNetzKnopf, NebenHP);
+    HomepageOeffnen(f_, d_);
+    EXPECT_TRUE(geoeffnet().isEmpty());
+    eineBox(Art::Warnung, KeinNetzKnopf, NebenHP);
 }
 
 TEST_F(Update, OhneNetzSpeichernBestaetigungUntenLinks) {
     netz_ = false;
     const auto ziel = ablage_.pfad() / "Quabit.zip";
-    Dialoge::setzeNaechsteDatei(QString::fromStdString(ziel.string()));
+    d_.dateidialoge.setzeNaechsteDatei(QString::fromStdString(ziel.string()));
     f_.vsave = true;
-    VersionSpeichern(f_);
-    eineBox(Dialoge::Art::Bestaetigung, KeinNetzHaupt, UntenLinks);
+    VersionSpeichern(f_, d_);
+    eineBox(Art::Bestaetigung, KeinNetzHaupt, UntenLinks);
     EXPECT_TRUE(f_.vsave);
     EXPECT_EQ(inhaltsliste(ablage_.pfad()), "");
 }
@@ -518,17 +517,17 @@ TEST_F(Update, OhneNetzSpeichernBestaetigungUntenLinks) {
 
 TEST_F(Update, HomepageOeffnetDieDownloadseite) {
     setzeBasis("https://mirror.example.org/");
-    HomepageOeffnen(f_);
-    EXPECT_EQ(geoeffnet_,
+    HomepageOeffnen(f_, d_);
+    EXPECT_EQ(geoeffnet(),
               QStringList{QStringLiteral("https://mirror.example.org/Download/Sinumerik/Quabit/quabit.html")});
     keineBox();
 }
 
 TEST_F(Update, HomepageOeffnetKeinAnderesSchema) {
     setzeBasis("file:///usr/bin/xterm#");
-    HomepageOeffnen(f_);
-    EXPECT_TRUE(geoeffnet_.isEmpty());
-    eineBox(Dialoge::Art::Warnung, KeinNetzKnopf, NebenHP);
+    HomepageOeffnen(f_, d_);
+    EXPECT_TRUE(geoeffnet().isEmpty());
+    eineBox(Art::Warnung, KeinNetzKnopf, NebenHP);
 }
 
 // --- Version speichern ---
@@ -548,9 +547,9 @@ TEST_P(SpeichernFaelle, ArchivGespeichertMeldungKnopfAus) {
     const auto ziel = ablage_.pfad() / "Neue Version.zip";
     if (GetParam().vorhanden) schreibeDatei(ziel, "altes Archiv, deutlich laenger als das neue ...........");
     const QString pfad = QString::fromStdString(ziel.string());
-    Dialoge::setzeNaechsteDatei(pfad);
+    d_.dateidialoge.setzeNaechsteDatei(pfad);
     f_.vsave = true;
-    VersionSpeichern(f_);
+    VersionSpeichern(f_, d_);
     EXPECT_EQ(leseDatei(ziel), leseDatei(Archiv));
     EXPECT_EQ(inhaltsliste(ablage_.pfad()), "Neue Version.zip");
     EXPECT_EQ(s(f_.infotext), " Datei \"" + ziel.string() + "\" wurde gespeichert ");
@@ -558,8 +557,8 @@ TEST_P(SpeichernFaelle, ArchivGespeichertMeldungKnopfAus) {
     EXPECT_FALSE(f_.vsave);
     keineBox();
     // "d:\" does not exist here: the dialog starts in the home folder.
-    EXPECT_EQ(s(Dialoge::letzterStartOrdner()), s(QDir::homePath()));
-    EXPECT_EQ(s(Dialoge::letzterFilter()), "ZIP-Dateien|*.zip|alle Dateien|*.*");
+    EXPECT_EQ(s(d_.dateidialoge.letzterStartOrdner()), s(QDir::homePath()));
+    EXPECT_EQ(s(d_.dateidialoge.letzterFilter()), "ZIP-Dateien|*.zip|alle Dateien|*.*");
 }
 
 const Speichern SpeichernFaelle_[] = {{"neue_Datei", false}, {"ersetzt_vorhandene_Datei", true}};
@@ -569,8 +568,8 @@ INSTANTIATE_TEST_SUITE_P(, SpeichernFaelle, ::testing::ValuesIn(SpeichernFaelle_
 TEST_F(Update, SpeichernAbgebrochen) {
     f_.vsave = true;
     f_.farbe = Navy;
-    Dialoge::setzeNaechsteDatei(QString());
-    VersionSpeichern(f_);
+    d_.dateidialoge.setzeNaechsteDatei(QString());
+    VersionSpeichern(f_, d_);
     EXPECT_EQ(s(f_.infotext), "Laden der neuen Version abgebrochen");
     EXPECT_EQ(f_.farbe->rgb(), Navy.rgb());
     EXPECT_TRUE(f_.vsave);
@@ -582,15 +581,15 @@ TEST_F(Update, SpeichernAbgebrochen) {
 
 TEST_F(Update, BasisAusDerEinstellungsdatei) {
     setzeBasis("http://127.0.0.1:8080//");
-    EXPECT_EQ(UpdateBasis(), "http://127.0.0.1:8080");
+    EXPECT_EQ(UpdateBasis(d_.iniPfad()), "http://127.0.0.1:8080");
     setzeBasis("");
-    EXPECT_EQ(UpdateBasis(), UpdateBasisStandard());
+    EXPECT_EQ(UpdateBasis(d_.iniPfad()), UpdateBasisStandard());
     std::filesystem::remove(programm_.pfad() / "Quabit.ini");
-    EXPECT_EQ(UpdateBasis(), UpdateBasisStandard());
+    EXPECT_EQ(UpdateBasis(d_.iniPfad()), UpdateBasisStandard());
     // The default file has no Update_URL.
     EinstellungenAnzeige stumm;
-    BasiswerteSchreiben(stumm);
-    EXPECT_EQ(UpdateBasis(), UpdateBasisStandard());
+    BasiswerteSchreiben(d_.iniPfad(), stumm);
+    EXPECT_EQ(UpdateBasis(d_.iniPfad()), UpdateBasisStandard());
     // No server unless the build names one.
     EXPECT_EQ(UpdateBasisStandard(), QUABIT_UPDATE_BASIS_GEBAUT);
     EXPECT_TRUE(UpdateBasisStandard().empty() || istWebAdresse(UpdateBasisStandard()));
