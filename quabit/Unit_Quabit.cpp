@@ -2,7 +2,6 @@
 
 #include "core/DB18.h"
 #include "core/DB2.h"
-#include "core/Text1252.h"
 #include "gui/Anwendung.h"
 #include "gui/Aussehen.h"
 #include "gui/Farben.h"
@@ -10,12 +9,12 @@
 #include "gui/Text.h"
 #include "platform/Datei.h"
 #include "quabit/Anlauf.h"
+#include "quabit/Anzeige.h"
 #include "quabit/Dienste.h"
 #include "quabit/Fensterrahmen.h"
 #include "quabit/Programm.h"
 #include "quabit/Schriften.h"
 #include "quabit/Unit_Einstellungen.h"
-#include "reffiles/Symbolsuche.h"
 #include "reffiles/Textsuche.h"
 #include "settings/Einstellungen.h"
 
@@ -64,13 +63,6 @@ protected:
 } // namespace
 
 namespace {
-
-QString nichtErreichbar(const std::string& pfadUtf8) {
-    // The path may come from a hand-edited Quabit.ini, of any length.
-    constexpr std::size_t PfadMax = 260;
-    return QStringLiteral("Die Datei \n\r") + ausUtf8(kuerzeZitat(pfadUtf8, PfadMax)) +
-           QStringLiteral("\n\rist nicht mehr erreichbar");
-}
 
 QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text, const QFont& schrift,
                    const QColor& farbe = Qt::black, Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -493,17 +485,15 @@ void TForm1::leseNr() {
     Label_DB2->setText(QStringLiteral("DB2.DBX ???.?"));
     Label_Fehler->setText(QStringLiteral(" "));
     Label_Art->setText(QStringLiteral(" "));
-    const DB2Ergebnis r = rechneDB2(gui::zuCp1252(Edit_Nr->text()), z_.struktur, z_.e.SymbolikONE);
-    if (r.Fe)
-        Label_Fehler->setText(ausCp1252(r.FehlerText));
-    else
-        Label_Art->setText(ausCp1252(r.ReaktionText));
-    faerbeNummer(r.Fe ? farbe::Rot : farbe::Limette);
-    Label_DB2->setText(ausCp1252(r.t_SymTxT));
+    const NrAnzeige a = nrAnzeige(gui::zuCp1252(Edit_Nr->text()), z_.struktur, z_.e.SymbolikONE);
+    Label_Fehler->setText(ausCp1252(a.fehlerZeile));
+    Label_Art->setText(ausCp1252(a.artZeile));
+    faerbeNummer(a.rot ? farbe::Rot : farbe::Limette);
+    Label_DB2->setText(ausCp1252(a.adresse));
     // The symbolic address can reach 60 characters: rather a smaller font than a cut address.
     gui::passeBreiteAn(Label_DB2, 27);
     kopiere(Label_DB2->text());
-    zeigeText(r.StrFeNr);
+    zeigeText(a.nummer);
 }
 
 void TForm1::BitBtn_BitClick() {
@@ -534,21 +524,11 @@ void TForm1::RadioGroupClick() {
 
 void TForm1::zeigeText(const std::string& nummer) {
     std::string& pfad = z_.e.Pfad_Fe;
-    if (pfad.empty()) {
-        Label_Text->setzeZeile(QStringLiteral(" "));
-        return;
-    }
-    if (!platform::dateiExistiert(pfad)) {
-        if (utf8Zeichen(pfad) > 8) dienste_.meldungen.zeige(this, gui::Meldungen::Art::Info, nichtErreichbar(pfad));
-        pfad = std::string(PlatzhalterFe);
-        return; // Label_Text keeps what it showed
-    }
-    Label_Text->setzeZeile(ausCp1252(nummer + "   "));
-    const TextErgebnis t = sucheText(pfad, nummer);
-    if (t.gefunden)
-        Label_Text->setzeZeile(ausCp1252(nummer + "   " + t.text));
-    else
-        Label_Text->setzeZeile(QStringLiteral("Kein Text zur Nummer gefunden"));
+    const TextAnzeige a = textAnzeige(pfad, nummer);
+    if (a.meldung) dienste_.meldungen.zeige(this, gui::Meldungen::Art::Info, ausUtf8(*a.meldung));
+    if (a.platzhalter) pfad = std::string(PlatzhalterFe);
+    if (a.zeile) Label_Text->setzeZeile(ausCp1252(*a.zeile));
+    if (a.suchen) Label_Text->setzeZeile(ausCp1252(textZeile(nummer, sucheText(pfad, nummer))));
 }
 
 // ---------------------------------------------------------------- Safety
@@ -574,31 +554,13 @@ void TForm1::ComboBox_S_BitSelect() {
 
 void TForm1::zeigeSymbol() {
     std::string& pfad = z_.e.Pfad_Sf;
-    if (utf8Zeichen(pfad) <= 10) return;
-    if (!platform::dateiExistiert(pfad)) {
-        dienste_.meldungen.zeige(this, gui::Meldungen::Art::Info, nichtErreichbar(pfad));
-        pfad = std::string(PlatzhalterSf);
-        Label_SText->setText(QStringLiteral("Symbolik aus SPF : "));
-        Button_DB18Sym->setVisible(false);
-        Label_DB18Sym->setVisible(false);
-        return;
-    }
-    const std::string name = DB18Variable(ComboBox_S_Art->currentIndex(), ComboBox_S_Bit->currentIndex() + 1);
-    const SymbolErgebnis s = sucheSymbol(pfad, name);
-    switch (s.ausgang) {
-    case SymbolAusgang::Gefunden:
-        Label_SText->setText(ausCp1252(s.symbol));
-        Button_DB18Sym->setVisible(true);
-        Label_DB18Sym->setVisible(true);
-        break;
-    case SymbolAusgang::NichtDefiniert:
-        Label_SText->setText(QStringLiteral("Keine Symbolik vorhanden"));
-        Button_DB18Sym->setVisible(false);
-        Label_DB18Sym->setVisible(false);
-        break;
-    case SymbolAusgang::KeineDefinition:
-    case SymbolAusgang::Fehlt:
-        break;
+    const SymbolAnzeige a = symbolAnzeige(pfad, ComboBox_S_Art->currentIndex(), ComboBox_S_Bit->currentIndex() + 1);
+    if (a.meldung) dienste_.meldungen.zeige(this, gui::Meldungen::Art::Info, ausUtf8(*a.meldung));
+    if (a.platzhalter) pfad = std::string(PlatzhalterSf);
+    if (a.zeile) Label_SText->setText(ausCp1252(*a.zeile));
+    if (a.knopf) {
+        Button_DB18Sym->setVisible(*a.knopf);
+        Label_DB18Sym->setVisible(*a.knopf);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -81,6 +82,61 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!b.texte.isEmpty(), 10000);
         QVERIFY2(uhr.elapsed() < 5000, "the box took seconds to come up");
         QCOMPARE(b.texte.first(), angezeigt);
+    }
+
+    // The main window's own boxes, shown for real: the manual missing, and a
+    // chosen file gone (the alarm texts, the safety program). After the box the
+    // path is the placeholder, and the next step stays silent.
+    void hauptfensterBoxen_data() {
+        QTest::addColumn<QString>("datei"); // copied into the folder, removed after the start
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("text"); // with %1 for the file's path
+        QTest::newRow("Handbuch fehlt") << QString() << QString() << 1 << QStringLiteral("Button_Hilfe")
+                                        << QStringLiteral("Datei wurde nicht gefunden.");
+        QTest::newRow("Fehlertextdatei weg")
+            << QStringLiteral("ALARM.COM") << QStringLiteral("DB2") << 1 << QStringLiteral("BitBtn_Bit")
+            << QStringLiteral("Die Datei \n%1\nist nicht mehr erreichbar");
+        QTest::newRow("Sicherheitsprogramm weg")
+            << QStringLiteral("SAVE.SPF") << QStringLiteral("DB18") << 4 << QStringLiteral("ComboBox_S_Bit")
+            << QStringLiteral("Die Datei \n%1\nist nicht mehr erreichbar");
+    }
+    void hauptfensterBoxen() {
+        QFETCH(QString, datei);
+        QFETCH(QString, schluessel);
+        QFETCH(int, art);
+        QFETCH(QString, knopf);
+        QFETCH(QString, text);
+        Lauf l;
+        const QString pfad = l.ordner() + datei;
+        QStringList ini{QStringLiteral("[Fenster]"), QStringLiteral("SIN_Art=%1").arg(art), QStringLiteral("[Quabit]")};
+        if (!datei.isEmpty()) {
+            QVERIFY(QFile::copy(daten() + datei, pfad));
+            ini << schluessel + QStringLiteral("_save=1") << schluessel + QStringLiteral("_Pfad=") + pfad;
+        }
+        l.schreibeIni(ini);
+        QVERIFY(l.starte());
+        QVERIFY(l.meldungen().isEmpty());
+        if (!datei.isEmpty()) QVERIFY(QFile::remove(pfad));
+        l.zeigeEchteDialoge();
+        Beantworter b;
+        const auto druecke = [&] {
+            if (auto* liste = l.w<QComboBox>(knopf)) {
+                liste->setCurrentIndex(1);
+                Q_EMIT liste->activated(1);
+            } else {
+                klick(l.w<QPushButton>(knopf));
+            }
+        };
+        druecke();
+        QTRY_COMPARE_WITH_TIMEOUT(b.texte, QStringList{text.arg(pfad)}, 10000);
+        if (datei.isEmpty()) return;
+        const std::string& gemerkt = schluessel == QStringLiteral("DB2") ? l.zustand.e.Pfad_Fe : l.zustand.e.Pfad_Sf;
+        QCOMPARE(gemerkt, std::string(schluessel == QStringLiteral("DB2") ? "C:\\*.COM" : "C:\\*.SPF"));
+        druecke();
+        QTest::qWait(200);
+        QCOMPARE(b.texte.size(), 1);
     }
 
     // Choosing a file whose path Quabit.ini cannot hold, with the real file
