@@ -26,6 +26,14 @@ void faerbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
     w->setPalette(p);
 }
 
+void faerbe(QWidget* w, QPalette::ColorRole grund, const QColor& hinten, QPalette::ColorRole schrift,
+            const QColor& vorn) {
+    QPalette p = w->palette();
+    p.setColor(grund, hinten);
+    p.setColor(schrift, vorn);
+    w->setPalette(p);
+}
+
 void passeBreiteAn(QLabel* l, int pixel, int minPixel) {
     QFont f = l->font();
     f.setPixelSize(pixel);

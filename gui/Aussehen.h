@@ -17,6 +17,9 @@ void setzeFensterfarben(QWidget* fenster);
 
 // One role, in all colour groups.
 void faerbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe);
+// A ground and a text colour at once.
+void faerbe(QWidget* w, QPalette::ColorRole grund, const QColor& hinten, QPalette::ColorRole schrift,
+            const QColor& vorn);
 
 // Shrinks the label's font from pixel down to at least minPixel until its text fits its width.
 void passeBreiteAn(QLabel* l, int pixel, int minPixel = 12);

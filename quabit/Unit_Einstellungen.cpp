@@ -3,6 +3,7 @@
 #include "quabit/Update.h"
 
 #include "gui/Aussehen.h"
+#include "gui/Bausteine.h"
 #include "gui/Farben.h"
 #include "gui/Text.h"
 #include "quabit/Ablauf.h"
@@ -29,6 +30,11 @@ namespace quabit {
 using gui::ausCp1252;
 using gui::ausUtf8;
 using gui::faerbe;
+using gui::neueCheckBox;
+using gui::neuerKnopf;
+using gui::neuerSpeedButton;
+using gui::neuesLabel;
+using gui::neuesPanel;
 
 namespace {
 
@@ -44,49 +50,6 @@ std::string gewaehlterPfad(const QString& pfad, bool& speicherbar) {
     const std::optional<std::string> form = speicherbarerPfad(gewaehlt);
     speicherbar = form.has_value();
     return form.value_or(gewaehlt);
-}
-
-QFrame* neuesPanel(QWidget* eltern, const QString& name, const QColor& grund) {
-    auto* p = new QFrame(eltern);
-    p->setObjectName(name);
-    p->setAutoFillBackground(true);
-    faerbe(p, QPalette::Window, grund);
-    return p;
-}
-
-QLabel* neuesLabel(QWidget* eltern, const QString& name, const QString& text, int x, int y) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-QPushButton* neuerKnopf(QWidget* eltern, const QString& name, const QString& text, const QRect& platz) {
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setGeometry(platz);
-    return b;
-}
-
-// Speed buttons: no keyboard focus, hand cursor, coloured caption.
-QPushButton* neuerSpeedButton(QWidget* eltern, const QString& name, const QString& text, const QString& hinweis,
-                              const QRect& platz, const QColor& schrift) {
-    QPushButton* b = neuerKnopf(eltern, name, text, platz);
-    b->setToolTip(hinweis);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setCursor(Qt::PointingHandCursor);
-    faerbe(b, QPalette::ButtonText, schrift);
-    return b;
-}
-
-QCheckBox* neueCheckBox(QWidget* eltern, const QString& name, const QString& text, int x, int y) {
-    auto* c = new QCheckBox(text, eltern);
-    c->setObjectName(name);
-    c->setFocusPolicy(Qt::ClickFocus); // not reached by tabbing
-    c->move(x, y);
-    c->adjustSize();
-    return c;
 }
 
 // The thirteen symbol boxes, in the settings file's order.
@@ -172,24 +135,23 @@ EinstellungenAnzeige& TFormE::anzeige() {
 
 void TFormE::baueFenster() {
     PanelE_oben = neuesPanel(this, QStringLiteral("PanelE_oben"), farbe::Silber);
-    Label_Name = new QLabel(QStringLiteral("Quabit - Einstellungen"), PanelE_oben);
-    Label_Name->setObjectName(QStringLiteral("Label_Name"));
-    Label_Name->setFont(schrift::bauhaus(33));
-    Label_Name->setAlignment(Qt::AlignCenter);
-    faerbe(Label_Name, QPalette::WindowText, farbe::Teal);
+    Label_Name = neuesLabel(PanelE_oben, QStringLiteral("Label_Name"), QStringLiteral("Quabit - Einstellungen"),
+                            schrift::bauhaus(33), farbe::Teal, Qt::AlignCenter);
 
     PanelE_links = neuesPanel(this, QStringLiteral("PanelE_links"), farbe::Silber);
-    ButtonE_Info = neuerKnopf(PanelE_links, QStringLiteral("ButtonE_Info"), QStringLiteral("Info"), {14, 48, 120, 30});
+    ButtonE_Info =
+        neuerKnopf(PanelE_links, QStringLiteral("ButtonE_Info"), QStringLiteral("Info"), {}, {14, 48, 120, 30});
     ButtonE_Einstellungen = neuerKnopf(PanelE_links, QStringLiteral("ButtonE_Einstellungen"),
-                                       QStringLiteral("Einstellungen"), {14, 84, 120, 30});
+                                       QStringLiteral("Einstellungen"), {}, {14, 84, 120, 30});
     Button_Vpruefen = neuerKnopf(PanelE_links, QStringLiteral("Button_Vprüfen"), QStringLiteral("prüfe neue Version"),
-                                 {14, 198, 120, 30});
-    Button_Vsave = neuerKnopf(PanelE_links, QStringLiteral("Button_Vsave"), QStringLiteral("Version speichern"),
+                                 {}, {14, 198, 120, 30});
+    Button_Vsave = neuerKnopf(PanelE_links, QStringLiteral("Button_Vsave"), QStringLiteral("Version speichern"), {},
                               {14, 234, 120, 30});
     Button_Vsave->setEnabled(false);
-    Button_HP = neuerKnopf(PanelE_links, QStringLiteral("Button_HP"), QStringLiteral("Homepage"), {14, 286, 120, 30});
+    Button_HP =
+        neuerKnopf(PanelE_links, QStringLiteral("Button_HP"), QStringLiteral("Homepage"), {}, {14, 286, 120, 30});
     ButtonE_Ende =
-        neuerKnopf(PanelE_links, QStringLiteral("ButtonE_Ende"), QStringLiteral("schliessen"), {14, 354, 120, 30});
+        neuerKnopf(PanelE_links, QStringLiteral("ButtonE_Ende"), QStringLiteral("schliessen"), {}, {14, 354, 120, 30});
     connect(ButtonE_Info, &QPushButton::clicked, this, &TFormE::ButtonE_InfoClick);
     connect(ButtonE_Einstellungen, &QPushButton::clicked, this, &TFormE::ButtonE_EinstellungenClick);
     connect(ButtonE_Ende, &QPushButton::clicked, this, &TFormE::ButtonE_EndeClick);
@@ -211,11 +173,8 @@ void TFormE::baueEinstellungen() {
     PanelE_Einstellungen = neuesPanel(this, QStringLiteral("PanelE_Einstellungen"), palette().color(QPalette::Button));
     QWidget* p = PanelE_Einstellungen;
     PanelEE_oben = neuesPanel(p, QStringLiteral("PanelEE_oben"), farbe::Himmelblau);
-    LabelEE_oben = new QLabel(QStringLiteral("Einstellungen"), PanelEE_oben);
-    LabelEE_oben->setObjectName(QStringLiteral("LabelEE_oben"));
-    LabelEE_oben->setFont(schrift::bauhaus(24));
-    LabelEE_oben->setAlignment(Qt::AlignCenter);
-    faerbe(LabelEE_oben, QPalette::WindowText, farbe::Teal);
+    LabelEE_oben = neuesLabel(PanelEE_oben, QStringLiteral("LabelEE_oben"), QStringLiteral("Einstellungen"),
+                              schrift::bauhaus(24), farbe::Teal, Qt::AlignCenter);
 
     const QString dateiLaden = QStringLiteral("Datei laden");
     const QString zeigerLoeschen = QStringLiteral("Datenzeiger löschen");
@@ -316,11 +275,8 @@ void TFormE::baueInfo() {
     PanelE_Info = neuesPanel(this, QStringLiteral("PanelE_Info"), palette().color(QPalette::Button));
     QWidget* p = PanelE_Info;
     PanelEI_oben = neuesPanel(p, QStringLiteral("PanelEI_oben"), farbe::Himmelblau);
-    LabelEI_oben = new QLabel(QStringLiteral("Info"), PanelEI_oben);
-    LabelEI_oben->setObjectName(QStringLiteral("LabelEI_oben"));
-    LabelEI_oben->setFont(schrift::bauhaus(24));
-    LabelEI_oben->setAlignment(Qt::AlignCenter);
-    faerbe(LabelEI_oben, QPalette::WindowText, farbe::Teal);
+    LabelEI_oben = neuesLabel(PanelEI_oben, QStringLiteral("LabelEI_oben"), QStringLiteral("Info"),
+                              schrift::bauhaus(24), farbe::Teal, Qt::AlignCenter);
 
     RadioGroup1 = new QGroupBox(QStringLiteral("  Info "), p);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));

@@ -4,6 +4,7 @@
 #include "core/DB2.h"
 #include "gui/Anwendung.h"
 #include "gui/Aussehen.h"
+#include "gui/Bausteine.h"
 #include "gui/Farben.h"
 #include "gui/PngBild.h"
 #include "gui/Text.h"
@@ -37,6 +38,9 @@ namespace quabit {
 using gui::ausCp1252;
 using gui::ausUtf8;
 using gui::faerbe;
+using gui::neuerKnopf;
+using gui::neuesLabel;
+using gui::neuesPanel;
 
 namespace {
 // The buttons' standard glyphs straight from Qt's own pictures: asking the icon
@@ -60,37 +64,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {}
 };
-} // namespace
-
-namespace {
-
-QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text, const QFont& schrift,
-                   const QColor& farbe = Qt::black, Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(QString::fromUtf8(name));
-    l->setFont(schrift);
-    l->setAlignment(ausrichtung);
-    faerbe(l, QPalette::WindowText, farbe);
-    return l;
-}
-
-QFrame* neuesPanel(QWidget* eltern, const char* name, const QColor& grund) {
-    auto* p = new QFrame(eltern);
-    p->setObjectName(QString::fromUtf8(name));
-    p->setAutoFillBackground(true);
-    faerbe(p, QPalette::Window, grund);
-    return p;
-}
-
-QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis,
-                        const QRect& platz) {
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setToolTip(hinweis);
-    b->setGeometry(platz);
-    return b;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- status bar
@@ -158,9 +131,9 @@ void TForm1::verbinde(TFormE* formE, TFormA* formA) {
 
 void TForm1::baueFenster() {
     // Title panel with the hidden clipboard field.
-    Panel_oben = neuesPanel(this, "Panel_oben", farbe::Silber);
+    Panel_oben = neuesPanel(this, QStringLiteral("Panel_oben"), farbe::Silber);
     Panel_oben->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Label_Name = neuesLabel(Panel_oben, "Label_Name", QStringLiteral("Quabit - vom Fehler zum Bit"),
+    Label_Name = neuesLabel(Panel_oben, QStringLiteral("Label_Name"), QStringLiteral("Quabit - vom Fehler zum Bit"),
                             schrift::bauhaus(33), farbe::Teal, Qt::AlignCenter);
     gui::ziehtFenster(Label_Name); // where a title bar would be
     Edit_ZSP = new QLineEdit(QStringLiteral("Zwischenspeicher"), Panel_oben);
@@ -187,14 +160,14 @@ void TForm1::baueFenster() {
     connect(radioKnoepfe_, &QButtonGroup::idClicked, this, &TForm1::RadioGroupClick);
 
     // Left button column.
-    Panel_links = neuesPanel(this, "Panel_links", palette().color(QPalette::Window));
-    Button_Einst = neuerKnopf(Panel_links, "Button_Einst", QStringLiteral("Einstellungen"),
+    Panel_links = neuesPanel(this, QStringLiteral("Panel_links"), palette().color(QPalette::Window));
+    Button_Einst = neuerKnopf(Panel_links, QStringLiteral("Button_Einst"), QStringLiteral("Einstellungen"),
                               QStringLiteral("hier geht es zu den Einstellungen"), {5, 8, 100, 25});
-    Button_Hilfe = neuerKnopf(Panel_links, "Button_Hilfe", QStringLiteral("Hilfe"),
+    Button_Hilfe = neuerKnopf(Panel_links, QStringLiteral("Button_Hilfe"), QStringLiteral("Hilfe"),
                               QStringLiteral("Bedienungsanleitung"), {5, 39, 99, 25});
-    Button1 = neuerKnopf(Panel_links, "Button1", QStringLiteral("minimieren"), QStringLiteral("ab in die Taskleiste"),
-                         {5, 111, 99, 25});
-    BitBtn_Exit = neuerKnopf(Panel_links, "BitBtn_Exit", QStringLiteral("&Schließen"),
+    Button1 = neuerKnopf(Panel_links, QStringLiteral("Button1"), QStringLiteral("minimieren"),
+                         QStringLiteral("ab in die Taskleiste"), {5, 111, 99, 25});
+    BitBtn_Exit = neuerKnopf(Panel_links, QStringLiteral("BitBtn_Exit"), QStringLiteral("&Schließen"),
                              QStringLiteral("dann bis zum nächsten Fehler"), {3, 151, 100, 30});
     BitBtn_Exit->setIcon(glyphe(QStringLiteral("close"), QStyle::SP_DialogCloseButton));
     connect(Button_Einst, &QPushButton::clicked, this, &TForm1::Button_EinstClick);
@@ -203,7 +176,7 @@ void TForm1::baueFenster() {
     connect(BitBtn_Exit, &QPushButton::clicked, this, &QWidget::close);
 
     // DB2 panel.
-    Panel_mitteDB2 = neuesPanel(this, "Panel_mitteDB2", farbe::Silber);
+    Panel_mitteDB2 = neuesPanel(this, QStringLiteral("Panel_mitteDB2"), farbe::Silber);
     Edit_Nr = new QLineEdit(QStringLiteral("700000"), Panel_mitteDB2);
     Edit_Nr->setObjectName(QStringLiteral("Edit_Nr"));
     Edit_Nr->setGeometry(7, 7, 153, 38);
@@ -212,7 +185,7 @@ void TForm1::baueFenster() {
     Edit_Nr->setToolTip(QStringLiteral("Eingabe der Fehlernummer"));
     Edit_Nr->setFont(schrift::berlin(27));
     faerbe(Edit_Nr, QPalette::Text, farbe::Weiss);
-    BitBtn_Bit = neuerKnopf(Panel_mitteDB2, "BitBtn_Bit", QStringLiteral("zeige Bit"),
+    BitBtn_Bit = neuerKnopf(Panel_mitteDB2, QStringLiteral("BitBtn_Bit"), QStringLiteral("zeige Bit"),
                             QStringLiteral("Anzeige Bitnummer und NC-Reaktion"), {168, 7, 97, 38});
     BitBtn_Bit->setIcon(glyphe(QStringLiteral("ok"), QStyle::SP_DialogOkButton));
     BitBtn_Bit->setCursor(Qt::PointingHandCursor);
@@ -222,30 +195,32 @@ void TForm1::baueFenster() {
     connect(BitBtn_Bit, &QPushButton::clicked, this, &TForm1::BitBtn_BitClick);
     // The default button: Enter in the number field presses it.
     connect(Edit_Nr, &QLineEdit::returnPressed, BitBtn_Bit, &QPushButton::click);
-    Label_SIN =
-        neuesLabel(Panel_mitteDB2, "Label_SIN", QStringLiteral("SIN 8x0D pl / sl"), schrift::msSans(18), farbe::Teal);
+    Label_SIN = neuesLabel(Panel_mitteDB2, QStringLiteral("Label_SIN"), QStringLiteral("SIN 8x0D pl / sl"),
+                           schrift::msSans(18), farbe::Teal);
     const QString ergebnisHinweis = QStringLiteral("Das Ergebniss wird auch in die Zwischenablage kopiert");
-    Label_DB2 =
-        neuesLabel(Panel_mitteDB2, "Label_DB2", QStringLiteral("DB2. DBX 180.0"), schrift::berlin(27), farbe::Navy);
+    Label_DB2 = neuesLabel(Panel_mitteDB2, QStringLiteral("Label_DB2"), QStringLiteral("DB2. DBX 180.0"),
+                           schrift::berlin(27), farbe::Navy);
     Label_DB2->setToolTip(ergebnisHinweis);
     // An alarm text can be far longer than the panel is wide; its number must stay in sight.
     Label_Text = new gui::ZeilenLabel(QStringLiteral(" "), schrift::msSans(17), Panel_mitteDB2);
     Label_Text->setObjectName(QStringLiteral("Label_Text"));
     Label_Text->setAlignment(Qt::AlignCenter);
     faerbe(Label_Text, QPalette::WindowText, farbe::Navy);
-    Label_Art = neuesLabel(Panel_mitteDB2, "Label_Art",
+    Label_Art = neuesLabel(Panel_mitteDB2, QStringLiteral("Label_Art"),
                            QStringLiteral("Kanal 8 : Vorschub- und Einlesesperre (Meldung nach Standard DB5)"),
                            schrift::berlin(16), Qt::black, Qt::AlignCenter);
     QFont kursiv = schrift::berlin(16);
     kursiv.setItalic(true);
-    Label_Fehler =
-        neuesLabel(Panel_mitteDB2, "Label_Fehler", QStringLiteral("Fehler"), kursiv, farbe::Maroon, Qt::AlignCenter);
+    Label_Fehler = neuesLabel(Panel_mitteDB2, QStringLiteral("Label_Fehler"), QStringLiteral("Fehler"), kursiv,
+                              farbe::Maroon, Qt::AlignCenter);
 
     // Safety panel.
-    Panel_mitteDB18 = neuesPanel(this, "Panel_mitteDB18", farbe::Silber);
+    Panel_mitteDB18 = neuesPanel(this, QStringLiteral("Panel_mitteDB18"), farbe::Silber);
     Panel_mitteDB18->setVisible(false);
-    neuesLabel(Panel_mitteDB18, "Label_SArtTitel", QStringLiteral("Art"), font())->setGeometry(7, 3, 200, 16);
-    neuesLabel(Panel_mitteDB18, "Label_SBitTitel", QStringLiteral("Index"), font())->setGeometry(217, 3, 70, 16);
+    neuesLabel(Panel_mitteDB18, QStringLiteral("Label_SArtTitel"), QStringLiteral("Art"), font())
+        ->setGeometry(7, 3, 200, 16);
+    neuesLabel(Panel_mitteDB18, QStringLiteral("Label_SBitTitel"), QStringLiteral("Index"), font())
+        ->setGeometry(217, 3, 70, 16);
     ComboBox_S_Art = new QComboBox(Panel_mitteDB18);
     ComboBox_S_Art->setObjectName(QStringLiteral("ComboBox_S_Art"));
     for (std::string_view item : SArt_Liste)
@@ -261,21 +236,23 @@ void TForm1::baueFenster() {
         gui::klappeAmFeldAuf(liste);
     connect(ComboBox_S_Art, &QComboBox::activated, this, &TForm1::ComboBox_S_ArtSelect);
     connect(ComboBox_S_Bit, &QComboBox::activated, this, &TForm1::ComboBox_S_BitSelect);
-    Label_DB18Sym = neuesLabel(Panel_mitteDB18, "Label_DB18Sym", QStringLiteral("  in den Zwischenspeicher"), font());
+    Label_DB18Sym = neuesLabel(Panel_mitteDB18, QStringLiteral("Label_DB18Sym"),
+                               QStringLiteral("  in den Zwischenspeicher"), font());
     Label_DB18Sym->setVisible(false);
-    Button_DB18Sym = neuerKnopf(Panel_mitteDB18, "Button_DB18Sym", QStringLiteral("DB18 Bit für Step7"),
+    Button_DB18Sym = neuerKnopf(Panel_mitteDB18, QStringLiteral("Button_DB18Sym"), QStringLiteral("DB18 Bit für Step7"),
                                 QStringLiteral(" DB18 Bit in den Zwischenspeicher"), {0, 0, 160, 26});
     Button_DB18Sym->setVisible(false);
     connect(Button_DB18Sym, &QPushButton::clicked, this, &TForm1::Button_DB18SymClick);
-    Label_DB18 =
-        neuesLabel(Panel_mitteDB18, "Label_DB18", QStringLiteral("DB18.DBX"), schrift::berlin(27), farbe::Navy);
+    Label_DB18 = neuesLabel(Panel_mitteDB18, QStringLiteral("Label_DB18"), QStringLiteral("DB18.DBX"),
+                            schrift::berlin(27), farbe::Navy);
     Label_DB18->setToolTip(ergebnisHinweis);
-    Label_SText = neuesLabel(Panel_mitteDB18, "Label_SText", QStringLiteral("keine Textdatei angewählt"),
-                             schrift::msSans(17), farbe::Navy, Qt::AlignCenter);
-    Label_SArt =
-        neuesLabel(Panel_mitteDB18, "Label_SArt", QStringLiteral(" "), schrift::berlin(16), Qt::black, Qt::AlignCenter);
-    Label_SFehler =
-        neuesLabel(Panel_mitteDB18, "Label_SFehler", QStringLiteral(" "), kursiv, farbe::Maroon, Qt::AlignCenter);
+    Label_SText =
+        neuesLabel(Panel_mitteDB18, QStringLiteral("Label_SText"), QStringLiteral("keine Textdatei angewählt"),
+                   schrift::msSans(17), farbe::Navy, Qt::AlignCenter);
+    Label_SArt = neuesLabel(Panel_mitteDB18, QStringLiteral("Label_SArt"), QStringLiteral(" "), schrift::berlin(16),
+                            Qt::black, Qt::AlignCenter);
+    Label_SFehler = neuesLabel(Panel_mitteDB18, QStringLiteral("Label_SFehler"), QStringLiteral(" "), kursiv,
+                               farbe::Maroon, Qt::AlignCenter);
 
     StatusBar1 = new StatusLeiste(this);
     StatusBar1->installEventFilter(this);

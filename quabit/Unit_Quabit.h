@@ -6,17 +6,19 @@
 //       until done: TFormE locked, splash shown, EinstellungenLesen, move to Pos_x/Pos_y
 //       (a read error: box, then on without the move);
 //       every time: waehleArt(SIN_Art) -> wechsleArt -> leseNr or zeigeDB18; focus to Edit_Nr.
-//   BitBtn_Bit / Enter in Edit_Nr -> leseNr -> rechneDB2 -> Label_DB2, Label_Art, Label_Fehler,
-//       Edit_Nr colour, clipboard (Edit_ZSP) -> zeigeText -> sucheText -> Label_Text.
+//   BitBtn_Bit / Enter in Edit_Nr -> leseNr -> nrAnzeige (rechneDB2) -> Label_DB2, Label_Art,
+//       Label_Fehler, Edit_Nr colour, clipboard (Edit_ZSP) -> zeigeText -> textAnzeige, sucheText,
+//       textZeile -> Label_Text (a vanished file: box, Pfad_Fe to the placeholder).
 //   RadioGroup -> wechsleArt -> GST_DB2 + leseNr | zeigeDB18.
 //   ComboBox_S_Art / ComboBox_S_Bit -> zeigeDB18 -> rechneDB18 -> Label_DB18, Label_SArt,
-//       clipboard -> zeigeSymbol -> sucheSymbol -> Label_SText, Button_DB18Sym visibility.
+//       clipboard -> zeigeSymbol -> symbolAnzeige (sucheSymbol) -> Label_SText, Button_DB18Sym visibility.
 //   Timer1 -> timerSchritte: splash countdown, status panel 3 width, clock in panel 4.
 //   Button_Hilfe -> oeffneHandbuch -> hilfeMeldung -> box.
 //   settings window: a released safety program -> versteckeSymbolKnopf.
-// Boxes, "open", the program folder: the Dienste handed over at creation.
 //   close -> FormClose -> schliessWerte -> WerteSchreiben (one write; a refused write: box) -> geschlossen
 //       -> program ends.
+// What the steps show is decided in quabit/Anzeige.h; this window applies it.
+// Boxes, "open" and the program folder are the Dienste handed over at creation.
 // Errors that a handler does not catch (QuabitFehler) go on to gui::Anwendung::notify.
 #include "quabit/Ablauf.h"
 

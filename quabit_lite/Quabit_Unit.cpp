@@ -16,6 +16,8 @@
 
 namespace quabit::lite {
 
+using gui::faerbe;
+
 LiteAnzeige zeigeLite(std::string_view nummer, const DB2Struktur &s) {
     const DB2Ergebnis e = rechneDB2(nummer, s, SymbolikONE{});
     LiteAnzeige a;
@@ -43,14 +45,6 @@ QFont tahoma(int pixel, bool fett) {
     f.setPixelSize(pixel);
     f.setBold(fett);
     return f;
-}
-
-void faerbe(QWidget *w, QPalette::ColorRole grund, const QColor &hinten, QPalette::ColorRole schrift,
-            const QColor &vorn) {
-    QPalette p = w->palette();
-    p.setColor(grund, hinten);
-    p.setColor(schrift, vorn);
-    w->setPalette(p);
 }
 
 // Typed keys and input-method text that would put a non-digit into the field.
