@@ -1,10 +1,15 @@
 // The filter lists of the file dialogs: what the list of file types shows and
-// what Qt matches with (*.* means every file, also one without a dot).
+// what Qt matches with (*.* means every file, also one without a dot). Then
+// the services' test side: answered in advance, nothing shown, all recorded.
 #include "gui/Dialoge.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
 using quabit::gui::Dateidialoge;
+using quabit::gui::Meldungen;
+using quabit::gui::Oeffner;
 
 namespace {
 
@@ -42,5 +47,56 @@ INSTANTIATE_TEST_SUITE_P(
                    {QStringLiteral("Alles mit Endung (*.*x)")}},
         FilterFall{"OhneMuster", "Name ohne Muster", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A box answered in advance is not shown (a modal box would wait here for
+// ever); the record keeps its text unchanged, line breaks and NUL included.
+TEST(Vorab, MeldungenAufgezeichnetNichtGezeigt) {
+    Meldungen m;
+    m.beantworteVorab();
+    const QString text = QStringLiteral("Die Datei \n\rC:\\A.COM\n\rist nicht mehr erreichbar") + QChar(0);
+    m.zeige(nullptr, Meldungen::Art::Info, text);
+    m.zeige(nullptr, Meldungen::Art::Warnung, QStringLiteral("weg"), QPoint(134, 299));
+    ASSERT_EQ(m.protokoll().size(), 2);
+    EXPECT_EQ(m.protokoll()[0].art, Meldungen::Art::Info);
+    EXPECT_EQ(m.protokoll()[0].text, text);
+    EXPECT_FALSE(m.protokoll()[0].position.has_value());
+    EXPECT_EQ(m.protokoll()[1].art, Meldungen::Art::Warnung);
+    EXPECT_EQ(m.protokoll()[1].position, QPoint(134, 299));
+}
+
+// The names set in advance answer in order, then the dialog is "cancelled";
+// each dialog notes what it was given.
+TEST(Vorab, DateidialogeDerReiheNachDannAbgebrochen) {
+    Dateidialoge d;
+    d.beantworteVorab();
+    d.setzeNaechsteDatei(QStringLiteral("/Maschine/ALARM.COM"));
+    d.setzeNaechsteDatei(QString());
+    d.setzeNaechsteDatei(QStringLiteral("/Maschine/SAVE.SPF"));
+    const QString filter = QStringLiteral("A|*.a|B|*.b");
+    EXPECT_EQ(d.oeffneDatei(nullptr, QStringLiteral("Titel"), QStringLiteral("/gibt/es/nicht/A.COM"), filter, 2),
+              QStringLiteral("/Maschine/ALARM.COM"));
+    EXPECT_EQ(d.letzterTitel(), QStringLiteral("Titel"));
+    EXPECT_EQ(d.letzterFilter(), filter);
+    EXPECT_EQ(d.letzterFilterIndex(), 2);
+    EXPECT_EQ(d.letzterStartOrdner(), QDir::homePath()); // the folder does not exist
+    EXPECT_EQ(d.oeffneDatei(nullptr, QString(), QString(), filter, 1), QString());
+    const QString ordner = QDir::tempPath();
+    EXPECT_EQ(d.speichereDatei(nullptr, QString(), ordner + QStringLiteral("/Quabit"), filter, QStringLiteral("zip")),
+              QStringLiteral("/Maschine/SAVE.SPF"));
+    EXPECT_EQ(d.letzterFilterIndex(), 1);
+    EXPECT_EQ(d.letzterStartOrdner(), ordner);
+    EXPECT_EQ(d.speichereDatei(nullptr, QString(), ordner, filter, QStringLiteral("zip")), QString());
+}
+
+TEST(Vorab, OeffnerDerReiheNachDannGeoeffnet) {
+    Oeffner o;
+    o.beantworteVorab();
+    o.setzeNaechsteAntwort(false);
+    const QUrl handbuch = QUrl::fromLocalFile(QStringLiteral("/opt/Quabit/Quabit.pdf"));
+    const QUrl seite(QStringLiteral("https://quabit.example/Download/Sinumerik/Quabit/quabit.html"));
+    EXPECT_FALSE(o.oeffne(handbuch));
+    EXPECT_TRUE(o.oeffne(seite));
+    EXPECT_EQ(o.protokoll(), (QList<QUrl>{handbuch, seite}));
+}
 
 } // namespace

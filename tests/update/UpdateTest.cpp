@@ -595,6 +595,17 @@ TEST_F(Update, BasisAusDerEinstellungsdatei) {
     EXPECT_TRUE(UpdateBasisStandard().empty() || istWebAdresse(UpdateBasisStandard()));
 }
 
+// --- the services as the program makes them ---
+
+TEST(EchteDienste, QuabitIniImProgrammordnerUndDieGrenzenDesSystems) {
+    const Dienste d;
+    EXPECT_EQ(d.programmOrdner, platform::programmOrdner());
+    EXPECT_EQ(d.iniPfad(), platform::programmOrdner() + "Quabit.ini");
+    const platform::DownloadGrenzen system;
+    EXPECT_EQ(d.downloadGrenzen.verbindenSekunden, system.verbindenSekunden);
+    EXPECT_EQ(d.downloadGrenzen.archivBytes, platform::ArchivHoechstBytes);
+}
+
 // --- the adapter on real widgets ---
 
 TEST(UpdateFensterQtTest, SchreibtLabelUndKnopfUndLiestPlaetze) {
