@@ -1,5 +1,7 @@
 #include "gui/Dialoge.h"
 
+#include "gui/Farben.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -58,6 +60,10 @@ void Dialoge::zeige(QWidget* eltern, Art art, const QString& text, std::optional
     g_protokoll.append({art, text, position});
     if (g_test) return;
     QMessageBox box(eltern);
+    // The colours of the program's windows, not the desktop theme's: Windows'
+    // style paints the text area light whatever the palette, and a dark theme's
+    // light text would vanish on it.
+    box.setPalette(farbe::fensterPalette());
     box.setWindowTitle(fensterTitel(art));
     // A lone CR breaks the line on Windows; Qt needs an LF.
     QString anzeige = text;
