@@ -17,6 +17,32 @@ std::string utf8ZuCp1252(std::string_view utf8);
 // ASCII-only upper case of one byte (a..z -> A..Z); every other byte unchanged.
 constexpr char grossAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// Length (1 to 4) of the well-formed UTF-8 character that begins the text,
+// with its code point in cp; 0 when none begins it (an empty text, a stray or
+// missing continuation byte, an overlong form, a surrogate, beyond U+10FFFF).
+constexpr std::size_t utf8Folge(std::string_view text, char32_t& cp) {
+    if (text.empty()) return 0;
+    const auto b = static_cast<unsigned char>(text[0]);
+    if (b < 0x80) {
+        cp = b;
+        return 1;
+    }
+    std::size_t n;
+    char32_t min;
+    if ((b & 0xE0) == 0xC0) n = 2, cp = b & 0x1F, min = 0x80;
+    else if ((b & 0xF0) == 0xE0) n = 3, cp = b & 0x0F, min = 0x800;
+    else if ((b & 0xF8) == 0xF0) n = 4, cp = b & 0x07, min = 0x10000;
+    else return 0;
+    if (n > text.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto f = static_cast<unsigned char>(text[k]);
+        if ((f & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (f & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
 // Number of characters (code points) in a UTF-8 text; a malformed byte counts as one.
 std::size_t utf8Zeichen(std::string_view utf8);
 
