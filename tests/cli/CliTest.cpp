@@ -20,6 +20,39 @@ namespace {
 const std::string kDaten = QUABIT_CLI_DATEN; // fixture folder
 const std::string kProgramm = QUABIT_CLI;
 
+// Everything a case makes in the temporary folder starts with this name.
+std::string eigenerName() { return "quabit_cli_" + std::to_string(::getpid()); }
+
+// A run leaves the temporary folder as it found it.
+class KeineReste : public ::testing::Environment {
+public:
+    void TearDown() override {
+        for (const auto& e : std::filesystem::directory_iterator(::testing::TempDir()))
+            EXPECT_NE(e.path().filename().string().rfind(eigenerName(), 0), 0u) << "left behind: " << e.path();
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kKeineReste = ::testing::AddGlobalTestEnvironment(new KeineReste);
+
+// A folder in the temporary folder, removed with everything in it at the end
+// of the scope.
+class Arbeitsordner {
+public:
+    explicit Arbeitsordner(const std::string& zweck)
+        : pfad_(std::filesystem::path(::testing::TempDir()) / (eigenerName() + "_" + zweck)) {
+        std::filesystem::create_directories(pfad_);
+    }
+    ~Arbeitsordner() {
+        std::error_code egal;
+        std::filesystem::remove_all(pfad_, egal);
+    }
+    Arbeitsordner(const Arbeitsordner&) = delete;
+    Arbeitsordner& operator=(const Arbeitsordner&) = delete;
+    const std::filesystem::path& pfad() const { return pfad_; }
+
+private:
+    std::filesystem::path pfad_;
+};
+
 struct Ergebnis {
     std::string aus, fehler;
     int code = -1;
@@ -39,9 +72,8 @@ enum class Ziel { Datei, Voll, PipeZu, Geschlossen };
 // "@D@" in an argument stands for the fixture folder.
 Ergebnis starte(std::vector<std::string> args, const std::string& eingabe = {}, const std::string& ordner = {},
                 Ziel ziel = Ziel::Datei) {
-    const auto tmp = std::filesystem::path(::testing::TempDir()) / ("quabit_cli_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(tmp);
-    const auto ein = tmp / "ein", aus = tmp / "aus", fehler = tmp / "fehler";
+    const Arbeitsordner tmp("lauf");
+    const auto ein = tmp.pfad() / "ein", aus = tmp.pfad() / "aus", fehler = tmp.pfad() / "fehler";
     std::ofstream(ein, std::ios::binary) << eingabe;
 
     for (std::string& a : args)
@@ -434,9 +466,8 @@ INSTANTIATE_TEST_SUITE_P(Cli, Fehler, ::testing::ValuesIn(kFehler),
 
 TEST(CliDateien, OhneLeserechtFehlerUndCode1) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    const auto tmp = std::filesystem::path(::testing::TempDir()) / "quabit_cli_gesperrt";
-    std::filesystem::create_directories(tmp);
-    const auto datei = tmp / "gesperrt.com";
+    const Arbeitsordner tmp("gesperrt");
+    const auto datei = tmp.pfad() / "gesperrt.com";
     std::ofstream(datei) << "700000 0 0 \"x\"\n";
     ::chmod(datei.c_str(), 0);
     for (const std::vector<std::string>& args :
@@ -452,9 +483,8 @@ TEST(CliDateien, OhneLeserechtFehlerUndCode1) {
 // A FIFO, a device or a file of /proc as a file argument: refused at once
 // with the readers' message (reading would block or never end).
 TEST(CliDateien, NurGewoehnlicheDateien) {
-    const auto tmp = std::filesystem::path(::testing::TempDir()) / ("quabit_cli_sonder_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(tmp);
-    const std::string fifo = (tmp / "warteschlange").string();
+    const Arbeitsordner tmp("sonder");
+    const std::string fifo = (tmp.pfad() / "warteschlange").string();
     ::unlink(fifo.c_str());
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& datei : {fifo, std::string("/dev/zero"), std::string("/proc/self/pagemap")}) {
@@ -471,7 +501,6 @@ TEST(CliDateien, NurGewoehnlicheDateien) {
                 << e.fehler;
         }
     }
-    std::filesystem::remove_all(tmp);
 }
 
 // Lines that straddle the input blocks come out whole and in order.
@@ -491,7 +520,8 @@ TEST(CliStapel, VieleZeilenUeberBlockgrenzen) {
 
 // A text longer than the output's pieces comes out whole, escaped and converted.
 TEST(CliText, LangerTextStueckweise) {
-    const auto datei = std::filesystem::path(::testing::TempDir()) / ("quabit_cli_lang_" + std::to_string(::getpid()) + ".com");
+    const Arbeitsordner tmp("lang");
+    const auto datei = tmp.pfad() / "lang.com";
     std::string text, json = "{\"file\": \"exists\", \"found\": true, \"text\": \"", klar = "700000   ";
     for (int i = 0; i < 30000; ++i) {
         text += "\xFC\t\\";
@@ -503,7 +533,6 @@ TEST(CliText, LangerTextStueckweise) {
     std::ofstream(datei, std::ios::binary) << "700000 0 0 \"" << text << "\"\r\n";
     EXPECT_EQ(starte({"text", "--json", datei.string(), "700000"}).aus, json);
     EXPECT_EQ(starte({"text", datei.string(), "700000"}).aus, klar);
-    std::filesystem::remove(datei);
 }
 
 TEST(CliHilfe, JederBefehlMitBeispiel) {
