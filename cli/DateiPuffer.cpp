@@ -5,7 +5,9 @@
 namespace quabit::cli {
 namespace {
 
-[[noreturn]] void lesefehler() { throw std::ios_base::failure("Lesefehler"); }
+[[noreturn]] void lesefehler() {
+    throw std::ios_base::failure("Lesefehler");
+}
 
 } // namespace
 
@@ -18,7 +20,9 @@ DateiPuffer::int_type DateiPuffer::overflow(int_type c) {
     return std::fputc(c, datei_) == EOF ? traits_type::eof() : c;
 }
 
-int DateiPuffer::sync() { return std::fflush(datei_) == 0 ? 0 : -1; }
+int DateiPuffer::sync() {
+    return std::fflush(datei_) == 0 ? 0 : -1;
+}
 
 std::streamsize DateiPuffer::xsgetn(char* s, std::streamsize n) {
     const std::size_t gelesen = std::fread(s, 1, static_cast<std::size_t>(n), datei_);

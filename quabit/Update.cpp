@@ -173,8 +173,7 @@ bool istWebAdresse(std::string_view url) {
 }
 
 Pruefergebnis vergleicheVersion(std::int32_t veroeffentlicht) {
-    if (veroeffentlicht > VersionNr)
-        return {QStringLiteral(" Es ist eine neue Version vorhanden "), farbe::Navy, true};
+    if (veroeffentlicht > VersionNr) return {QStringLiteral(" Es ist eine neue Version vorhanden "), farbe::Navy, true};
     if (veroeffentlicht < VersionNr)
         return {QStringLiteral(" Unbekannten Version! Bitte originale Version runterladen"), farbe::Rot, true};
     return {QStringLiteral(" Das Tool ist auf dem neuesten Stand "), farbe::Gruen, false};

@@ -30,7 +30,9 @@ using namespace quabit::clitest;
 class Verweigerung : public std::streambuf {
 public:
     explicit Verweigerung(Ziel ziel)
-        : grund_(ziel == Ziel::Voll ? ENOSPC : ziel == Ziel::PipeZu ? EPIPE : EBADF),
+        : grund_(ziel == Ziel::Voll     ? ENOSPC
+                 : ziel == Ziel::PipeZu ? EPIPE
+                                        : EBADF),
           nurBeimLeeren_(ziel == Ziel::Geschlossen) {}
 
 protected:

@@ -30,6 +30,7 @@ TEST(Version, NummerAusDenVierFeldern) {
         {"10.00.00.01", 10000001},
         {"99.99.99.99", 99999999},
     };
-    for (const auto& f : faelle) EXPECT_EQ(versionNrAus(f.text), f.nr) << f.text;
+    for (const auto& f : faelle)
+        EXPECT_EQ(versionNrAus(f.text), f.nr) << f.text;
     EXPECT_EQ(VersionNr, versionNrAus(VersionText));
 }
