@@ -16,7 +16,8 @@ class Ausgabe {
 public:
     static constexpr std::size_t Block = 1 << 20;
 
-    explicit Ausgabe(std::ostream& ziel) : ziel_(ziel), puffer_(new char[Block + Reserve]), kapazitaet_(Block + Reserve) {}
+    explicit Ausgabe(std::ostream& ziel)
+        : ziel_(ziel), puffer_(new char[Block + Reserve]), kapazitaet_(Block + Reserve) {}
     Ausgabe(const Ausgabe&) = delete;
     Ausgabe& operator=(const Ausgabe&) = delete;
 

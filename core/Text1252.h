@@ -27,19 +27,16 @@ constexpr std::size_t utf8Folge(std::string_view text, char32_t& cp) {
         cp = b;
         return 1;
     }
-    std::size_t n;
-    char32_t min;
-    if ((b & 0xE0) == 0xC0) n = 2, cp = b & 0x1F, min = 0x80;
-    else if ((b & 0xF0) == 0xE0) n = 3, cp = b & 0x0F, min = 0x800;
-    else if ((b & 0xF8) == 0xF0) n = 4, cp = b & 0x07, min = 0x10000;
-    else return 0;
-    if (n > text.size()) return 0;
+    const std::size_t n = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (n == 0 || n > text.size()) return 0;
+    cp = b & (0x7F >> n); // the lead byte's bits of the code point
     for (std::size_t k = 1; k < n; ++k) {
         const auto f = static_cast<unsigned char>(text[k]);
         if ((f & 0xC0) != 0x80) return 0;
         cp = (cp << 6) | (f & 0x3F);
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    constexpr char32_t kKleinster[] = {0, 0, 0x80, 0x800, 0x10000}; // below: an overlong form
+    if (cp < kKleinster[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
     return n;
 }
 
