@@ -192,6 +192,20 @@ TEST_F(EinstellungenTest, SymbolnamenWerdenAuf20ZeichenGekuerzt) {
     EXPECT_EQ(cp1252ZuUtf8(e.SymbolikONE.U_Quab), "Käse");
 }
 
+// quabit-cli --settings reads a file's names from its content: the same names
+// the program loads from that file.
+TEST_F(EinstellungenTest, SymbolikAusInhaltWieSymbolikLaden) {
+    for (const std::string& inhalt :
+         {std::string(), BasiswerteText("x"), std::string("[DB2]\r\nDB_Name=ABCDEFGHIJKLMNOPQRSTUVWXY\r\nKanal=\r\n"),
+          std::string("[db2]\nkanal = K\xE4n\t\nU_Quab\n[IPv4]\nUser=nicht\n[DB2]\nUser=X=Y"),
+          lies(QUABIT_TEST_DATA_DIR "/cli/kaputt.ini"), lies(QUABIT_TEST_DATA_DIR "/cli/Quabit.ini")}) {
+        SCOPED_TRACE(inhalt);
+        schreibe(inhalt);
+        SymbolikLaden(e, anzeige);
+        EXPECT_EQ(SymbolikAusInhalt(inhalt), e.SymbolikONE);
+    }
+}
+
 TEST_F(EinstellungenTest, WertSchreibenBehaeltJedeAndereZeile) {
     const std::string basis = BasiswerteText("28.10.2021  14:05:09");
     schreibe(basis);
