@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,13 +27,24 @@ const std::string kProgramm = QUABIT_CLI;
 // Everything a case makes in the temporary folder starts with this name.
 std::string eigenerName() { return "quabit_cli_" + std::to_string(::getpid()); }
 
-// A run leaves the temporary folder as it found it.
+// A run leaves the temporary folder as it found it. Names of an earlier
+// process with the same number (PIDs come round again) are not ours.
 class KeineReste : public ::testing::Environment {
 public:
+    void SetUp() override { vorher_ = eigene(); }
     void TearDown() override {
-        for (const auto& e : std::filesystem::directory_iterator(::testing::TempDir()))
-            EXPECT_NE(e.path().filename().string().rfind(eigenerName(), 0), 0u) << "left behind: " << e.path();
+        for (const auto& p : eigene())
+            EXPECT_TRUE(vorher_.count(p)) << "left behind: " << p;
     }
+
+private:
+    static std::set<std::filesystem::path> eigene() {
+        std::set<std::filesystem::path> gefunden;
+        for (const auto& e : std::filesystem::directory_iterator(::testing::TempDir()))
+            if (e.path().filename().string().rfind(eigenerName(), 0) == 0) gefunden.insert(e.path());
+        return gefunden;
+    }
+    std::set<std::filesystem::path> vorher_;
 };
 [[maybe_unused]] ::testing::Environment* const kKeineReste = ::testing::AddGlobalTestEnvironment(new KeineReste);
 
