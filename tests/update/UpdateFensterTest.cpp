@@ -9,6 +9,7 @@
 #include "quabit/Update.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -173,8 +174,10 @@ private Q_SLOTS:
             }
         });
         klick(vsave);
-        QCOMPARE(l_->text(QStringLiteral("LabelE_Infotext")),
-                 QStringLiteral(" Datei \"") + ziel + QStringLiteral("\" wurde gespeichert "));
+        // The path as the system writes it (Windows: backslashes).
+        QCOMPARE(l_->text(QStringLiteral("LabelE_Infotext")), QStringLiteral(" Datei \"") +
+                                                                  QDir::toNativeSeparators(ziel) +
+                                                                  QStringLiteral("\" wurde gespeichert "));
         QVERIFY(!vsave->isEnabled());
         QCOMPARE(leseDatei(ziel.toStdString()), leseDatei(std::filesystem::path(QUABIT_UPDATE_DATEN) / "Quabit.zip"));
         QVERIFY(meldungen().isEmpty());
