@@ -94,7 +94,7 @@ std::optional<std::uint64_t> angekuendigteLaenge(HINTERNET anfrage) {
 
 // The worker: connect, send, read until the end; everything goes to u, which
 // it shares with the caller (a stopped worker may outlive the call).
-void hole(const std::wstring& url, long verbindenSekunden, std::shared_ptr<Uebergabe> geteilt) {
+void hole(const std::wstring& url, long verbindenSekunden, int stillMs, std::shared_ptr<Uebergabe> geteilt) {
     Uebergabe& u = *geteilt;
     auto fertig = [&u](bool ok) {
         std::lock_guard<std::mutex> sperre(u.m);
@@ -129,11 +129,7 @@ void hole(const std::wstring& url, long verbindenSekunden, std::shared_ptr<Ueber
         ::WinHttpSetOption(sitzung.h, WINHTTP_OPTION_SECURE_PROTOCOLS, &protokolle, sizeof protokolle);
     }
     const int verbinden = static_cast<int>(verbindenSekunden * 1000);
-    // The rules watch the pace through weiter() and stop a stalled transfer.
-    // A receive that waits for twice their stall window (and a TLS handshake
-    // that long) has been given up by them for sure: it ends the worker.
-    const int still = static_cast<int>((2 * downloadGrenzen().langsamSekunden + verbindenSekunden) * 1000);
-    ::WinHttpSetTimeouts(sitzung.h, verbinden, verbinden, still, still);
+    ::WinHttpSetTimeouts(sitzung.h, verbinden, verbinden, stillMs, stillMs);
 
     Handle verbindung{::WinHttpConnect(sitzung.h, host.c_str(), teile.nPort, 0)};
     if (!verbindung.h) return fertig(false);
@@ -199,9 +195,13 @@ void hole(const std::wstring& url, long verbindenSekunden, std::shared_ptr<Ueber
 bool uebertrage(const std::string& url, long verbindenSekunden, DownloadEmpfang& empfang) {
     const std::wstring w = breit(url);
     if (w.empty()) return false;
+    // The rules watch the pace through weiter() and stop a stalled transfer.
+    // A receive that waits for twice their stall window (or a TLS handshake
+    // that long) has been given up by them for sure: it ends the worker.
+    const int still = static_cast<int>((2 * downloadGrenzen().langsamSekunden + verbindenSekunden) * 1000);
     const auto geteilt = std::make_shared<Uebergabe>();
     Uebergabe& u = *geteilt;
-    std::thread arbeiter(hole, w, verbindenSekunden, geteilt);
+    std::thread arbeiter(hole, w, verbindenSekunden, still, geteilt);
 
     bool gestoppt = false, kopfGemeldet = false, ok = false;
     auto stoppe = [&] {
