@@ -339,6 +339,55 @@ TEST_F(EinstellungenTest, ErstelltAmMitDeutschenEinstellungen) {
 }
 #endif
 
+#ifdef _WIN32
+// The marks of a file as Windows' own tool shows them: attrib's letters
+// before the path, without "A" (archive), e.g. "H" or "HR".
+std::string attribBuchstaben(const std::string& pfad) {
+    const std::wstring befehl = L"attrib \"" + std::filesystem::path(pfad).wstring() + L"\"";
+    std::FILE* aus = ::_wpopen(befehl.c_str(), L"rt");
+    if (!aus) return "<attrib startet nicht>";
+    std::string zeile;
+    char puffer[512];
+    while (std::fgets(puffer, sizeof puffer, aus)) zeile += puffer;
+    ::_pclose(aus);
+    // The path begins with its drive letter: "A   H        C:\...".
+    const std::size_t laufwerk = zeile.find(":\\");
+    if (laufwerk == std::string::npos || laufwerk == 0) return "<" + zeile + ">";
+    std::string buchstaben;
+    for (const char c : zeile.substr(0, laufwerk - 1))
+        if (c != ' ' && c != 'A') buchstaben += c;
+    return buchstaben;
+}
+
+// The file's life as attrib shows it: the first start creates it hidden; the
+// close replaces it, and the new content stays hidden; a read-only mark that
+// the user adds refuses the close, the next start removes it (hidden stays),
+// and the close goes through again.
+TEST_F(EinstellungenTest, MarkenWieAttribSieZeigt) {
+    EinstellungenLesen(e, anzeige);
+    EXPECT_EQ(attribBuchstaben(ini()), "H");
+
+    WerteSchreiben({{"Pos_save", "1"}, {"Pos_x", "250"}});
+    EXPECT_EQ(attribBuchstaben(ini()), "H");
+    EXPECT_NE(lies(ini()).find("Pos_save  =1\r\n"), std::string::npos);
+    EXPECT_NE(lies(ini()).find("Pos_x     =250\r\n"), std::string::npos);
+
+    ASSERT_TRUE(::SetFileAttributesW(std::filesystem::path(ini()).c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(attribBuchstaben(ini()), "HR");
+    const std::string vorher = lies(ini());
+    EXPECT_EQ(fehlerVon([] { WerteSchreiben({{"Pos_x", "300"}}); }), "In " + ini() + " kann nicht geschrieben werden");
+    EXPECT_EQ(lies(ini()), vorher);
+
+    Einstellungen zweiter;
+    EinstellungenLesen(zweiter, anzeige);
+    EXPECT_EQ(zweiter.Pos_x, 250);
+    EXPECT_EQ(attribBuchstaben(ini()), "H");
+    WerteSchreiben({{"Pos_x", "300"}});
+    EXPECT_NE(lies(ini()).find("Pos_x     =300\r\n"), std::string::npos);
+    EXPECT_EQ(attribBuchstaben(ini()), "H");
+}
+#endif
+
 TEST_F(EinstellungenTest, NichtSchreibbarerOrdner) {
 #ifdef _WIN32
     GTEST_SKIP() << "no folder that refuses writing to every user, Wine's root included";
