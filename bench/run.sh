@@ -28,8 +28,7 @@ if [[ ! -x /usr/bin/time ]]; then
 fi
 
 echo "== Bauen (Release) in $build"
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DQUABIT_GUI=OFF -DQUABIT_TESTS=OFF -DQUABIT_BENCH=OFF >/dev/null
+cmake -S "$repo" --preset bench -B "$build" -DQUABIT_TESTS=OFF >/dev/null
 ninja -C "$build" quabit-cli >/dev/null
 cli=$build/cli/quabit-cli
 

@@ -39,8 +39,7 @@ echo "== Bauen (Release, mit Startmessung) in $build"
 # Its own build folder needs no tests; a given one keeps its setting.
 ohne_tests=(-DQUABIT_TESTS=OFF)
 [[ -n ${QUABIT_BENCH_START_BUILD:-} ]] && ohne_tests=()
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DQUABIT_GUI=ON "${ohne_tests[@]}" -DQUABIT_BENCH=ON >/dev/null
+cmake -S "$repo" --preset bench -B "$build" "${ohne_tests[@]}" >/dev/null
 ninja -C "$build" bench_minimal bench_hallo bench_schriften bench_Quabit bench_Quabit_lite >/dev/null
 bin=$build/bench
 minimal=$bin/bench_minimal

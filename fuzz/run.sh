@@ -5,10 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden=${1:-30}
 build=build-fuzz
-CC=clang-14 CXX=clang++-14 cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUABIT_GUI=OFF -DQUABIT_TESTS=OFF -DQUABIT_FUZZ=ON \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" >/dev/null
-cmake --build $build -j "$(nproc)" >/dev/null
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)" >/dev/null
 for ziel in db2 text symbol ini; do
   korpus=$(mktemp -d)
   cp fuzz/korpus/$ziel/* "$korpus"/

@@ -1,10 +1,14 @@
 #include "gui/Dialoge.h"
 
+#include "gui/Farben.h"
+#include "platform/Shell.h"
+
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -52,6 +56,10 @@ void Meldungen::zeige(QWidget* eltern, Art art, const QString& text, std::option
     protokoll_.append({art, text, position});
     if (vorab_) return;
     QMessageBox box(eltern);
+    // The colours of the program's windows, not the desktop theme's: Windows'
+    // style paints the text area light whatever the palette, and a dark theme's
+    // light text would vanish on it.
+    box.setPalette(farbe::fensterPalette());
     box.setWindowTitle(fensterTitel(art));
     // A lone CR breaks the line on Windows; Qt needs an LF.
     QString anzeige = text;
@@ -155,6 +163,27 @@ bool Oeffner::oeffne(const QUrl& url) {
     protokoll_.append(url);
     if (vorab_) return antworten_.isEmpty() || antworten_.takeFirst();
     return QDesktopServices::openUrl(url);
+}
+
+int Oeffner::oeffneDokument(const std::string& pfadUtf8, QWidget* fenster) {
+#ifdef _WIN32
+    if (!vorab_) {
+        protokoll_.append(QUrl::fromLocalFile(QString::fromStdString(pfadUtf8)));
+        // The owner only when it is a window of the system (the tests'
+        // offscreen platform has none).
+        const bool echt = fenster && QGuiApplication::platformName() == QLatin1String("windows");
+        return platform::oeffneDokument(pfadUtf8, echt ? reinterpret_cast<void*>(fenster->winId()) : nullptr);
+    }
+#else
+    (void)fenster;
+#endif
+    if (vorab_ && !codes_.isEmpty()) {
+        protokoll_.append(QUrl::fromLocalFile(QString::fromStdString(pfadUtf8)));
+        return codes_.takeFirst();
+    }
+    return platform::shellCode(pfadUtf8, [this](const std::string& p) {
+        return oeffne(QUrl::fromLocalFile(QString::fromStdString(p)));
+    });
 }
 
 } // namespace quabit::gui

@@ -97,18 +97,25 @@ class Oeffner {
 public:
     // True when a program took it.
     bool oeffne(const QUrl& url);
+    // A document (UTF-8 path) through the system's shell, with the shell's
+    // code (platform/Shell.h); fenster owns what the shell shows.
+    int oeffneDokument(const std::string& pfadUtf8, QWidget* fenster);
 
     // --- test side ---
     // Nothing is opened: each call answers with the next answer set in
     // advance, and "opened" when none is left.
     void beantworteVorab(bool an = true) { vorab_ = an; }
     void setzeNaechsteAntwort(bool geoeffnet) { antworten_.append(geoeffnet); }
+    // The shell's code for the next document; without one, a document gets
+    // the code of the next yes or no.
+    void setzeNaechstenCode(int code) { codes_.append(code); }
     // Every address asked for.
     const QList<QUrl>& protokoll() const { return protokoll_; }
 
 private:
     bool vorab_ = false;
     QList<bool> antworten_;
+    QList<int> codes_;
     QList<QUrl> protokoll_;
 };
 

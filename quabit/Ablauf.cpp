@@ -92,10 +92,8 @@ std::optional<std::string> hilfeMeldung(int code) {
     return "Ein Unbekannter Fehler ist aufgetreten. Fehlercode " + std::to_string(code);
 }
 
-int oeffneHandbuch(const std::string& ordner, const std::function<bool(const std::string&)>& oeffne) {
-    const std::string pfad = ordner + "Quabit.pdf";
-    if (!platform::dateiExistiert(pfad)) return 2;
-    return oeffne(pfad) ? 42 : 31;
+int oeffneHandbuch(const std::string& ordner, const ShellOeffner& oeffne) {
+    return oeffne(ordner + "Quabit.pdf");
 }
 
 std::vector<std::pair<std::string, std::string>> schliessWerte(const Einstellungen& e, int links, int oben) {

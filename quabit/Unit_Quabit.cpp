@@ -9,6 +9,7 @@
 #include "gui/PngBild.h"
 #include "gui/Text.h"
 #include "platform/Datei.h"
+#include "platform/Shell.h"
 #include "quabit/Anlauf.h"
 #include "quabit/Anzeige.h"
 #include "quabit/Dienste.h"
@@ -438,7 +439,7 @@ void TForm1::Button_EinstClick() {
 
 void TForm1::Button_HilfeClick() {
     const int code = oeffneHandbuch(dienste_.programmOrdner, [this](const std::string& pfad) {
-        return dienste_.oeffner.oeffne(QUrl::fromLocalFile(ausUtf8(pfad)));
+        return dienste_.oeffner.oeffneDokument(pfad, this);
     });
     if (const auto meldung = hilfeMeldung(code))
         dienste_.meldungen.zeige(this, gui::Meldungen::Art::Info, ausUtf8(*meldung));

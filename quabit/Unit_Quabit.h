@@ -13,7 +13,8 @@
 //   ComboBox_S_Art / ComboBox_S_Bit -> zeigeDB18 -> rechneDB18 -> Label_DB18, Label_SArt,
 //       clipboard -> zeigeSymbol -> symbolAnzeige (sucheSymbol) -> Label_SText, Button_DB18Sym visibility.
 //   Timer1 -> timerSchritte: splash countdown, status panel 3 width, clock in panel 4.
-//   Button_Hilfe -> oeffneHandbuch -> hilfeMeldung -> box.
+//   Button_Hilfe -> oeffneHandbuch (the shell's "open" of the Oeffner service: ShellExecuteW on
+//       Windows, the desktop's elsewhere) -> hilfeMeldung -> box.
 //   settings window: a released safety program -> versteckeSymbolKnopf.
 //   close -> FormClose -> schliessWerte -> WerteSchreiben (one write; a refused write: box) -> geschlossen
 //       -> program ends.

@@ -7,14 +7,8 @@ if(QUABIT_UPDATE_BASIS STREQUAL "https://www.example.com")
   set_property(CACHE QUABIT_UPDATE_BASIS PROPERTY VALUE "")
 endif()
 
-if(NOT TARGET quabit_update)
-  add_library(quabit_update STATIC ${CMAKE_CURRENT_LIST_DIR}/Update.cpp ${CMAKE_CURRENT_LIST_DIR}/Update.h
-    ${CMAKE_CURRENT_LIST_DIR}/Dienste.h)
-  target_compile_definitions(quabit_update PRIVATE QUABIT_UPDATE_BASIS="${QUABIT_UPDATE_BASIS}")
-  target_link_libraries(quabit_update PUBLIC
-    quabit_gui quabit_settings quabit_netz quabit_platform quabit_core Qt6::Widgets)
-endif()
-
-if(TARGET quabit_fenster AND CMAKE_CURRENT_SOURCE_DIR STREQUAL CMAKE_CURRENT_LIST_DIR)
-  target_link_libraries(quabit_fenster PUBLIC quabit_update)
-endif()
+add_library(quabit_update STATIC Update.cpp Update.h Dienste.h)
+target_compile_definitions(quabit_update PRIVATE QUABIT_UPDATE_BASIS="${QUABIT_UPDATE_BASIS}")
+target_link_libraries(quabit_update PUBLIC
+  quabit_gui quabit_settings quabit_netz quabit_platform quabit_core Qt6::Widgets)
+target_link_libraries(quabit_fenster PUBLIC quabit_update)

@@ -180,6 +180,12 @@ void SymbolikLaden(const std::string& pfad, Einstellungen& e, EinstellungenAnzei
     anzeige.zeigeSymbolik(e.SymbolikONE);
 }
 
+SymbolikONE SymbolikAusInhalt(std::string inhalt) {
+    SymbolikONE namen;
+    leseSymbolik(ini::IniDatei(std::move(inhalt)), namen);
+    return namen;
+}
+
 void SymbolikSpeichern(const std::string& pfad, const SymbolikONE& namen) {
     VersteckeAmEnde verstecke{pfad};
     schreibeIni(pfad, [&](ini::IniDatei& ini) {

@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 tools/pakete.sh
 # A desktop needs a program that opens Quabit.pdf ("Hilfe"); the tests do not.
 tools/pakete.sh tools/debian-pakete-desktop.txt
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUABIT_GUI=ON -DQUABIT_TESTS=ON
-cmake --build build
+cmake --preset dev
+cmake --build --preset dev
 exec build/quabit/Quabit

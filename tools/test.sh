@@ -22,17 +22,16 @@ start=$SECONDS
 schritt() { echo; echo "=== $* ($((SECONDS - start)) s)"; }
 
 schritt "Bauen und testen"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUABIT_GUI=ON -DQUABIT_TESTS=ON
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+cmake --preset dev
+cmake --build --preset dev -j "$jobs"
+ctest --preset dev -j "$jobs"
 
-# The same tests once more with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The same tests once more with AddressSanitizer and UndefinedBehaviorSanitizer;
+# the preset carries their options and the leak suppressions (tools/lsan.supp).
 schritt "Sanitizer-Build (ASan + UBSan) und Tests"
 cmake --preset asan >/dev/null
-cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
 
 schritt "Fuzz-Kurzlauf"
 fuzz/run.sh "${QUABIT_FUZZ_SEKUNDEN:-30}"

@@ -22,8 +22,8 @@ schritt "Qt für Windows"
 qt=$(tools/windows-qt.sh | tail -n 1)
 
 schritt "Handbuch (Linux-Build)"
-cmake --preset dev -DQUABIT_GUI=ON -DQUABIT_HANDBUCH=ON >/dev/null
-cmake --build build --target handbuch -j "$jobs"
+cmake --preset dev -DQUABIT_HANDBUCH=ON >/dev/null
+cmake --build --preset dev --target handbuch -j "$jobs"
 handbuch=$(find build -name Quabit.pdf -path '*quabit*' | head -n 1)
 [ -f "$handbuch" ] || { echo "Quabit.pdf fehlt" >&2; exit 1; }
 

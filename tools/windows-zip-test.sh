@@ -76,17 +76,21 @@ for _ in $(seq 60); do [ -f "$arbeit/quabit.rc" ] && break; sleep 0.5; done
 grep -q "^SIN_Art" "$ordner/Quabit.ini" || fehler "Quabit.ini ohne SIN_Art"
 echo "Quabit.exe: beendet mit 0"
 
-# Quabit_lite.exe: copies the address of the number it starts with.
+# Quabit_lite.exe: a typed number is converted by "Bit" (Enter does not
+# convert there), the address lands on the clipboard; "Exit" ends it with 0.
 # xclip stays as the owner of the clipboard: not on our output.
 echo -n "leer" | xclip -selection clipboard >/dev/null 2>&1
 (cd "$ordner" && wine Quabit_lite.exe >/dev/null 2>&1; echo $? >"$arbeit/lite.rc") &
 lite=$(fenster_warten "^Quabit Lite$") || fehler "Quabit_lite: kein Fenster"
+sleep 1
 xdotool windowfocus --sync "$lite"
-xdotool key ctrl+a
+xdotool mousemove --window "$lite" 150 20 click 1 # the number field
 xdotool type --delay 100 510102
-xdotool key Return
+xdotool mousemove --window "$lite" 231 20 click 1 # "Bit"
 clipboard_warten "DB2.DBX 312.2" || fehler "Quabit_lite 510102: '$(xclip -o -selection clipboard)'"
 echo "Quabit_lite.exe: 510102 -> «$(xclip -o -selection clipboard)»"
-xdotool key alt+F4
+xdotool mousemove --window "$lite" 291 36 click 1 # "Exit"
 for _ in $(seq 60); do [ -f "$arbeit/lite.rc" ] && break; sleep 0.5; done
+[ "$(cat "$arbeit/lite.rc" 2>/dev/null)" = 0 ] || fehler "Quabit_lite.exe endete nicht mit 0"
+echo "Quabit_lite.exe: beendet mit 0"
 echo "Paket in frischer Wine-Umgebung: in Ordnung"

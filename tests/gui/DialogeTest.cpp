@@ -2,6 +2,13 @@
 // what Qt matches with (*.* means every file, also one without a dot). Then
 // the services' test side: answered in advance, nothing shown, all recorded.
 #include "gui/Dialoge.h"
+#include "gui/Farben.h"
+#include "DunklePalette.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 
 #include <QDir>
 
@@ -97,6 +104,45 @@ TEST(Vorab, OeffnerDerReiheNachDannGeoeffnet) {
     EXPECT_FALSE(o.oeffne(handbuch));
     EXPECT_TRUE(o.oeffne(seite));
     EXPECT_EQ(o.protokoll(), (QList<QUrl>{handbuch, seite}));
+}
+
+// A document gets the shell's code: one set in advance, else that of the next
+// yes or no; a file that is not there is 2 without asking.
+TEST(Vorab, OeffnerDokumentMitCodeDerShell) {
+    const std::string da = std::string(QUABIT_BILDER) + "/Quabit.png";
+    Oeffner o;
+    o.beantworteVorab();
+    o.setzeNaechstenCode(5);
+    EXPECT_EQ(o.oeffneDokument(da, nullptr), 5);
+    o.setzeNaechsteAntwort(false);
+    EXPECT_EQ(o.oeffneDokument(da, nullptr), 31);
+    EXPECT_EQ(o.oeffneDokument(da, nullptr), 42);
+    EXPECT_EQ(o.oeffneDokument("/gibt/es/nicht/Quabit.pdf", nullptr), 2);
+    EXPECT_EQ(o.protokoll().size(), 3);
+}
+
+// Under a dark desktop theme a message box keeps black text on the light grey
+// of the program's windows: Windows' own style paints the text area of a box
+// light whatever the palette says, so light text from the theme was unreadable.
+TEST(Meldungsbox, FarbenDesProgrammsUnterDunklemThema) {
+    const QPalette vorher = QApplication::palette();
+    QApplication::setPalette(quabit::test::dunklePalette());
+    QColor text, grund, knopftext;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        if (auto* l = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            text = l->palette().color(l->foregroundRole());
+        grund = box->palette().color(QPalette::Window);
+        if (auto* k = box->findChild<QPushButton*>()) knopftext = k->palette().color(QPalette::ButtonText);
+        box->close();
+    });
+    Meldungen m;
+    m.zeige(nullptr, Meldungen::Art::Info, QStringLiteral("Datei wurde nicht gefunden."));
+    QApplication::setPalette(vorher);
+    EXPECT_EQ(text, quabit::farbe::Schwarz);
+    EXPECT_EQ(knopftext, quabit::farbe::Schwarz);
+    EXPECT_EQ(grund, quabit::farbe::Knopfflaeche);
 }
 
 } // namespace
