@@ -319,7 +319,7 @@ DownloadErgebnis UrlLaden(const std::string& url, const std::string& zielPfad, D
         Teildatei datei(ziel);
         if (!datei.offen()) return DownloadErgebnis::Fehlgeschlagen;
         Regeln regeln(grenzen, art, datei, weiter);
-        const bool uebertragen = uebertrage(url, grenzen.verbindenSekunden, regeln);
+        const bool uebertragen = uebertrage(url, grenzen, regeln);
         if (regeln.abgebrochen()) return DownloadErgebnis::Abgebrochen;
         if (uebertragen && regeln.ganz() && datei.ersetzeZiel()) return DownloadErgebnis::Geladen;
         return DownloadErgebnis::Fehlgeschlagen;

@@ -1,6 +1,8 @@
 #pragma once
 // Between the download rules (Download.cpp) and the system's HTTP transport
 // (Download_curl.cpp). The transport moves bytes and reports; the rules decide.
+#include "platform/Download.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -23,8 +25,8 @@ public:
 
 // Fetches url: http and https only, also after a redirect (at most five),
 // certificates and host names verified, connection set-up given up after
-// verbindenSekunden. True when the transport saw the answer end without an
+// grenzen.verbindenSekunden. True when the transport saw the answer end without an
 // error and nobody stopped it; whether the body is whole the rules decide.
-bool uebertrage(const std::string& url, long verbindenSekunden, DownloadEmpfang& empfang);
+bool uebertrage(const std::string& url, const DownloadGrenzen& grenzen, DownloadEmpfang& empfang);
 
 } // namespace quabit::platform

@@ -131,7 +131,7 @@ void stelleEin(const Curl& api, CURL* c, const std::string& url, long verbindenS
 
 } // namespace
 
-bool uebertrage(const std::string& url, long verbindenSekunden, DownloadEmpfang& empfang) {
+bool uebertrage(const std::string& url, const DownloadGrenzen& grenzen, DownloadEmpfang& empfang) {
     const Curl* const api = curl();
     if (api == nullptr) return false;
     CURL* const c = api->easy_init();
@@ -142,7 +142,7 @@ bool uebertrage(const std::string& url, long verbindenSekunden, DownloadEmpfang&
         return false;
     }
     Lauf lauf{*api, c, empfang};
-    stelleEin(*api, c, url, verbindenSekunden, lauf);
+    stelleEin(*api, c, url, grenzen.verbindenSekunden, lauf);
     bool ok = false;
     if (api->multi_add_handle(m, c) == CURLM_OK) {
         for (;;) {

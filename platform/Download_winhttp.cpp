@@ -192,13 +192,14 @@ void hole(const std::wstring& url, long verbindenSekunden, int stillMs, std::sha
 
 } // namespace
 
-bool uebertrage(const std::string& url, long verbindenSekunden, DownloadEmpfang& empfang) {
+bool uebertrage(const std::string& url, const DownloadGrenzen& grenzen, DownloadEmpfang& empfang) {
+    const long verbindenSekunden = grenzen.verbindenSekunden;
     const std::wstring w = breit(url);
     if (w.empty()) return false;
     // The rules watch the pace through weiter() and stop a stalled transfer.
     // A receive that waits for twice their stall window (or a TLS handshake
     // that long) has been given up by them for sure: it ends the worker.
-    const int still = static_cast<int>((2 * downloadGrenzen().langsamSekunden + verbindenSekunden) * 1000);
+    const int still = static_cast<int>((2 * grenzen.langsamSekunden + verbindenSekunden) * 1000);
     const auto geteilt = std::make_shared<Uebergabe>();
     Uebergabe& u = *geteilt;
     std::thread arbeiter(hole, w, verbindenSekunden, still, geteilt);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <QDir>
@@ -109,7 +110,9 @@ TEST(Vorab, OeffnerDerReiheNachDannGeoeffnet) {
 // A document gets the shell's code: one set in advance, else that of the next
 // yes or no; a file that is not there is 2 without asking.
 TEST(Vorab, OeffnerDokumentMitCodeDerShell) {
-    const std::string da = std::string(QUABIT_BILDER) + "/Quabit.png";
+    QTemporaryFile datei;
+    ASSERT_TRUE(datei.open());
+    const std::string da = datei.fileName().toStdString();
     Oeffner o;
     o.beantworteVorab();
     o.setzeNaechstenCode(5);
