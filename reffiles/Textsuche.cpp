@@ -18,10 +18,12 @@ constexpr std::size_t KeyLaenge = 6;
 constexpr std::size_t MinZeile = 11; // lines of 10 characters or fewer are ignored
 
 // *.COM lines: the key is columns 1-6; the text what stands between the first
-// two quotes from column 7 on.
+// two quotes from column 7 on. A template, so that the lookup's key test is
+// inlined: it runs for every line.
+template <class Ziel>
 class ComLeser {
 public:
-    explicit ComLeser(AlarmtextZiel& ziel) : ziel_(ziel) {}
+    explicit ComLeser(Ziel& ziel) : ziel_(ziel) {}
 
     bool zeile(std::string_view z) {
         if (z.size() < MinZeile || !ziel_.eintrag(z.substr(0, KeyLaenge))) return true;
@@ -56,7 +58,7 @@ public:
     }
 
 private:
-    AlarmtextZiel& ziel_;
+    Ziel& ziel_;
     bool treffer_ = false, offen_ = false, geschlossen_ = false;
 };
 
@@ -95,28 +97,36 @@ void leseTs(MitKopf& quelle, AlarmtextZiel& ziel) {
     leser.ende();
 }
 
-void leseCom(MitKopf& quelle, AlarmtextZiel& ziel) {
-    ComLeser leser(ziel);
+template <class Ziel>
+void leseCom(MitKopf& quelle, Ziel& ziel) {
+    ComLeser<Ziel> leser(ziel);
     reffiles::scanneZeilen(quelle, leser);
 }
 
-// Joins the texts of the entries with the number.
-class Suche : public AlarmtextZiel {
+// Joins the texts of the entries with the number. A TS text is made
+// well-formed UTF-8 entry by entry, as leseAlarmtexte gives it.
+class Suche final : public AlarmtextZiel {
 public:
     Suche(std::string_view nummer, TextErgebnis& e) : nummer_(nummer), e_(e) {}
     bool eintrag(std::string_view nummer) override {
         if (nummer != nummer_) return false;
         e_.gefunden = true;
+        schliesseEintrag();
         return true;
     }
     void text(std::string_view stueck) override { e_.text.append(stueck); }
+    void schliesseEintrag() {
+        if (e_.utf8) reffiles::repariereUtf8(e_.text, anfang_);
+        anfang_ = e_.text.size();
+    }
 
 private:
     std::string_view nummer_;
     TextErgebnis& e_;
+    std::size_t anfang_ = 0; // where the current entry's text begins
 };
 
-class Sammler : public AlarmtextZiel {
+class Sammler final : public AlarmtextZiel {
 public:
     explicit Sammler(std::vector<Alarmtext>& v) : v_(v) {}
     bool eintrag(std::string_view nummer) override {
@@ -145,7 +155,7 @@ TextErgebnis sucheText(const std::string& pfad, std::string_view nummer) {
         const std::string nummerUtf8 = cp1252ZuUtf8(nummer);
         Suche suche(nummerUtf8, e);
         leseTs(quelle, suche);
-        reffiles::repariereUtf8(e.text);
+        suche.schliesseEintrag();
     } else {
         Suche suche(nummer, e);
         leseCom(quelle, suche);

@@ -499,11 +499,11 @@ bool istUtf8(std::string_view s) {
     return true;
 }
 
-void repariereUtf8(std::string& s) {
-    if (istUtf8(s)) return;
-    std::string r;
+void repariereUtf8(std::string& s, std::size_t ab) {
+    if (istUtf8(std::string_view(s).substr(ab))) return;
+    std::string r = s.substr(0, ab);
     r.reserve(s.size() + 16);
-    for (std::size_t i = 0; i < s.size();) {
+    for (std::size_t i = ab; i < s.size();) {
         const std::size_t n = utf8Folge(s, i);
         if (n == 0) {
             r += "\xEF\xBF\xBD";

@@ -111,7 +111,8 @@ private:
 // True when s is well-formed UTF-8.
 bool istUtf8(std::string_view s);
 
-// Makes s well-formed UTF-8: each byte of a malformed sequence becomes U+FFFD.
-void repariereUtf8(std::string& s);
+// Makes s from byte ab on well-formed UTF-8: each byte of a malformed
+// sequence becomes U+FFFD.
+void repariereUtf8(std::string& s, std::size_t ab = 0);
 
 } // namespace quabit::reffiles
