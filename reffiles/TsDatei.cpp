@@ -24,16 +24,6 @@ constexpr bool istNamensanfang(char c) {
 }
 constexpr char klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Bytes of the character at s[i], counted leniently: a lead byte with the
-// continuation bytes that follow it; a stray byte is one character.
-std::size_t zeichenLaenge(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t soll = b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : b < 0xF8 ? 4 : 1;
-    std::size_t n = 1;
-    while (n < soll && i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
-    return n;
-}
-
 // Length of the well-formed UTF-8 sequence at s[i], 0 when there is none.
 std::size_t utf8Folge(std::string_view s, std::size_t i) {
     const auto b = static_cast<unsigned char>(s[i]);
@@ -52,6 +42,13 @@ std::size_t utf8Folge(std::string_view s, std::size_t i) {
     }
     if (z < min || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF)) return 0;
     return n;
+}
+
+// Bytes of the character at s[i]; a byte of a malformed sequence is one
+// character, as repariereUtf8 counts it.
+std::size_t zeichenLaenge(std::string_view s, std::size_t i) {
+    const std::size_t n = utf8Folge(s, i);
+    return n == 0 ? 1 : n;
 }
 
 void haengeUtf8An(std::string& s, std::uint32_t z) {
