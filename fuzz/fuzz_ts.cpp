@@ -27,7 +27,8 @@ public:
 Eintraege inStuecken(std::string_view inhalt, std::size_t groesse) {
     Mitschrift m;
     quabit::reffiles::TsLeser leser(m);
-    for (std::size_t i = 0; i < inhalt.size(); i += groesse) leser.lies(inhalt.substr(i, groesse));
+    for (std::size_t i = 0; i < inhalt.size(); i += groesse)
+        leser.lies(inhalt.substr(i, groesse));
     leser.ende();
     return m.e;
 }

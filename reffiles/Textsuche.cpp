@@ -20,8 +20,7 @@ constexpr std::size_t MinZeile = 11; // lines of 10 characters or fewer are igno
 // *.COM lines: the key is columns 1-6; the text what stands between the first
 // two quotes from column 7 on. A template, so that the lookup's key test is
 // inlined: it runs for every line.
-template <class Ziel>
-class ComLeser {
+template <class Ziel> class ComLeser {
 public:
     explicit ComLeser(Ziel& ziel) : ziel_(ziel) {}
 
@@ -93,12 +92,12 @@ private:
 void leseTs(MitKopf& quelle, AlarmtextZiel& ziel) {
     const std::unique_ptr<char[]> puffer(new char[reffiles::PufferGroesse]);
     reffiles::TsLeser leser(ziel);
-    while (const std::size_t n = quelle.lies(puffer.get(), reffiles::PufferGroesse)) leser.lies({puffer.get(), n});
+    while (const std::size_t n = quelle.lies(puffer.get(), reffiles::PufferGroesse))
+        leser.lies({puffer.get(), n});
     leser.ende();
 }
 
-template <class Ziel>
-void leseCom(MitKopf& quelle, Ziel& ziel) {
+template <class Ziel> void leseCom(MitKopf& quelle, Ziel& ziel) {
     ComLeser<Ziel> leser(ziel);
     reffiles::scanneZeilen(quelle, leser);
 }

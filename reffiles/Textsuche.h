@@ -34,7 +34,7 @@ struct Alarmtext {
 
 struct AlarmtextDatei {
     bool vorhanden = false;
-    bool utf8 = false; // numbers and texts are UTF-8 (TS); else Windows-1252 (COM)
+    bool utf8 = false;                // numbers and texts are UTF-8 (TS); else Windows-1252 (COM)
     std::vector<Alarmtext> eintraege; // in file order
 };
 

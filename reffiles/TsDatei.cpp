@@ -16,24 +16,42 @@ constexpr std::size_t MaxQuelle = 32;     // six characters of four bytes and th
 constexpr std::size_t MaxAnweisung = 256; // the XML declaration
 constexpr std::size_t StueckGroesse = 4096;
 
-constexpr bool istLeer(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-constexpr bool istZiffer(char c) { return c >= '0' && c <= '9'; }
-constexpr bool istBuchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool istLeer(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+constexpr bool istZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+constexpr bool istBuchstabe(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 constexpr bool istNamensanfang(char c) {
     return istBuchstabe(c) || c == '_' || c == ':' || static_cast<unsigned char>(c) >= 0x80;
 }
-constexpr char klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char klein(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Length of the well-formed UTF-8 sequence at s[i], 0 when there is none.
 std::size_t utf8Folge(std::string_view s, std::size_t i) {
     const auto b = static_cast<unsigned char>(s[i]);
     if (b < 0x80) return 1;
-    std::size_t n;
-    std::uint32_t z, min;
-    if ((b & 0xE0) == 0xC0) n = 2, z = b & 0x1Fu, min = 0x80;
-    else if ((b & 0xF0) == 0xE0) n = 3, z = b & 0x0Fu, min = 0x800;
-    else if ((b & 0xF8) == 0xF0) n = 4, z = b & 0x07u, min = 0x10000;
-    else return 0;
+    // Lead byte pattern, length, and the smallest code point of that length
+    // (a smaller one is an overlong form).
+    static constexpr struct {
+        unsigned char maske, wert;
+        std::size_t n;
+        std::uint32_t min;
+    } arten[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+    std::size_t n = 0;
+    std::uint32_t z = 0, min = 0;
+    for (const auto& a : arten)
+        if ((b & a.maske) == a.wert) {
+            n = a.n;
+            z = b & static_cast<unsigned char>(~a.maske);
+            min = a.min;
+        }
+    if (n == 0) return 0;
     if (n > s.size() - i) return 0;
     for (std::size_t k = 1; k < n; ++k) {
         const auto f = static_cast<unsigned char>(s[i + k]);
@@ -79,9 +97,12 @@ std::uint32_t zeichenBezug(std::string_view b) {
     std::uint64_t z = 0;
     for (const char c : ziffern) {
         int w;
-        if (istZiffer(c)) w = c - '0';
-        else if (hex && klein(c) >= 'a' && klein(c) <= 'f') w = klein(c) - 'a' + 10;
-        else return 0;
+        if (istZiffer(c))
+            w = c - '0';
+        else if (hex && klein(c) >= 'a' && klein(c) <= 'f')
+            w = klein(c) - 'a' + 10;
+        else
+            return 0;
         z = z * (hex ? 16 : 10) + static_cast<std::uint64_t>(w);
     }
     const bool erlaubt = z == 0x9 || z == 0xA || z == 0xD || (z >= 0x20 && z <= 0xD7FF) ||
@@ -90,7 +111,8 @@ std::uint32_t zeichenBezug(std::string_view b) {
 }
 
 bool gleichOhneFall(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return klein(x) == klein(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return klein(x) == klein(y); });
 }
 
 } // namespace
@@ -108,8 +130,10 @@ void TsLeser::lies(std::string_view block) {
         block.remove_prefix(n);
         if (anfang_.size() < Bom.size()) return;
         anfangOffen_ = false;
-        if (anfang_ == Bom) bom_ = true;
-        else verarbeite(anfang_);
+        if (anfang_ == Bom)
+            bom_ = true;
+        else
+            verarbeite(anfang_);
     }
     verarbeite(block);
 }
@@ -122,7 +146,8 @@ void TsLeser::ende() {
     // A file cut off: what was read counts.
     if (z_ == Zustand::Bezug) gibBezugRoh();
     if (z_ == Zustand::CData && textGewollt_)
-        for (int i = 0; i < klammern_; ++i) gib(']');
+        for (int i = 0; i < klammern_; ++i)
+            gib(']');
     z_ = Zustand::Text;
     flush();
     schliesseNachricht();
@@ -169,12 +194,18 @@ void TsLeser::schritt(char c) {
         case Zustand::Bezug:
             if (c == ';') {
                 z_ = Zustand::Text;
-                if (bezug_ == "lt") gibZeichen('<');
-                else if (bezug_ == "gt") gibZeichen('>');
-                else if (bezug_ == "amp") gibZeichen('&');
-                else if (bezug_ == "quot") gibZeichen('"');
-                else if (bezug_ == "apos") gibZeichen('\'');
-                else if (const std::uint32_t z = zeichenBezug(bezug_)) gibZeichen(z);
+                if (bezug_ == "lt")
+                    gibZeichen('<');
+                else if (bezug_ == "gt")
+                    gibZeichen('>');
+                else if (bezug_ == "amp")
+                    gibZeichen('&');
+                else if (bezug_ == "quot")
+                    gibZeichen('"');
+                else if (bezug_ == "apos")
+                    gibZeichen('\'');
+                else if (const std::uint32_t z = zeichenBezug(bezug_))
+                    gibZeichen(z);
                 else { // unknown: stays as it stands
                     gibBezugRoh();
                     gib(';');
@@ -216,10 +247,14 @@ void TsLeser::schritt(char c) {
             return;
 
         case Zustand::Name:
-            if (istLeer(c)) z_ = Zustand::Attribute;
-            else if (c == '>') starte(false);
-            else if (c == '/') z_ = Zustand::LeerEnde;
-            else haengeAn(name_, c, MaxName, nameVoll_);
+            if (istLeer(c))
+                z_ = Zustand::Attribute;
+            else if (c == '>')
+                starte(false);
+            else if (c == '/')
+                z_ = Zustand::LeerEnde;
+            else
+                haengeAn(name_, c, MaxName, nameVoll_);
             return;
 
         case Zustand::Attribute:
@@ -287,8 +322,10 @@ void TsLeser::schritt(char c) {
             continue;
 
         case Zustand::EndName:
-            if (c == '>') beende();
-            else if (!istLeer(c)) haengeAn(name_, c, MaxName, nameVoll_);
+            if (c == '>')
+                beende();
+            else if (!istLeer(c))
+                haengeAn(name_, c, MaxName, nameVoll_);
             return;
 
         case Zustand::Ausruf:
@@ -303,29 +340,34 @@ void TsLeser::schritt(char c) {
                 z_ = Zustand::CData;
                 return;
             }
-            if (std::string_view("--").starts_with(ausruf_) || std::string_view("[CDATA[").starts_with(ausruf_))
-                return;
+            if (std::string_view("--").starts_with(ausruf_) || std::string_view("[CDATA[").starts_with(ausruf_)) return;
             tiefe_ = 0; // a declaration such as <!DOCTYPE TS>
             z_ = Zustand::Deklaration;
             continue;
 
         case Zustand::Kommentar:
-            if (c == '-') striche_ = std::min(striche_ + 1, 2);
-            else if (c == '>' && striche_ == 2) z_ = Zustand::Text;
-            else striche_ = 0;
+            if (c == '-')
+                striche_ = std::min(striche_ + 1, 2);
+            else if (c == '>' && striche_ == 2)
+                z_ = Zustand::Text;
+            else
+                striche_ = 0;
             return;
 
         case Zustand::CData:
             if (c == ']') {
-                if (klammern_ < 2) ++klammern_;
-                else if (textGewollt_) gib(']');
+                if (klammern_ < 2)
+                    ++klammern_;
+                else if (textGewollt_)
+                    gib(']');
                 return;
             }
             if (c == '>' && klammern_ == 2) {
                 crOffen_ = false;
                 z_ = Zustand::Text;
             } else if (textGewollt_) {
-                for (int i = 0; i < klammern_; ++i) gib(']');
+                for (int i = 0; i < klammern_; ++i)
+                    gib(']');
                 gib(c);
             }
             klammern_ = 0;
@@ -333,9 +375,12 @@ void TsLeser::schritt(char c) {
 
         case Zustand::Deklaration:
             // Brackets hold an internal subset, which may contain ">".
-            if (c == '[') ++tiefe_;
-            else if (c == ']' && tiefe_ > 0) --tiefe_;
-            else if (c == '>' && tiefe_ == 0) z_ = Zustand::Text;
+            if (c == '[')
+                ++tiefe_;
+            else if (c == ']' && tiefe_ > 0)
+                --tiefe_;
+            else if (c == '>' && tiefe_ == 0)
+                z_ = Zustand::Text;
             return;
 
         case Zustand::Anweisung:
@@ -352,8 +397,10 @@ void TsLeser::schritt(char c) {
 }
 
 void TsLeser::haengeAn(std::string& s, char c, std::size_t max, bool& voll) {
-    if (s.size() < max) s += c;
-    else voll = true;
+    if (s.size() < max)
+        s += c;
+    else
+        voll = true;
 }
 
 // Character data: line ends as XML reads them (CR LF and a lone CR become LF),
@@ -365,9 +412,12 @@ void TsLeser::gib(char c) {
     }
     crOffen_ = c == '\r';
     const auto b = static_cast<unsigned char>(c);
-    if (c == '\r') stueck_ += '\n';
-    else if (latin1_ && b >= 0x80) haengeUtf8An(stueck_, b);
-    else stueck_ += c;
+    if (c == '\r')
+        stueck_ += '\n';
+    else if (latin1_ && b >= 0x80)
+        haengeUtf8An(stueck_, b);
+    else
+        stueck_ += c;
     if (stueck_.size() >= StueckGroesse) flush();
 }
 
@@ -379,7 +429,8 @@ void TsLeser::gibZeichen(std::uint32_t zeichen) {
 
 void TsLeser::gibBezugRoh() {
     gib('&');
-    for (const char c : bezug_) gib(c);
+    for (const char c : bezug_)
+        gib(c);
 }
 
 void TsLeser::flush() {
@@ -473,10 +524,12 @@ void TsLeser::leseDeklaration() {
     const std::size_t k = d.find("encoding");
     if (k == std::string_view::npos) return;
     std::size_t p = k + 8;
-    while (p < d.size() && istLeer(d[p])) ++p;
+    while (p < d.size() && istLeer(d[p]))
+        ++p;
     if (p >= d.size() || d[p] != '=') return;
     ++p;
-    while (p < d.size() && istLeer(d[p])) ++p;
+    while (p < d.size() && istLeer(d[p]))
+        ++p;
     if (p >= d.size() || (d[p] != '"' && d[p] != '\'')) return;
     const std::size_t zu = d.find(d[p], p + 1);
     if (zu == std::string_view::npos) return;

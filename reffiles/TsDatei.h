@@ -43,17 +43,17 @@ public:
 private:
     enum class Zustand : std::uint8_t {
         Text,
-        Bezug,      // behind "&"
-        Tag,        // behind "<"
-        Name,       // start tag's name
-        Attribute,  // between attributes
+        Bezug,     // behind "&"
+        Tag,       // behind "<"
+        Name,      // start tag's name
+        Attribute, // between attributes
         AttrName,
         AttrGleich, // behind an attribute's name
         AttrWertAnfang,
         AttrWert,
-        LeerEnde,   // "/" in a start tag
+        LeerEnde, // "/" in a start tag
         EndName,
-        Ausruf,     // behind "<!"
+        Ausruf, // behind "<!"
         Kommentar,
         CData,
         Deklaration, // <!DOCTYPE ...> and the like

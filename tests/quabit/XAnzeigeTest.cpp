@@ -227,11 +227,10 @@ private Q_SLOTS:
         QCOMPARE(antwort.dateiDialoge, 1);
         QCOMPARE(blick.suchenIn, QStringLiteral("Suchen in:"));
         QCOMPARE(blick.abbrechen, QStringLiteral("Abbrechen"));
-        QCOMPARE(
-            blick.filter,
-            (QStringList{QStringLiteral("SIN COM-Dateien (*.COM)"), QStringLiteral("SIN SPF-Unterprogramme (*.SPF)"),
-                         QStringLiteral("Textdateien (*.TXT)"), QStringLiteral("TS-Alarmtexte (*.ts)"),
-                         QStringLiteral("Alle Dateien (*.*)")}));
+        QCOMPARE(blick.filter,
+                 (QStringList{QStringLiteral("SIN COM-Dateien (*.COM)"),
+                              QStringLiteral("SIN SPF-Unterprogramme (*.SPF)"), QStringLiteral("Textdateien (*.TXT)"),
+                              QStringLiteral("TS-Alarmtexte (*.ts)"), QStringLiteral("Alle Dateien (*.*)")}));
         QCOMPARE(blick.namenErsterFilter, QStringList{QStringLiteral("ALARM.COM")});
         QCOMPARE(blick.namenAlle,
                  (QStringList{QStringLiteral("ALARM.COM"), QStringLiteral("ALARME_RU.TS"), QStringLiteral("LIESMICH"),

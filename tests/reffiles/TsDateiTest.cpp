@@ -1,10 +1,10 @@
 // Alarm texts from Qt Linguist TS files: the match rules on <source>, the
 // translation's text, the XML the parser must read, the file's kind told by
 // its head, and elements cut by block boundaries anywhere.
-#include "core/Text1252.h"
-#include "reffiles/Textsuche.h"
 #include "reffiles/TsDatei.h"
 #include "TempOrdner.h"
+#include "core/Text1252.h"
+#include "reffiles/Textsuche.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,11 @@ namespace {
 
 const std::string kDaten = QUABIT_TEST_DATA_DIR "/reffiles/";
 
-std::string ts(const std::string& nachrichten, const std::string& kopf = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") {
-    return kopf + "<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de_DE\">\n<context>\n"
-                  "    <name>my_oem_plc_alarms_context</name>\n" +
+std::string ts(const std::string& nachrichten,
+               const std::string& kopf = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") {
+    return kopf +
+           "<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de_DE\">\n<context>\n"
+           "    <name>my_oem_plc_alarms_context</name>\n" +
            nachrichten + "</context>\n</TS>\n";
 }
 
@@ -28,7 +30,9 @@ std::string msg(const std::string& quelle, const std::string& uebersetzung) {
     return "    <message>\n        <source>" + quelle + "</source>\n        " + uebersetzung + "\n    </message>\n";
 }
 
-std::string tr(const std::string& text) { return "<translation>" + text + "</translation>"; }
+std::string tr(const std::string& text) {
+    return "<translation>" + text + "</translation>";
+}
 
 using Eintraege = std::vector<std::pair<std::string, std::string>>;
 
@@ -84,9 +88,10 @@ const std::vector<Fall>& regelFaelle() {
         // The translation's text.
         {"benannte Entitaeten", ts(msg("700000", tr("&lt;X1&gt; &amp; &quot;Tür&quot; &apos;zu&apos;"))), true,
          "<X1> & \"Tür\" 'zu'"},
-        {"Zeichenbezuege", ts(msg("700000", tr("&#65;&#x42;&#x00e4;&#246;&#x1F527;"))), true, "AB\u00e4\u00f6\U0001F527"},
-        {"ungueltige Bezuege bleiben stehen", ts(msg("700000", tr("&foo; &#0; &#xD800; &#X41; &#; & allein &amp"))), true,
-         "&foo; &#0; &#xD800; &#X41; &#; & allein &amp"},
+        {"Zeichenbezuege", ts(msg("700000", tr("&#65;&#x42;&#x00e4;&#246;&#x1F527;"))), true,
+         "AB\u00e4\u00f6\U0001F527"},
+        {"ungueltige Bezuege bleiben stehen", ts(msg("700000", tr("&foo; &#0; &#xD800; &#X41; &#; & allein &amp"))),
+         true, "&foo; &#0; &#xD800; &#X41; &#; & allein &amp"},
         {"leere Uebersetzung", ts(msg("700000", "<translation></translation>")), true, ""},
         {"leeres Element", ts(msg("700000", "<translation/>")), true, ""},
         {"ohne Uebersetzung", ts(msg("700000", "<comment>nur Kommentar</comment>")), true, ""},
@@ -94,7 +99,8 @@ const std::vector<Fall>& regelFaelle() {
         {"unfertig und leer", ts(msg("700000", "<translation type=\"unfinished\"/>")), true, ""},
         {"veraltet uebersprungen",
          ts(msg("700000", "<translation type=\"obsolete\">alt</translation>") + msg("700000", tr("neu"))), true, "neu"},
-        {"verschwunden uebersprungen", ts(msg("700000", "<translation type=\"vanished\">weg</translation>")), false, ""},
+        {"verschwunden uebersprungen", ts(msg("700000", "<translation type=\"vanished\">weg</translation>")), false,
+         ""},
         {"veraltet, einfache Anfuehrung und Blanks",
          ts(msg("700000", "<translation\n  type = 'obsolete'\n>alt</translation>")), false, ""},
         {"leer und veraltet", ts(msg("700000", "<translation type=\"obsolete\"/>")), false, ""},
@@ -119,24 +125,29 @@ const std::vector<Fall>& regelFaelle() {
         {"nur die erste Uebersetzung", ts("<message><source>700000</source>" + tr("a") + tr("b") + "</message>"), true,
          "a"},
         {"Quelle ausserhalb einer Nachricht", ts("<source>700000</source>" + tr("x")), false, ""},
-        {"kaputtes UTF-8", ts(msg("700000", tr("a\xff" "b\xc3"))), true, "a\uFFFDb\uFFFD"},
+        {"kaputtes UTF-8",
+         ts(msg("700000", tr("a\xff"
+                             "b\xc3"))),
+         true, "a\uFFFDb\uFFFD"},
         {"Russisch", ts(msg("700000/PLC/PMC", tr("Аварийный останов"))), true, "Аварийный останов"},
         {"Chinesisch", ts(msg("700000/PLC/PMC", tr("急停按钮已按下"))), true, "急停按钮已按下"},
         // The encoding: ISO-8859-1 bytes become UTF-8; a byte order mark wins.
-        {"ISO-8859-1", ts(msg("700000", tr("T\xfcr \xf6" "ffnen")), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"),
+        {"ISO-8859-1",
+         ts(msg("700000", tr("T\xfcr \xf6"
+                             "ffnen")),
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"),
          true, "Tür öffnen"},
-        {"latin1, einfache Anfuehrung",
-         ts(msg("700000", tr("Ma\xdf")), "<?xml version='1.0' encoding = 'latin1' ?>"), true, "Maß"},
+        {"latin1, einfache Anfuehrung", ts(msg("700000", tr("Ma\xdf")), "<?xml version='1.0' encoding = 'latin1' ?>"),
+         true, "Maß"},
         {"Bezug in ISO-8859-1", ts(msg("700000", tr("&#x20AC;")), "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"),
          true, "€"},
         {"Byte-Order-Mark mit UTF-8", "\xEF\xBB\xBF" + ts(msg("700000", tr("Tür"))), true, "Tür"},
         {"Byte-Order-Mark schlaegt ISO-8859-1",
-         "\xEF\xBB\xBF" + ts(msg("700000", tr("Tür")), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), true,
-         "Tür"},
+         "\xEF\xBB\xBF" + ts(msg("700000", tr("Tür")), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), true, "Tür"},
         {"ohne Deklaration", "<TS version=\"2.1\">" + msg("700000", tr("da")) + "</TS>", true, "da"},
         // Files cut off: what was read counts.
-        {"abgeschnitten in der Uebersetzung", ts(msg("700001", tr("a"))) + "<message><source>700000</source><translation>Anf",
-         true, "Anf"},
+        {"abgeschnitten in der Uebersetzung",
+         ts(msg("700001", tr("a"))) + "<message><source>700000</source><translation>Anf", true, "Anf"},
         {"abgeschnitten im Bezug", "<TS><message><source>700000</source><translation>a&am", true, "a&am"},
         {"abgeschnitten in CDATA", "<TS><message><source>700000</source><translation><![CDATA[a]]", true, "a]]"},
         {"abgeschnitten nach der Quelle", "<TS><message><source>700000</source>", true, ""},
@@ -211,7 +222,10 @@ TEST(TsDatei, ErkennungAmInhalt) {
         {"andere Wurzel", "<TSX>\n700000 0 0 \"com\"\n", false, true, "com"},
         {"xml- ist keine Deklaration", "<?xml-stylesheet?>\n700000 0 0 \"com\"\n", false, true, "com"},
         {"nur <TS", "<TS", false, false, ""},
-        {"BOM vor COM-Zeilen", "\xEF\xBB\xBF" "700000 0 0 \"erste\"\n700000 0 0 \"zweite\"\n", false, true, "zweite"},
+        {"BOM vor COM-Zeilen",
+         "\xEF\xBB\xBF"
+         "700000 0 0 \"erste\"\n700000 0 0 \"zweite\"\n",
+         false, true, "zweite"},
         {"leere Datei", "", false, false, ""},
         {"Kleinschreibung", "<ts>" + msg("700000", tr("x")), false, false, ""},
     };
@@ -245,8 +259,8 @@ TEST(TsDatei, BloeckeBeliebigerGroesse) {
 // Through a file: every element and its pieces across the reader's buffer edge.
 TEST(TsDatei, ElementAnDerPuffergrenze) {
     constexpr std::size_t puffer = 256 * 1024;
-    const std::string nachricht =
-        "<message><source>700000/PLC/PMC</source><translation type=\"x\">a&amp;b<![CDATA[c]]>\r\nd</translation></message>";
+    const std::string nachricht = "<message><source>700000/PLC/PMC</source><translation "
+                                  "type=\"x\">a&amp;b<![CDATA[c]]>\r\nd</translation></message>";
     const std::string kopf = "<?xml version=\"1.0\"?><TS><!--";
     TempOrdner ordner;
     for (std::size_t vor = 0; vor <= 3 + nachricht.size(); ++vor) {
@@ -264,7 +278,8 @@ TEST(TsDatei, AlleEintraege) {
     EXPECT_TRUE(ts.vorhanden);
     EXPECT_TRUE(ts.utf8);
     std::vector<std::pair<std::string, std::string>> ist;
-    for (const Alarmtext& a : ts.eintraege) ist.emplace_back(a.nummer, a.text);
+    for (const Alarmtext& a : ts.eintraege)
+        ist.emplace_back(a.nummer, a.text);
     EXPECT_EQ(ist, (Eintraege{{"700000", "Not-Halt betätigt"},
                               {"700001", "Tür offen & Schutzgitter <X1>"},
                               {"700002", ""},
@@ -284,20 +299,64 @@ TEST(TsDatei, AlleEintraege) {
 }
 
 std::string zufallsTs(std::mt19937& rng) {
-    static const std::string teile[] = {
-        "<message>", "</message>", "<source>", "</source>", "700000", "/PLC/PMC", "7000001", "70000", "<translation>",
-        "</translation>", "<translation type=\"obsolete\">", "<translation type='unfinished'>", "<translation/>",
-        "<message/>", "&amp;", "&#x41;", "&#1076;", "&", ";", "<!--", "-->", "<![CDATA[", "]]>", "]", "\r\n", "\r", "\n",
-        "ä", "\xff", "\xc3", "<", ">", "\"", "'", "x", " ", "<?pi ?>", "<!DOCTYPE TS [ <!ENTITY a '>'> ]>", "Text",
-        "<context>", "<name>n</name>", "-", "?", "/"};
+    static const std::string teile[] = {"<message>",
+                                        "</message>",
+                                        "<source>",
+                                        "</source>",
+                                        "700000",
+                                        "/PLC/PMC",
+                                        "7000001",
+                                        "70000",
+                                        "<translation>",
+                                        "</translation>",
+                                        "<translation type=\"obsolete\">",
+                                        "<translation type='unfinished'>",
+                                        "<translation/>",
+                                        "<message/>",
+                                        "&amp;",
+                                        "&#x41;",
+                                        "&#1076;",
+                                        "&",
+                                        ";",
+                                        "<!--",
+                                        "-->",
+                                        "<![CDATA[",
+                                        "]]>",
+                                        "]",
+                                        "\r\n",
+                                        "\r",
+                                        "\n",
+                                        "ä",
+                                        "\xff",
+                                        "\xc3",
+                                        "<",
+                                        ">",
+                                        "\"",
+                                        "'",
+                                        "x",
+                                        " ",
+                                        "<?pi ?>",
+                                        "<!DOCTYPE TS [ <!ENTITY a '>'> ]>",
+                                        "Text",
+                                        "<context>",
+                                        "<name>n</name>",
+                                        "-",
+                                        "?",
+                                        "/"};
     std::uniform_int_distribution<int> teil(0, std::size(teile) - 1), anzahl(0, 80), selten(0, 3);
     std::string inhalt;
     switch (selten(rng)) {
-    case 0: inhalt = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"; break;
-    case 1: inhalt = "\xEF\xBB\xBF<TS>"; break;
-    default: inhalt = "<?xml version=\"1.0\"?><TS>";
+    case 0:
+        inhalt = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+        break;
+    case 1:
+        inhalt = "\xEF\xBB\xBF<TS>";
+        break;
+    default:
+        inhalt = "<?xml version=\"1.0\"?><TS>";
     }
-    for (int i = anzahl(rng) * 3; i > 0; --i) inhalt += teile[teil(rng)];
+    for (int i = anzahl(rng) * 3; i > 0; --i)
+        inhalt += teile[teil(rng)];
     return inhalt;
 }
 
@@ -337,8 +396,8 @@ TEST(TsDatei, Utf8Reparatur) {
         {"Tür 急 \U0001F527", "Tür 急 \U0001F527"},
         {"a\xff", "a\uFFFD"},
         {"\xc3", "\uFFFD"},
-        {"\xc0\xaf", "\uFFFD\uFFFD"},         // overlong
-        {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"}, // surrogate
+        {"\xc0\xaf", "\uFFFD\uFFFD"},                     // overlong
+        {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},           // surrogate
         {"\xf4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
     };
     for (const auto& f : faelle) {
