@@ -58,7 +58,6 @@ TEST(GrosseDatei, HundertMegabyteEinerZeileOhneZeilenende) {
 // the message looked for. Holding either of the big ones would show.
 TEST(GrosseDatei, TsDatei64MiB) {
     TempOrdner ordner;
-    const long vorher = spitzeKiB();
     const std::string pfad = ordner.pfad("gross.ts");
     FILE* f = std::fopen(pfad.c_str(), "wb");
     const auto schreibe = [f](const std::string& s, int mal = 1) {
@@ -82,6 +81,7 @@ TEST(GrosseDatei, TsDatei64MiB) {
     std::fclose(f);
     ASSERT_GE(std::filesystem::file_size(pfad), 64u << 20);
 
+    const long vorher = spitzeKiB();
     const TextErgebnis t = sucheText(pfad, "700000");
     EXPECT_TRUE(t.utf8);
     EXPECT_TRUE(t.gefunden);
