@@ -61,7 +61,8 @@ TEST(GrosseDatei, TsDatei64MiB) {
     const std::string pfad = ordner.pfad("gross.ts");
     FILE* f = std::fopen(pfad.c_str(), "wb");
     const auto schreibe = [f](const std::string& s, int mal = 1) {
-        for (int i = 0; i < mal; ++i) std::fwrite(s.data(), 1, s.size(), f);
+        for (int i = 0; i < mal; ++i)
+            std::fwrite(s.data(), 1, s.size(), f);
     };
     const std::string mb(1 << 20, 'z');
     schreibe("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TS version=\"2.1\"><context><name>c</name>\n");
@@ -77,7 +78,8 @@ TEST(GrosseDatei, TsDatei64MiB) {
         klein += "<message><source>" + std::to_string(510000 + i % 1000) +
                  "/PLC/PMC</source><translation>Text &amp; mehr</translation></message>\n";
     schreibe(klein, 8);
-    schreibe("<message><source>700000/PLC/PMC</source><translation>gefunden</translation></message>\n</context></TS>\n");
+    schreibe(
+        "<message><source>700000/PLC/PMC</source><translation>gefunden</translation></message>\n</context></TS>\n");
     std::fclose(f);
     ASSERT_GE(std::filesystem::file_size(pfad), 64u << 20);
 
