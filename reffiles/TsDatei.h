@@ -31,9 +31,11 @@ bool istTsKopf(std::string_view kopf);
 
 // Feeds the file in blocks of any size, in order, then ende(). Entries: every
 // <message> whose <source> has at least six characters and no digit as the
-// seventh; the key is those six characters. Obsolete and vanished messages
-// are no entries; an unfinished or missing translation gives an empty text.
-// Memory stays flat whatever the file holds.
+// seventh; the key is those six characters. The first <translation> behind
+// the source counts (Linguist writes the source first). Obsolete and vanished
+// messages are no entries; an unfinished or missing translation gives an
+// empty text. A file cut off counts as far as it was read. Line ends in the
+// text are LF, as XML reads them. Memory stays flat whatever the file holds.
 class TsLeser {
 public:
     explicit TsLeser(AlarmtextZiel& ziel) : ziel_(ziel) {}
