@@ -4,9 +4,9 @@
 #include "core/Fehler.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -16,7 +16,8 @@ class Ausgabe {
 public:
     static constexpr std::size_t Block = 1 << 20;
 
-    Ausgabe() : puffer_(new char[Block + Reserve]), kapazitaet_(Block + Reserve) {}
+    explicit Ausgabe(std::ostream& ziel)
+        : ziel_(ziel), puffer_(new char[Block + Reserve]), kapazitaet_(Block + Reserve) {}
     Ausgabe(const Ausgabe&) = delete;
     Ausgabe& operator=(const Ausgabe&) = delete;
 
@@ -46,7 +47,7 @@ public:
     // Writes the rest; throws when standard output refuses it.
     void ende() {
         schreibe();
-        if (std::fflush(stdout) != 0) throw fehler();
+        if (!ziel_.flush()) throw fehler();
     }
 
     // Standard output refused a write; errno still holds why.
@@ -64,10 +65,11 @@ private:
 
     void schreibe() {
         if (belegt_ == 0) return;
-        if (std::fwrite(puffer_.get(), 1, belegt_, stdout) != belegt_) throw fehler();
+        if (!ziel_.write(puffer_.get(), static_cast<std::streamsize>(belegt_))) throw fehler();
         belegt_ = 0;
     }
 
+    std::ostream& ziel_;
     std::unique_ptr<char[]> puffer_;
     std::size_t kapazitaet_;
     std::size_t belegt_ = 0;

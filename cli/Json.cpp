@@ -66,22 +66,11 @@ char* escape(char* p, unsigned char b) {
     return p;
 }
 
-// Length of a well-formed UTF-8 sequence at p, or 0.
-std::size_t utf8Laenge(const unsigned char* p, std::size_t rest) {
-    const unsigned char b = p[0];
-    std::size_t n;
-    std::uint32_t cp, min;
-    if ((b & 0xE0) == 0xC0) n = 2, cp = b & 0x1F, min = 0x80;
-    else if ((b & 0xF0) == 0xE0) n = 3, cp = b & 0x0F, min = 0x800;
-    else if ((b & 0xF8) == 0xF0) n = 4, cp = b & 0x07, min = 0x10000;
-    else return 0;
-    if (n > rest) return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((p[k] & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (p[k] & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return n;
+// Length of the well-formed UTF-8 character at u[i], or 0 (a non-ASCII byte
+// that begins none).
+std::size_t utf8Laenge(std::string_view s, std::size_t i) {
+    char32_t egal;
+    return utf8Folge(s.substr(i), egal);
 }
 
 template <class Schreiber>
@@ -125,7 +114,7 @@ char* schreibeFeldUtf8(char* p, std::string_view s) {
         } else if (b < 0x80) {
             *p++ = static_cast<char>(b);
             ++i;
-        } else if (const std::size_t n = utf8Laenge(u + i, s.size() - i)) {
+        } else if (const std::size_t n = utf8Laenge(s, i)) {
             const bool c1 = n == 2 && b == 0xC2 && u[i + 1] < 0xA0; // U+0080..U+009F
             if (c1) *p++ = ' ';
             else p = static_cast<char*>(std::memcpy(p, u + i, n)) + n;
@@ -168,7 +157,7 @@ char* schreibeJsonUtf8(char* p, std::string_view s) {
         case 0: *p++ = static_cast<char>(b); ++i; break;
         case 1: p = escape(p, b); ++i; break;
         default:
-            if (const std::size_t n = utf8Laenge(u + i, s.size() - i)) {
+            if (const std::size_t n = utf8Laenge(s, i)) {
                 std::memcpy(p, u + i, n);
                 p += n;
                 i += n;

@@ -29,10 +29,9 @@ const std::array<std::string_view, 13> FehlerTexte = {
 const std::array<std::string_view, 2> ArtText = {" - Art : Fehler -", " - Art : Meldung -"};
 
 SymbolikONE SymbolikONE::Standard() {
-    return {"LBP_AlarmMsgs", "ChanA", "AxisA", "UserA",
-            "FDD_5C00xx", "FDD_RID_5C01xx", "RID_5C02xx", "NCSD_5C03xx",
-            "FdStop_1_5C11xx", "FdStop_2_5C12xx", "FdStop_3_5C13xx",
-            "AAFdStop60AAxx", "A70UUxx"};
+    SymbolikONE s;
+    for (const SymbolName& n : SymbolNamen) s.*n.feld = n.standard;
+    return s;
 }
 
 DB2Struktur GST_DB2(int index) {

@@ -31,6 +31,30 @@ struct SymbolikONE {
     bool operator==(const SymbolikONE&) const = default;
 };
 
+// The one table of the thirteen names, in the settings file's order: the key
+// in its section [DB2] (the field's own name), the field, the default. The
+// settings file and the settings window go by it too.
+struct SymbolName {
+    std::string_view schluessel;
+    std::string SymbolikONE::*feld;
+    std::string_view standard;
+};
+inline constexpr std::array<SymbolName, 13> SymbolNamen = {{
+    {"DB_Name", &SymbolikONE::DB_Name, "LBP_AlarmMsgs"},
+    {"Kanal", &SymbolikONE::Kanal, "ChanA"},
+    {"Achse", &SymbolikONE::Achse, "AxisA"},
+    {"User", &SymbolikONE::User, "UserA"},
+    {"K_VS", &SymbolikONE::K_VS, "FDD_5C00xx"},
+    {"K_VSES", &SymbolikONE::K_VSES, "FDD_RID_5C01xx"},
+    {"K_ES", &SymbolikONE::K_ES, "RID_5C02xx"},
+    {"K_NCST", &SymbolikONE::K_NCST, "NCSD_5C03xx"},
+    {"K_GEO1", &SymbolikONE::K_GEO1, "FdStop_1_5C11xx"},
+    {"K_GEO2", &SymbolikONE::K_GEO2, "FdStop_2_5C12xx"},
+    {"K_GEO3", &SymbolikONE::K_GEO3, "FdStop_3_5C13xx"},
+    {"A_VSSP", &SymbolikONE::A_VSSP, "AAFdStop60AAxx"},
+    {"U_Quab", &SymbolikONE::U_Quab, "A70UUxx"},
+}};
+
 struct DB2Ergebnis {
     bool Fe = false;
     std::string FehlerText;   // " " when accepted

@@ -49,29 +49,16 @@ std::string cp1252ZuUtf8(std::string_view cp1252) {
 std::string utf8ZuCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-    const std::size_t n = utf8.size();
     std::size_t i = 0;
-    while (i < n) {
-        const unsigned char b = p[i];
-        if (b < 0x80) { out.push_back(static_cast<char>(b)); ++i; continue; }
-        int laenge = 0;
-        char32_t cp = 0, min = 0;
-        if ((b & 0xE0) == 0xC0) { laenge = 2; cp = b & 0x1F; min = 0x80; }
-        else if ((b & 0xF0) == 0xE0) { laenge = 3; cp = b & 0x0F; min = 0x800; }
-        else if ((b & 0xF8) == 0xF0) { laenge = 4; cp = b & 0x07; min = 0x10000; }
-        bool gut = laenge > 0 && i + laenge <= n;
-        for (int k = 1; gut && k < laenge; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) gut = false;
-            else cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        if (!gut || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    while (i < utf8.size()) {
+        char32_t cp = 0;
+        if (const std::size_t n = utf8Folge(utf8.substr(i), cp)) {
+            out.push_back(zuCp1252(cp));
+            i += n;
+        } else {
             out.push_back('?');
             ++i;
-            continue;
         }
-        out.push_back(zuCp1252(cp));
-        i += laenge;
     }
     return out;
 }

@@ -17,6 +17,29 @@ std::string utf8ZuCp1252(std::string_view utf8);
 // ASCII-only upper case of one byte (a..z -> A..Z); every other byte unchanged.
 constexpr char grossAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// Length (1 to 4) of the well-formed UTF-8 character that begins the text,
+// with its code point in cp; 0 when none begins it (an empty text, a stray or
+// missing continuation byte, an overlong form, a surrogate, beyond U+10FFFF).
+constexpr std::size_t utf8Folge(std::string_view text, char32_t& cp) {
+    if (text.empty()) return 0;
+    const auto b = static_cast<unsigned char>(text[0]);
+    if (b < 0x80) {
+        cp = b;
+        return 1;
+    }
+    const std::size_t n = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (n == 0 || n > text.size()) return 0;
+    cp = b & (0x7F >> n); // the lead byte's bits of the code point
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto f = static_cast<unsigned char>(text[k]);
+        if ((f & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (f & 0x3F);
+    }
+    constexpr char32_t kKleinster[] = {0, 0, 0x80, 0x800, 0x10000}; // below: an overlong form
+    if (cp < kKleinster[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
 // Number of characters (code points) in a UTF-8 text; a malformed byte counts as one.
 std::size_t utf8Zeichen(std::string_view utf8);
 

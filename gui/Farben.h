@@ -7,6 +7,7 @@
 namespace quabit::farbe {
 inline const QColor Limette{0, 255, 0};
 inline const QColor Rot{255, 0, 0};
+inline const QColor Gruen{0, 128, 0};
 inline const QColor Teal{0, 128, 128};
 inline const QColor Navy{0, 0, 128};
 inline const QColor Maroon{128, 0, 0};

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
@@ -63,10 +64,22 @@ void entferneAlteTeile(const fs::path& ziel) {
     }
 }
 
+// Never opens a file that is already there.
 std::FILE* oeffneNeu(const fs::path& pfad) {
-    // "x": never open a file that is already there.
 #ifdef _WIN32
-    return _wfopen(pfad.c_str(), L"w+bx");
+    // The system's C runtime (msvcrt) refuses fopen's "x", Wine's ignores it:
+    // the file is made by the system call that knows "only if new".
+    const HANDLE h = ::CreateFileW(pfad.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return nullptr;
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDWR | _O_BINARY);
+    if (fd < 0) {
+        ::CloseHandle(h);
+        return nullptr;
+    }
+    std::FILE* f = _wfdopen(fd, L"w+b");
+    if (f == nullptr) _close(fd);
+    return f;
 #else
     return std::fopen(pfad.c_str(), "w+bx");
 #endif

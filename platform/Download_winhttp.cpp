@@ -2,15 +2,21 @@
 // proxy settings. WinHTTP's calls block, so the transfer runs on a worker
 // thread and hands its pieces over; the calling thread feeds them to the rules
 // and asks them every 50 ms whether to go on. Stopping closes the request
-// handle, which ends a blocked call at once.
+// handle, which ends a blocked call at once on Windows; Wine lets the call
+// block on, so the caller does not wait for a stopped worker: it ends by
+// itself, at the latest when a receive times out.
 #include "platform/DownloadTransport.h"
+
+#include "platform/Download.h"
 
 #include <windows.h>
 #include <winhttp.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -86,8 +92,10 @@ std::optional<std::uint64_t> angekuendigteLaenge(HINTERNET anfrage) {
     return ziffern ? std::optional<std::uint64_t>(wert) : std::nullopt;
 }
 
-// The worker: connect, send, read until the end; everything goes to u.
-void hole(const std::wstring& url, long verbindenSekunden, Uebergabe& u) {
+// The worker: connect, send, read until the end; everything goes to u, which
+// it shares with the caller (a stopped worker may outlive the call).
+void hole(const std::wstring& url, long verbindenSekunden, int stillMs, std::shared_ptr<Uebergabe> geteilt) {
+    Uebergabe& u = *geteilt;
     auto fertig = [&u](bool ok) {
         std::lock_guard<std::mutex> sperre(u.m);
         u.ende = true;
@@ -121,9 +129,7 @@ void hole(const std::wstring& url, long verbindenSekunden, Uebergabe& u) {
         ::WinHttpSetOption(sitzung.h, WINHTTP_OPTION_SECURE_PROTOCOLS, &protokolle, sizeof protokolle);
     }
     const int verbinden = static_cast<int>(verbindenSekunden * 1000);
-    // Sending and receiving have no limit of their own here: the rules watch
-    // the pace through weiter() and stop a stalled transfer.
-    ::WinHttpSetTimeouts(sitzung.h, verbinden, verbinden, 0, 0);
+    ::WinHttpSetTimeouts(sitzung.h, verbinden, verbinden, stillMs, stillMs);
 
     Handle verbindung{::WinHttpConnect(sitzung.h, host.c_str(), teile.nPort, 0)};
     if (!verbindung.h) return fertig(false);
@@ -165,7 +171,12 @@ void hole(const std::wstring& url, long verbindenSekunden, Uebergabe& u) {
             u.cv.wait(sperre, [&u] { return u.abbrechen || u.wartend < HoechstensWartend; });
             if (u.abbrechen) break;
         }
-        std::vector<char> stueck(StueckBytes);
+        // Only what has arrived: Wine's read waits until the whole buffer is
+        // full, which would hold back a slow transfer from the rules.
+        DWORD da = 0;
+        if (!::WinHttpQueryDataAvailable(anfrage, &da)) return fertig(false);
+        if (da == 0) return fertig(true);
+        std::vector<char> stueck(std::min<std::size_t>(da, StueckBytes));
         DWORD gelesen = 0;
         if (!::WinHttpReadData(anfrage, stueck.data(), static_cast<DWORD>(stueck.size()), &gelesen))
             return fertig(false);
@@ -184,8 +195,13 @@ void hole(const std::wstring& url, long verbindenSekunden, Uebergabe& u) {
 bool uebertrage(const std::string& url, long verbindenSekunden, DownloadEmpfang& empfang) {
     const std::wstring w = breit(url);
     if (w.empty()) return false;
-    Uebergabe u;
-    std::thread arbeiter(hole, w, verbindenSekunden, std::ref(u));
+    // The rules watch the pace through weiter() and stop a stalled transfer.
+    // A receive that waits for twice their stall window (or a TLS handshake
+    // that long) has been given up by them for sure: it ends the worker.
+    const int still = static_cast<int>((2 * downloadGrenzen().langsamSekunden + verbindenSekunden) * 1000);
+    const auto geteilt = std::make_shared<Uebergabe>();
+    Uebergabe& u = *geteilt;
+    std::thread arbeiter(hole, w, verbindenSekunden, still, geteilt);
 
     bool gestoppt = false, kopfGemeldet = false, ok = false;
     auto stoppe = [&] {
@@ -230,8 +246,14 @@ bool uebertrage(const std::string& url, long verbindenSekunden, DownloadEmpfang&
             break;
         }
     }
+    if (gestoppt) {
+        // Ended on Windows by the closed handle; under Wine perhaps only by
+        // its receive time limit. Nobody waits for it.
+        arbeiter.detach();
+        return false;
+    }
     arbeiter.join();
-    if (gestoppt || !ok) return false;
+    if (!ok) return false;
     // An answer without body reaches here without a piece; its head still counts.
     if (!kopfGemeldet) {
         std::lock_guard<std::mutex> sperre(u.m);

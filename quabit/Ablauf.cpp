@@ -92,8 +92,11 @@ std::optional<std::string> hilfeMeldung(int code) {
     return "Ein Unbekannter Fehler ist aufgetreten. Fehlercode " + std::to_string(code);
 }
 
-int oeffneHandbuch(const std::string& ordner, const std::function<bool(const std::string&)>& oeffne) {
-    const std::string pfad = ordner + "Quabit.pdf";
+int oeffneHandbuch(const std::string& ordner, const ShellOeffner& oeffne) {
+    return oeffne(ordner + "Quabit.pdf");
+}
+
+int shellCode(const std::string& pfad, const std::function<bool(const std::string&)>& oeffne) {
     if (!platform::dateiExistiert(pfad)) return 2;
     return oeffne(pfad) ? 42 : 31;
 }

@@ -110,9 +110,17 @@ std::string versionLangText(); // "V 04.01.00.44"
 // Message of the help button for the shell's return code; none above 32 (success).
 std::optional<std::string> hilfeMeldung(int code);
 
-// Opens the manual <ordner>Quabit.pdf: 2 when it does not exist, 31 when no
-// program opens it, 42 when it was opened.
-int oeffneHandbuch(const std::string& ordner, const std::function<bool(const std::string&)>& oeffne);
+// The shell's "open" of a document (UTF-8 path) with its result code, as
+// ShellExecuteW gives it: above 32 opened, 0 to 32 why not.
+using ShellOeffner = std::function<int(const std::string& pfad)>;
+
+// Opens the manual <ordner>Quabit.pdf; the shell's code.
+int oeffneHandbuch(const std::string& ordner, const ShellOeffner& oeffne);
+
+// The code for an "open" that only says yes or no (the desktop's, where the
+// system has no shell codes): 2 when the file is not there (nothing is
+// asked), 31 when nothing opened it, 42 when it was opened.
+int shellCode(const std::string& pfad, const std::function<bool(const std::string&)>& oeffne);
 
 // The values FormClose writes, in order (key, value UTF-8); a path that
 // Quabit.ini cannot hold is left out.

@@ -90,27 +90,26 @@ QCheckBox* neueCheckBox(QWidget* eltern, const QString& name, const QString& tex
     return c;
 }
 
-// The thirteen symbol boxes, in the settings file's order.
+// The boxes of the thirteen symbol names, in the order of SymbolNamen.
 struct SymbolBox {
     const char* name;
-    std::string SymbolikONE::*feld;
     const char* hinweis;
     int x, y, breite;
 };
-const SymbolBox kSymbolBoxen[13] = {
-    {"Edit_DB", &SymbolikONE::DB_Name, "Symbolik DB", 40, 22, 110},
-    {"Edit_Kanal", &SymbolikONE::Kanal, "Symbolik für Kanal", 100, 50, 100},
-    {"Edit_Achse", &SymbolikONE::Achse, "Symbolik für Achse", 100, 75, 100},
-    {"Edit_User", &SymbolikONE::User, "Symbolik für Userbereich", 100, 102, 100},
-    {"Edit_VS", &SymbolikONE::K_VS, "Symbolik für Kanal Vorschub-Halt", 240, 50, 110},
-    {"Edit_VSES", &SymbolikONE::K_VSES, "Symbolik für Kanal Vorschub-Halt und Einlesesperre", 240, 75, 110},
-    {"Edit_ES", &SymbolikONE::K_ES, "Symbolik für Kanal Einlesesperre", 240, 100, 110},
-    {"Edit_ST", &SymbolikONE::K_NCST, "Symbolik für Kanal NC-Start Sperre", 240, 125, 110},
-    {"Edit_GEO1", &SymbolikONE::K_GEO1, "Symbolik für Vorschub-Halt GEO-Achse 1", 400, 50, 110},
-    {"Edit_GEO2", &SymbolikONE::K_GEO2, "Symbolik für Vorschub-Halt GEO-Achse 2", 400, 75, 110},
-    {"Edit_GEO3", &SymbolikONE::K_GEO3, "Symbolik für Vorschub-Halt GEO-Achse 3", 400, 100, 110},
-    {"Edit_AchsVS", &SymbolikONE::A_VSSP, "Symbolik für Vorschub-Halt Achse ", 400, 125, 110},
-    {"Edit_UserFe", &SymbolikONE::U_Quab, "Symbolik für Userfehler-/Meldungen", 530, 100, 110},
+const SymbolBox kSymbolBoxen[SymbolNamen.size()] = {
+    {"Edit_DB", "Symbolik DB", 40, 22, 110},
+    {"Edit_Kanal", "Symbolik für Kanal", 100, 50, 100},
+    {"Edit_Achse", "Symbolik für Achse", 100, 75, 100},
+    {"Edit_User", "Symbolik für Userbereich", 100, 102, 100},
+    {"Edit_VS", "Symbolik für Kanal Vorschub-Halt", 240, 50, 110},
+    {"Edit_VSES", "Symbolik für Kanal Vorschub-Halt und Einlesesperre", 240, 75, 110},
+    {"Edit_ES", "Symbolik für Kanal Einlesesperre", 240, 100, 110},
+    {"Edit_ST", "Symbolik für Kanal NC-Start Sperre", 240, 125, 110},
+    {"Edit_GEO1", "Symbolik für Vorschub-Halt GEO-Achse 1", 400, 50, 110},
+    {"Edit_GEO2", "Symbolik für Vorschub-Halt GEO-Achse 2", 400, 75, 110},
+    {"Edit_GEO3", "Symbolik für Vorschub-Halt GEO-Achse 3", 400, 100, 110},
+    {"Edit_AchsVS", "Symbolik für Vorschub-Halt Achse ", 400, 125, 110},
+    {"Edit_UserFe", "Symbolik für Userfehler-/Meldungen", 530, 100, 110},
 };
 
 } // namespace
@@ -526,13 +525,13 @@ void TFormE::SpeedButton_ONEsaveClick() {
 
 void TFormE::zeigeSymbolik(const SymbolikONE& s) {
     for (int i = 0; i < 13; ++i)
-        symbolBoxen_[i]->setText(ausCp1252(s.*(kSymbolBoxen[i].feld)));
+        symbolBoxen_[i]->setText(ausCp1252(s.*(SymbolNamen[i].feld)));
 }
 
 SymbolikONE TFormE::symbolikAusBoxen() const {
     SymbolikONE s;
     for (int i = 0; i < 13; ++i)
-        s.*(kSymbolBoxen[i].feld) = gui::zuCp1252(symbolBoxen_[i]->text());
+        s.*(SymbolNamen[i].feld) = gui::zuCp1252(symbolBoxen_[i]->text());
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include "gui/Dialoge.h"
 #include "gui/Text.h"
 #include "platform/Datei.h"
+#include "platform/Shell.h"
 #include "quabit/Anlauf.h"
 #include "gui/Farben.h"
 #include "quabit/Fensterrahmen.h"
@@ -69,8 +70,9 @@ std::function<std::string()>& programmOrdnerSeam() {
     static std::function<std::string()> f = [] { return platform::programmOrdner(); };
     return f;
 }
-std::function<bool(const QUrl&)>& oeffnerSeam() {
-    static std::function<bool(const QUrl&)> f = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+// Empty: the system's own "open".
+ShellOeffner& oeffnerSeam() {
+    static ShellOeffner f;
     return f;
 }
 
@@ -118,8 +120,14 @@ const QString TForm1::OpenDialogFilter =
 void TForm1::setzeProgrammOrdner(std::function<std::string()> ordner) {
     programmOrdnerSeam() = std::move(ordner);
 }
-void TForm1::setzeOeffner(std::function<bool(const QUrl&)> oeffner) {
+void TForm1::setzeShellOeffner(ShellOeffner oeffner) {
     oeffnerSeam() = std::move(oeffner);
+}
+void TForm1::setzeOeffner(std::function<bool(const QUrl&)> oeffner) {
+    if (!oeffner) return setzeShellOeffner({});
+    setzeShellOeffner([oeffner = std::move(oeffner)](const std::string& pfad) {
+        return shellCode(pfad, [&](const std::string& p) { return oeffner(QUrl::fromLocalFile(ausUtf8(p))); });
+    });
 }
 
 // ---------------------------------------------------------------- status bar
@@ -489,8 +497,18 @@ void TForm1::Button_EinstClick() {
 }
 
 void TForm1::Button_HilfeClick() {
-    const int code = oeffneHandbuch(programmOrdnerSeam()(), [](const std::string& pfad) {
-        return oeffnerSeam()(QUrl::fromLocalFile(ausUtf8(pfad)));
+    const ShellOeffner& seam = oeffnerSeam();
+    const int code = oeffneHandbuch(programmOrdnerSeam()(), [&](const std::string& pfad) {
+        if (seam) return seam(pfad);
+#ifdef _WIN32
+        // The owner is the main window, when it is a window of the system
+        // (the tests' offscreen platform has none).
+        const bool echt = QGuiApplication::platformName() == QLatin1String("windows");
+        return platform::oeffneDokument(pfad, echt ? reinterpret_cast<void*>(winId()) : nullptr);
+#else
+        return shellCode(pfad,
+                         [](const std::string& p) { return QDesktopServices::openUrl(QUrl::fromLocalFile(ausUtf8(p))); });
+#endif
     });
     if (const auto meldung = hilfeMeldung(code)) gui::Dialoge::zeige(this, gui::Dialoge::Art::Info, ausUtf8(*meldung));
 }

@@ -12,7 +12,8 @@
 //   ComboBox_S_Art / ComboBox_S_Bit -> zeigeDB18 -> rechneDB18 -> Label_DB18, Label_SArt,
 //       clipboard -> zeigeSymbol -> sucheSymbol -> Label_SText, Button_DB18Sym visibility.
 //   Timer1 -> timerSchritte: splash countdown, status panel 3 width, clock in panel 4.
-//   Button_Hilfe -> oeffneHandbuch -> hilfeMeldung -> box.
+//   Button_Hilfe -> oeffneHandbuch (Windows: ShellExecuteW; elsewhere the desktop's "open" through
+//       shellCode) -> hilfeMeldung -> box.
 //   close -> FormClose -> schliessWerte -> WerteSchreiben (one write; a refused write: box) -> geschlossen
 //       -> program ends.
 // Errors that a handler does not catch (QuabitFehler) go on to gui::Anwendung::notify.
@@ -75,8 +76,11 @@ public:
     static const QString OpenDialogTitel;
     static const QString OpenDialogFilter;
 
-    // Seams for the help button: the program folder and the desktop's "open".
+    // Seams for the help button: the program folder, and the shell's "open"
+    // with its code (an empty function: the system's own again) ...
     static void setzeProgrammOrdner(std::function<std::string()> ordner);
+    static void setzeShellOeffner(ShellOeffner oeffner);
+    // ... or an "open" that only says yes or no, as the desktop's on Linux.
     static void setzeOeffner(std::function<bool(const QUrl&)> oeffner);
 
     // Window steps (also used by the settings window and tests).

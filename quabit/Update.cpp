@@ -4,6 +4,7 @@
 #include "core/Text1252.h"
 #include "core/Version.h"
 #include "gui/Dialoge.h"
+#include "gui/Farben.h"
 #include "gui/Text.h"
 #include "platform/Datei.h"
 #include "platform/Download.h"
@@ -172,11 +173,10 @@ bool istWebAdresse(std::string_view url) {
 }
 
 Pruefergebnis vergleicheVersion(std::int32_t veroeffentlicht) {
-    if (veroeffentlicht > VersionNr)
-        return {QStringLiteral(" Es ist eine neue Version vorhanden "), QColor(0, 0, 128), true};
+    if (veroeffentlicht > VersionNr) return {QStringLiteral(" Es ist eine neue Version vorhanden "), farbe::Navy, true};
     if (veroeffentlicht < VersionNr)
-        return {QStringLiteral(" Unbekannten Version! Bitte originale Version runterladen"), QColor(255, 0, 0), true};
-    return {QStringLiteral(" Das Tool ist auf dem neuesten Stand "), QColor(0, 128, 0), false};
+        return {QStringLiteral(" Unbekannten Version! Bitte originale Version runterladen"), farbe::Rot, true};
+    return {QStringLiteral(" Das Tool ist auf dem neuesten Stand "), farbe::Gruen, false};
 }
 
 std::string_view ersteZeile(std::string_view text) {

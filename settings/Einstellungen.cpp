@@ -193,6 +193,12 @@ void SymbolikLaden(Einstellungen& e, EinstellungenAnzeige& anzeige) {
     anzeige.zeigeSymbolik(e.SymbolikONE);
 }
 
+SymbolikONE SymbolikAusInhalt(std::string inhalt) {
+    SymbolikONE namen;
+    leseSymbolik(ini::IniDatei(std::move(inhalt)), namen);
+    return namen;
+}
+
 void SymbolikSpeichern(const SymbolikONE& namen) {
     VersteckeAmEnde verstecke{IniPfad()};
     schreibeIni([&](ini::IniDatei& ini) {

@@ -77,6 +77,10 @@ std::optional<std::string> speicherbarerPfad(const std::string& pfadUtf8);
 // Reloads the thirteen symbol names (cut to 20) into e.SymbolikONE; never creates the file.
 void SymbolikLaden(Einstellungen& e, EinstellungenAnzeige& anzeige);
 
+// The thirteen symbol names of a settings file's content, read as SymbolikLaden
+// reads them: an absent key gives its default, each name is cut to 20.
+SymbolikONE SymbolikAusInhalt(std::string inhalt);
+
 // Stores the thirteen names as given (not cut) in section DB2; the record is not changed.
 void SymbolikSpeichern(const SymbolikONE& namen);
 

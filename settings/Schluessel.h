@@ -4,6 +4,8 @@
 #include "core/DB2.h"
 #include "core/Version.h"
 
+#include <array>
+#include <iterator>
 #include <string_view>
 
 namespace quabit {
@@ -17,10 +19,11 @@ struct Schluessel {
     std::string SymbolikONE::*feld = nullptr; // symbol name it holds
 };
 
-inline constexpr std::string_view kPVers = "Version 04.01.00.44";
+inline constexpr std::string_view kPVers = "Version " QUABIT_VERSION_TEXT;
 static_assert(kPVers.substr(8) == VersionText, "PVers follows VersionText");
 
-inline constexpr Schluessel kSchluessel[] = {
+// Every key but the thirteen symbol names, which core's SymbolNamen adds below.
+inline constexpr Schluessel kSchluesselOhneSymbolik[] = {
     {"Fenster", "Pos_x", "100", "100", true},
     {"Fenster", "Pos_y", "100", "100", true},
     {"Fenster", "Pos_save", "0", "0", true},
@@ -30,21 +33,19 @@ inline constexpr Schluessel kSchluessel[] = {
     {"Quabit", "DB2_Pfad", "C:\\*.COM", "C:\\*.com", true},
     {"Quabit", "DB18_save", "0", "0", true},
     {"Quabit", "DB18_Pfad", "C:\\*.SPF", "C:\\*.spf", true},
-    {"DB2", "DB_Name", "LBP_AlarmMsgs", "LBP_AlarmMsgs", false, &SymbolikONE::DB_Name},
-    {"DB2", "Kanal", "ChanA", "ChanA", false, &SymbolikONE::Kanal},
-    {"DB2", "Achse", "AxisA", "AxisA", false, &SymbolikONE::Achse},
-    {"DB2", "User", "UserA", "UserA", false, &SymbolikONE::User},
-    {"DB2", "K_VS", "FDD_5C00xx", "FDD_5C00xx", false, &SymbolikONE::K_VS},
-    {"DB2", "K_VSES", "FDD_RID_5C01xx", "FDD_RID_5C01xx", false, &SymbolikONE::K_VSES},
-    {"DB2", "K_ES", "RID_5C02xx", "RID_5C02xx", false, &SymbolikONE::K_ES},
-    {"DB2", "K_NCST", "NCSD_5C03xx", "NCSD_5C03xx", false, &SymbolikONE::K_NCST},
-    {"DB2", "K_GEO1", "FdStop_1_5C11xx", "FdStop_1_5C11xx", false, &SymbolikONE::K_GEO1},
-    {"DB2", "K_GEO2", "FdStop_2_5C12xx", "FdStop_2_5C12xx", false, &SymbolikONE::K_GEO2},
-    {"DB2", "K_GEO3", "FdStop_3_5C13xx", "FdStop_3_5C13xx", false, &SymbolikONE::K_GEO3},
-    {"DB2", "A_VSSP", "AAFdStop60AAxx", "AAFdStop60AAxx", false, &SymbolikONE::A_VSSP},
-    {"DB2", "U_Quab", "A70UUxx", "A70UUxx", false, &SymbolikONE::U_Quab},
     {"IPv4", "Adresse", "", "192.168.214.1"},
 };
+
+inline constexpr auto kSchluessel = [] {
+    constexpr std::size_t n = std::size(kSchluesselOhneSymbolik);
+    std::array<Schluessel, n + SymbolNamen.size()> t{};
+    for (std::size_t i = 0; i < n; ++i) t[i] = kSchluesselOhneSymbolik[i];
+    for (std::size_t i = 0; i < SymbolNamen.size(); ++i) {
+        const SymbolName& s = SymbolNamen[i];
+        t[n + i] = {"DB2", s.schluessel, s.standard, s.standard, false, s.feld};
+    }
+    return t;
+}();
 
 // The entry of a known key name (exact letters).
 const Schluessel& schluessel(std::string_view name);

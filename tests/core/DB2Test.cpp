@@ -149,6 +149,23 @@ TEST(DB2, SymbolnamenWerdenNurSymbolischGelesen) {
     EXPECT_EQ(rechneDB2("510102", GST_DB2(3), leer).t_SymTxT, "\"\".[1].[2]");
 }
 
+// Each name's key is its field's own name, every field is in the table once,
+// and the defaults are those of the settings file.
+TEST(DB2, SymbolNamenTabelle) {
+    SymbolikONE s;
+    for (const SymbolName& n : SymbolNamen) {
+        EXPECT_TRUE((s.*n.feld).empty()) << n.schluessel << " twice";
+        s.*n.feld = n.schluessel;
+        EXPECT_LE(n.standard.size(), SymbolikONE::MaxLaenge) << n.schluessel;
+    }
+    EXPECT_EQ(s, (SymbolikONE{"DB_Name", "Kanal", "Achse", "User", "K_VS", "K_VSES", "K_ES", "K_NCST", "K_GEO1",
+                              "K_GEO2", "K_GEO3", "A_VSSP", "U_Quab"}));
+    EXPECT_EQ(SymbolikONE::Standard(),
+              (SymbolikONE{"LBP_AlarmMsgs", "ChanA", "AxisA", "UserA", "FDD_5C00xx", "FDD_RID_5C01xx", "RID_5C02xx",
+                           "NCSD_5C03xx", "FdStop_1_5C11xx", "FdStop_2_5C12xx", "FdStop_3_5C13xx", "AAFdStop60AAxx",
+                           "A70UUxx"}));
+}
+
 TEST(DB2, DecodierteFelder) {
     const DB2Ergebnis e = rechneDB2("591315", GST_DB2(1), SymbolikONE::Standard());
     EXPECT_EQ(e.StrFeNr, "591315");

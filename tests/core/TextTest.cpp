@@ -24,6 +24,43 @@ TEST(Text1252, ZeichenUndErsatz) {
     EXPECT_EQ(utf8Zeichen("größer"), 6u);
 }
 
+// The one check of a UTF-8 character that the conversion and the command-line
+// program's output share.
+TEST(Text1252, Utf8Folge) {
+    const struct {
+        const char* name;
+        std::string_view text;
+        std::size_t laenge;
+        char32_t cp;
+    } faelle[] = {
+        {"leer", "", 0, 0},
+        {"ascii", "a\xC3", 1, U'a'},
+        {"nul", std::string_view("\0x", 2), 1, 0},
+        {"zwei_bytes", "\xC3\xA4x", 2, U'ä'},
+        {"drei_bytes", "\xE2\x82\xAC", 3, U'€'},
+        {"vier_bytes", "\xF0\x9F\x98\x80", 4, U'\U0001F600'},
+        {"groesster", "\xF4\x8F\xBF\xBF", 4, 0x10FFFF},
+        {"ueber_10FFFF", "\xF4\x90\x80\x80", 0, 0},
+        {"folgebyte_allein", "\x80", 0, 0},
+        {"abgeschnitten", "\xE2\x82", 0, 0},
+        {"folgebyte_fehlt", "\xC3" "a", 0, 0},
+        {"ueberlang_zwei", "\xC0\xAF", 0, 0},
+        {"ueberlang_drei", "\xE0\x80\xAF", 0, 0},
+        {"ueberlang_vier", "\xF0\x80\x80\xAF", 0, 0},
+        {"surrogat", "\xED\xA0\x80", 0, 0},
+        {"vor_surrogat", "\xED\x9F\xBF", 3, 0xD7FF},
+        {"F8", "\xF8\x88\x80\x80\x80", 0, 0},
+        {"FF", "\xFF", 0, 0},
+    };
+    for (const auto& f : faelle) {
+        char32_t cp = 0;
+        EXPECT_EQ(utf8Folge(f.text, cp), f.laenge) << f.name;
+        if (f.laenge) {
+            EXPECT_EQ(cp, f.cp) << f.name;
+        }
+    }
+}
+
 TEST(Text1252, ZitatKuerzen) {
     const struct {
         const char* text;

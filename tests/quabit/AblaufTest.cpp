@@ -202,13 +202,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HilfeFall{0, "Zuwenig Speicher, ausführbare Datei war zerstört, Relokationswerte waren ungültig"},
         HilfeFall{1, " "}, HilfeFall{2, "Datei wurde nicht gefunden."},
-        HilfeFall{3, "Verzeichnis wurde nicht gefunden."}, HilfeFall{4, " "}, HilfeFall{7, " "}, HilfeFall{9, " "},
+        HilfeFall{3, "Verzeichnis wurde nicht gefunden."}, HilfeFall{4, " "},
+        HilfeFall{5, "Fehler beim gemeinsamen Zugriff auf eine Datei im Netz oder Fehler beim Zugriff auf eine "
+                     "gesperrte Datei im Netz."},
+        HilfeFall{7, " "}, HilfeFall{8, "Zuwenig Speicher, um die Anwendung zu starten."}, HilfeFall{9, " "},
         HilfeFall{17, " "}, HilfeFall{18, " "},
         HilfeFall{19, "Versuch, eine komprimierte ausführbare Datei zu laden.\n\rDie Datei muss dekomprimiert werden, "
                       "bevor sie geladen werden kann."},
         HilfeFall{20, "Ungültige dynamische Linkbibliothek (DLL).\rEine der DLLs, die benötigt wurde, um die "
                       "Anwendung auszuführen, war beschädigt."},
         HilfeFall{21, "Ein Unbekannter Fehler ist aufgetreten. Fehlercode 21"},
+        // The shell's own codes above 20: sharing, association, DDE, DLL.
+        HilfeFall{26, "Ein Unbekannter Fehler ist aufgetreten. Fehlercode 26"},
+        HilfeFall{27, "Ein Unbekannter Fehler ist aufgetreten. Fehlercode 27"},
+        HilfeFall{28, "Ein Unbekannter Fehler ist aufgetreten. Fehlercode 28"},
+        HilfeFall{30, "Ein Unbekannter Fehler ist aufgetreten. Fehlercode 30"},
         HilfeFall{31, "Ein Unbekannter Fehler ist aufgetreten. Fehlercode 31"},
         HilfeFall{32, "Ein Unbekannter Fehler ist aufgetreten. Fehlercode 32"}, HilfeFall{33, std::nullopt},
         HilfeFall{42, std::nullopt}));
@@ -223,23 +231,45 @@ protected:
     std::string ordnerText() const { return ordner.string() + "/"; }
 };
 
-TEST_F(Handbuch, FehltGibtZwei) {
+// The shell is asked for the manual in the program folder, and its code
+// comes back as it is, whatever it says.
+TEST_F(Handbuch, CodeDerShellUnveraendert) {
+    for (const int code : {2, 3, 5, 31, 32, 33, 42}) {
+        SCOPED_TRACE(code);
+        std::vector<std::string> gefragt;
+        EXPECT_EQ(oeffneHandbuch(ordnerText(),
+                                 [&](const std::string& p) {
+                                     gefragt.push_back(p);
+                                     return code;
+                                 }),
+                  code);
+        EXPECT_EQ(gefragt, std::vector<std::string>{ordnerText() + "Quabit.pdf"});
+    }
+}
+
+// An opener that only says yes or no (the desktop's on Linux).
+TEST_F(Handbuch, OhneShellcodesFehltGibtZwei) {
     bool gefragt = false;
-    EXPECT_EQ(oeffneHandbuch(ordnerText(), [&](const std::string&) { return gefragt = true; }), 2);
+    EXPECT_EQ(oeffneHandbuch(ordnerText(),
+                             [&](const std::string& p) {
+                                 return shellCode(p, [&](const std::string&) { return gefragt = true; });
+                             }),
+              2);
     EXPECT_FALSE(gefragt);
 }
 
-TEST_F(Handbuch, KeinProgrammGibtEinunddreissigSonstErfolg) {
+TEST_F(Handbuch, OhneShellcodesKeinProgrammGibtEinunddreissigSonstErfolg) {
     std::ofstream(ordner / "Quabit.pdf") << "%PDF";
+    const std::string pdf = ordnerText() + "Quabit.pdf";
     std::string gefragt;
-    EXPECT_EQ(oeffneHandbuch(ordnerText(),
-                             [&](const std::string& p) {
-                                 gefragt = p;
-                                 return false;
-                             }),
+    EXPECT_EQ(shellCode(pdf,
+                        [&](const std::string& p) {
+                            gefragt = p;
+                            return false;
+                        }),
               31);
-    EXPECT_EQ(gefragt, ordnerText() + "Quabit.pdf");
-    EXPECT_GT(oeffneHandbuch(ordnerText(), [](const std::string&) { return true; }), 32);
+    EXPECT_EQ(gefragt, pdf);
+    EXPECT_GT(shellCode(pdf, [](const std::string&) { return true; }), 32);
 }
 
 using Werte = std::vector<std::pair<std::string, std::string>>;

@@ -85,6 +85,20 @@ private Q_SLOTS:
         QCOMPARE(b.texte.first(), angezeigt);
     }
 
+    // "Hilfe" with the system's own "open" (Windows: the shell) and the real
+    // box: the manual is not in the program folder.
+    void hilfeOhneHandbuchMitDerShellDesSystems() {
+        Lauf l;
+        l.schreibeIni({QStringLiteral("[Fenster]"), QStringLiteral("Pos_x=100")});
+        QVERIFY(l.starte());
+        meldungen();
+        TForm1::setzeShellOeffner({});
+        gui::Dialoge::setzeTestmodus(false);
+        Beantworter b;
+        klick(l.w<QPushButton>(QStringLiteral("Button_Hilfe")));
+        QTRY_COMPARE_WITH_TIMEOUT(b.texte, QStringList{QStringLiteral("Datei wurde nicht gefunden.")}, 10000);
+    }
+
     // Choosing a file whose path Quabit.ini cannot hold, with the real file
     // dialog and the real box.
     void unspeicherbarerPfadMitEchtemDialog() {

@@ -322,6 +322,36 @@ private Q_SLOTS:
         if (pdfDa) QCOMPARE(gefragt, QUrl::fromLocalFile(l.ordner() + QStringLiteral("Quabit.pdf")));
     }
 
+    // The shell's own code decides the box, not only "opened or not".
+    void hilfeZeigtDenCodeDerShell_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("boxen");
+        QTest::newRow("Pfad nicht gefunden") << 3 << QStringList{QStringLiteral("Verzeichnis wurde nicht gefunden.")};
+        QTest::newRow("Zugriff verweigert")
+            << 5
+            << QStringList{QStringLiteral("Fehler beim gemeinsamen Zugriff auf eine Datei im Netz oder Fehler beim "
+                                          "Zugriff auf eine gesperrte Datei im Netz.")};
+        QTest::newRow("DDE-Fehler") << 29
+                                    << QStringList{
+                                           QStringLiteral("Ein Unbekannter Fehler ist aufgetreten. Fehlercode 29")};
+        QTest::newRow("geoeffnet") << 42 << QStringList{};
+    }
+    void hilfeZeigtDenCodeDerShell() {
+        QFETCH(int, code);
+        QFETCH(QStringList, boxen);
+        Lauf l;
+        l.schreibeIni(ini(0, 1));
+        QVERIFY(l.starte());
+        QStringList gefragt;
+        TForm1::setzeShellOeffner([&](const std::string& pfad) {
+            gefragt << QString::fromStdString(pfad);
+            return code;
+        });
+        klick(l.w<QPushButton>(QStringLiteral("Button_Hilfe")));
+        QCOMPARE(meldungen(), boxen);
+        QCOMPARE(gefragt, QStringList{l.ordner() + QStringLiteral("Quabit.pdf")});
+    }
+
     void schliessenSchreibt_data() {
         QTest::addColumn<bool>("positionSpeichern");
         QTest::addColumn<bool>("db2Behalten");

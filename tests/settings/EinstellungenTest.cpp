@@ -192,6 +192,20 @@ TEST_F(EinstellungenTest, SymbolnamenWerdenAuf20ZeichenGekuerzt) {
     EXPECT_EQ(cp1252ZuUtf8(e.SymbolikONE.U_Quab), "Käse");
 }
 
+// quabit-cli --settings reads a file's names from its content: the same names
+// the program loads from that file.
+TEST_F(EinstellungenTest, SymbolikAusInhaltWieSymbolikLaden) {
+    for (const std::string& inhalt :
+         {std::string(), BasiswerteText("x"), std::string("[DB2]\r\nDB_Name=ABCDEFGHIJKLMNOPQRSTUVWXY\r\nKanal=\r\n"),
+          std::string("[db2]\nkanal = K\xE4n\t\nU_Quab\n[IPv4]\nUser=nicht\n[DB2]\nUser=X=Y"),
+          lies(QUABIT_TEST_DATA_DIR "/cli/kaputt.ini"), lies(QUABIT_TEST_DATA_DIR "/cli/Quabit.ini")}) {
+        SCOPED_TRACE(inhalt);
+        schreibe(inhalt);
+        SymbolikLaden(e, anzeige);
+        EXPECT_EQ(SymbolikAusInhalt(inhalt), e.SymbolikONE);
+    }
+}
+
 TEST_F(EinstellungenTest, WertSchreibenBehaeltJedeAndereZeile) {
     const std::string basis = BasiswerteText("28.10.2021  14:05:09");
     schreibe(basis);
@@ -322,6 +336,55 @@ TEST_F(EinstellungenTest, ErstelltAmMitDeutschenEinstellungen) {
     EinstellungenLesen(e, anzeige);
     EXPECT_TRUE(std::regex_search(lies(ini()), std::regex(R"(\r\n; Datei erstellt am \d\d\.\d\d\.\d{4}  \d\d:\d\d:\d\d\r\n)")))
         << lies(ini()).substr(0, 120);
+}
+#endif
+
+#ifdef _WIN32
+// The marks of a file as Windows' own tool shows them: attrib's letters
+// before the path, without "A" (archive), e.g. "H" or "HR".
+std::string attribBuchstaben(const std::string& pfad) {
+    const std::wstring befehl = L"attrib \"" + std::filesystem::path(pfad).wstring() + L"\"";
+    std::FILE* aus = ::_wpopen(befehl.c_str(), L"rt");
+    if (!aus) return "<attrib startet nicht>";
+    std::string zeile;
+    char puffer[512];
+    while (std::fgets(puffer, sizeof puffer, aus)) zeile += puffer;
+    ::_pclose(aus);
+    // The path begins with its drive letter: "A   H        C:\...".
+    const std::size_t laufwerk = zeile.find(":\\");
+    if (laufwerk == std::string::npos || laufwerk == 0) return "<" + zeile + ">";
+    std::string buchstaben;
+    for (const char c : zeile.substr(0, laufwerk - 1))
+        if (c != ' ' && c != 'A') buchstaben += c;
+    return buchstaben;
+}
+
+// The file's life as attrib shows it: the first start creates it hidden; the
+// close replaces it, and the new content stays hidden; a read-only mark that
+// the user adds refuses the close, the next start removes it (hidden stays),
+// and the close goes through again.
+TEST_F(EinstellungenTest, MarkenWieAttribSieZeigt) {
+    EinstellungenLesen(e, anzeige);
+    EXPECT_EQ(attribBuchstaben(ini()), "H");
+
+    WerteSchreiben({{"Pos_save", "1"}, {"Pos_x", "250"}});
+    EXPECT_EQ(attribBuchstaben(ini()), "H");
+    EXPECT_NE(lies(ini()).find("Pos_save  =1\r\n"), std::string::npos);
+    EXPECT_NE(lies(ini()).find("Pos_x     =250\r\n"), std::string::npos);
+
+    ASSERT_TRUE(::SetFileAttributesW(std::filesystem::path(ini()).c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(attribBuchstaben(ini()), "HR");
+    const std::string vorher = lies(ini());
+    EXPECT_EQ(fehlerVon([] { WerteSchreiben({{"Pos_x", "300"}}); }), "In " + ini() + " kann nicht geschrieben werden");
+    EXPECT_EQ(lies(ini()), vorher);
+
+    Einstellungen zweiter;
+    EinstellungenLesen(zweiter, anzeige);
+    EXPECT_EQ(zweiter.Pos_x, 250);
+    EXPECT_EQ(attribBuchstaben(ini()), "H");
+    WerteSchreiben({{"Pos_x", "300"}});
+    EXPECT_NE(lies(ini()).find("Pos_x     =300\r\n"), std::string::npos);
+    EXPECT_EQ(attribBuchstaben(ini()), "H");
 }
 #endif
 

@@ -7,11 +7,16 @@
 
 #include <chrono>
 #include <memory>
+#include <regex>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace quabit {
 namespace {
@@ -49,21 +54,19 @@ class Download : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         test::ohneProxy();
-        www_ = std::make_unique<test::TempOrdner>();
-        std::filesystem::copy_file(Fixture, www_->pfad() / "Quabit.zip");
-        schreibeDatei(www_->pfad() / "Leer.zip", LeeresArchiv);
-        schreibeDatei(www_->pfad() / "Kommentar.zip", mitKommentar());
-        schreibeDatei(www_->pfad() / "QuabVersion.txt", Versionsdatei);
-        server_ = std::make_unique<test::Testserver>(www_->pfad());
+        server_ = std::make_unique<test::Testserver>();
+        const auto& www = server_->ordner();
+        std::filesystem::copy_file(Fixture, www / "Quabit.zip");
+        schreibeDatei(www / "Leer.zip", LeeresArchiv);
+        schreibeDatei(www / "Kommentar.zip", mitKommentar());
+        schreibeDatei(www / "QuabVersion.txt", Versionsdatei);
         platform::setzeDownloadGrenzen(TestGrenzen);
     }
     static void TearDownTestSuite() {
         server_.reset();
-        www_.reset();
         platform::setzeDownloadGrenzen({});
     }
 
-    static inline std::unique_ptr<test::TempOrdner> www_;
     static inline std::unique_ptr<test::Testserver> server_;
     test::TempOrdner ziel_;
 };
@@ -94,14 +97,14 @@ protected:
         case Basis::Tot:
             return server_->tot() + f.pfad;
         case Basis::Datei:
-            return "file://" + www_->text() + f.pfad;
+            return test::dateiUrl(server_->ordner()) + f.pfad;
         case Basis::Ftp:
             return "ftp://127.0.0.1:" + server_->http().substr(17) + f.pfad;
         }
         return {};
     }
     bool erfolg() const { return GetParam().quelle != nullptr; }
-    std::string erwartet() const { return leseDatei(www_->pfad() / GetParam().quelle); }
+    std::string erwartet() const { return leseDatei(server_->ordner() / GetParam().quelle); }
     std::string name() const { return GetParam().art == DownloadArt::Archiv ? "Quabit.zip" : "Version.txt"; }
     // Every case ends on its own, the endless and trickling ones included.
     DownloadErgebnis lade(const std::filesystem::path& ziel) const {
@@ -140,6 +143,8 @@ const Fall Faelle[] = {
     {"leeres_Archiv", Basis::Http, "/Leer.zip", "Leer.zip"},
     {"Archiv_mit_Kommentar", Basis::Http, "/Kommentar.zip", "Kommentar.zip"},
     {"Umleitung_innerhalb_http", Basis::Http, "/umleitung/Quabit.zip", "Quabit.zip"},
+    {"fuenf_Umleitungen", Basis::Http, "/kreis/4/Quabit.zip", "Quabit.zip"},
+    {"sechs_Umleitungen", Basis::Http, "/kreis/5/Quabit.zip", nullptr},
     {"Archiv_langsam_ohne_Gesamtgrenze", Basis::Http, "/langsam/Quabit.zip", "Quabit.zip"},
     {"leere_Antwort", Basis::Http, "/leer/Quabit.zip", nullptr},
     {"Status_404", Basis::Http, "/404/Quabit.zip", nullptr},
@@ -154,6 +159,11 @@ const Fall Faelle[] = {
     {"Server_aus", Basis::Tot, "/Quabit.zip", nullptr},
     {"Zertifikat_nicht_vertraut", Basis::Https, "/Quabit.zip", nullptr},
     {"Umleitung_zu_file", Basis::Http, "/zudatei/Quabit.zip", nullptr},
+    {"zweite_Umleitung_zu_file", Basis::Http, "/umleitung/zudatei/Quabit.zip", nullptr},
+    {"Umleitung_zu_ftp", Basis::Http, "/zuftp/Quabit.zip", nullptr},
+    {"Umleitung_zu_https_nicht_vertraut", Basis::Http, "/zuhttps/Quabit.zip", nullptr},
+    {"groesser_als_erlaubt_angekuendigt", Basis::Http, "/gross/Quabit.zip", nullptr},
+    {"Versionsdatei_groesser_als_erlaubt", Basis::Http, "/gross/QuabVersion.txt", nullptr, Version},
     {"Schema_file", Basis::Datei, "/Quabit.zip", nullptr},
     {"Schema_ftp", Basis::Ftp, "/Quabit.zip", nullptr},
     {"Versionsdatei", Basis::Http, "/QuabVersion.txt", "QuabVersion.txt", Version},
@@ -214,18 +224,45 @@ TEST_F(Download, AbbruchWaehrendDatenKommen) {
 }
 
 bool ordnerKenntUnbenannteDateien(const std::filesystem::path& ordner) {
+#ifdef _WIN32
+    (void)ordner;
+    return false;
+#else
     const int fd = ::open(ordner.c_str(), O_TMPFILE | O_WRONLY, 0600);
     if (fd < 0) return false;
     ::close(fd);
     return true;
+#endif
 }
 
-// A run killed in the middle of a transfer leaves nothing where the file
-// system has unnamed files; a ".part" file of ours that a killed run left
-// elsewhere is removed by the next download into that folder, foreign files stay.
-TEST_F(Download, GekillterLaufHinterlaesstNichts) {
-    const auto ziel = ziel_.pfad() / "Quabit.zip";
-    schreibeDatei(ziel, "die alte, gute Datei");
+// Downloads url into ziel in a process of its own and kills that process
+// once data has been arriving for a while.
+void ladeUndToete(const std::string& url, const std::filesystem::path& ziel) {
+#ifdef _WIN32
+    // No fork: a small program of this build does the download.
+    wchar_t selbst[MAX_PATH] = {};
+    ASSERT_GT(::GetModuleFileNameW(nullptr, selbst, MAX_PATH), 0u);
+    const std::filesystem::path kind = std::filesystem::path(selbst).parent_path() / "download_kind.exe";
+    const test::TempOrdner marke;
+    const std::filesystem::path meldung = marke.pfad() / "Daten kommen";
+    std::wstring befehl = L"\"" + kind.wstring() + L"\" \"" + std::wstring(url.begin(), url.end()) + L"\" \"" +
+                          ziel.wstring() + L"\" \"" + meldung.wstring() + L"\"";
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    PROCESS_INFORMATION prozess{};
+    ASSERT_TRUE(
+        ::CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &prozess));
+    const auto beginn = Uhr::now();
+    while (!std::filesystem::exists(meldung) && Uhr::now() - beginn < std::chrono::seconds(15) &&
+           ::WaitForSingleObject(prozess.hProcess, 20) == WAIT_TIMEOUT) {
+    }
+    const bool gemeldet = std::filesystem::exists(meldung);
+    ::TerminateProcess(prozess.hProcess, 9);
+    ::WaitForSingleObject(prozess.hProcess, INFINITE);
+    ::CloseHandle(prozess.hThread);
+    ::CloseHandle(prozess.hProcess);
+    ASSERT_TRUE(gemeldet) << "the download did not get going";
+#else
     int rohr[2];
     ASSERT_EQ(pipe(rohr), 0);
     const pid_t kind = fork();
@@ -234,7 +271,7 @@ TEST_F(Download, GekillterLaufHinterlaesstNichts) {
         close(rohr[0]);
         const auto beginn = Uhr::now();
         bool gemeldet = false;
-        platform::UrlLaden(server_->http() + "/tropf/Quabit.zip", ziel.string(), DownloadArt::Archiv, [&] {
+        platform::UrlLaden(url, ziel.string(), DownloadArt::Archiv, [&] {
             // Data has been arriving for a while: now the parent may kill.
             if (!gemeldet && Uhr::now() - beginn > std::chrono::milliseconds(300))
                 gemeldet = write(rohr[1], "x", 1) == 1;
@@ -248,16 +285,39 @@ TEST_F(Download, GekillterLaufHinterlaesstNichts) {
     close(rohr[0]);
     kill(kind, SIGKILL);
     waitpid(kind, nullptr, 0);
+#endif
+}
+
+// A run killed in the middle of a transfer leaves the target as it was, and
+// nothing else where the file system has unnamed files; a ".part" file of ours
+// that a killed run left is removed by the next download into that folder,
+// foreign files stay.
+TEST_F(Download, GekillterLaufHinterlaesstNichts) {
+    const auto ziel = ziel_.pfad() / "Quabit.zip";
+    schreibeDatei(ziel, "die alte, gute Datei");
+    ladeUndToete(server_->http() + "/tropf/Quabit.zip", ziel);
     EXPECT_EQ(leseDatei(ziel), "die alte, gute Datei");
     if (ordnerKenntUnbenannteDateien(ziel_.pfad())) {
         EXPECT_EQ(inhaltsliste(ziel_.pfad()), "Quabit.zip");
+    } else {
+        // The data waited beside the target under a name of ours.
+        EXPECT_TRUE(
+            std::regex_match(inhaltsliste(ziel_.pfad()), std::regex(R"(Quabit\.zip Quabit\.zip\.[0-9a-f]{8}\.part)")))
+            << inhaltsliste(ziel_.pfad());
     }
 
     // What a killed run on a file system without unnamed files leaves, and names of others.
-    for (const char* name : {"Quabit.zip.0badcafe.part", "Quabit.zip.12345678.part", "Quabit.zip.part",
-                             "Quabit.zip.0BADCAFE.part", "Quabit.zip.0badcaf.part", "Quabit.zip.0badcafe.partx",
-                             "Anderes.zip.0badcafe.part", "Quabit.zip.0badcafe.zip"})
+    for (const char* name :
+         {"Quabit.zip.0badcafe.part", "Quabit.zip.12345678.part", "Quabit.zip.part", "Quabit.zip.0badcaf.part",
+          "Quabit.zip.0badcafe.partx", "Anderes.zip.0badcafe.part", "Quabit.zip.0badcafe.zip"})
         schreibeDatei(ziel_.pfad() / name, "Rest");
+#ifndef _WIN32
+    // Windows knows it as the name above.
+    schreibeDatei(ziel_.pfad() / "Quabit.zip.0BADCAFE.part", "Rest");
+    const std::string gross = "Quabit.zip.0BADCAFE.part ";
+#else
+    const std::string gross;
+#endif
     std::filesystem::create_directory(ziel_.pfad() / "Quabit.zip.abcdef01.part");
     schreibeDatei(ziel_.pfad() / "Version.txt.0badcafe.part", "Rest des anderen Ziels");
 
@@ -265,9 +325,9 @@ TEST_F(Download, GekillterLaufHinterlaesstNichts) {
               DownloadErgebnis::Geladen);
     EXPECT_EQ(leseDatei(ziel), leseDatei(Fixture));
     EXPECT_EQ(inhaltsliste(ziel_.pfad()),
-              "Anderes.zip.0badcafe.part Quabit.zip Quabit.zip.0BADCAFE.part Quabit.zip.0badcaf.part "
-              "Quabit.zip.0badcafe.partx Quabit.zip.0badcafe.zip Quabit.zip.abcdef01.part Quabit.zip.part "
-              "Version.txt.0badcafe.part");
+              "Anderes.zip.0badcafe.part Quabit.zip " + gross +
+                  "Quabit.zip.0badcaf.part Quabit.zip.0badcafe.partx Quabit.zip.0badcafe.zip "
+                  "Quabit.zip.abcdef01.part Quabit.zip.part Version.txt.0badcafe.part");
 }
 
 } // namespace

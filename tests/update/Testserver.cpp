@@ -9,20 +9,42 @@
 #include <stdexcept>
 #include <vector>
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace quabit::test {
 
-Testserver::Testserver(const std::filesystem::path& ordner) {
+#ifdef _WIN32
+
+Testserver::Testserver() {
+    const char* basis = std::getenv("QUABIT_TESTSERVER");
+    if (basis == nullptr || *basis == '\0')
+        throw std::runtime_error("QUABIT_TESTSERVER fehlt: der Testserver l\xC3\xA4uft unter Linux, ctest startet ihn");
+    const std::filesystem::path ort(basis);
+    std::ifstream ein(ort / "server.txt");
+    if (!(ein >> port_ >> tlsPort_ >> totPort_))
+        throw std::runtime_error("Testserver l\xC3\xA4uft nicht: " + (ort / "server.txt").string());
+    ordner_ = ort / "www";
+    // What the program's earlier test suites put there.
+    for (const auto& e : std::filesystem::directory_iterator(ordner_))
+        std::filesystem::remove_all(e.path());
+}
+
+Testserver::~Testserver() = default;
+
+#else
+
+Testserver::Testserver() : eigenerOrdner_(std::make_unique<TempOrdner>()), ordner_(eigenerOrdner_->pfad()) {
     int rohr[2];
     if (pipe(rohr) != 0) throw std::runtime_error("pipe");
     const std::string skript = QUABIT_TESTSERVER;
     const std::string zert = std::string(QUABIT_UPDATE_DATEN) + "/selbst.crt";
     const std::string schl = std::string(QUABIT_UPDATE_DATEN) + "/selbst.key";
-    const std::string ord = ordner.string();
+    const std::string ord = ordner_.string();
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork");
     if (pid_ == 0) {
@@ -54,6 +76,8 @@ Testserver::~Testserver() {
         waitpid(pid_, nullptr, 0);
     }
 }
+
+#endif
 
 TempOrdner::TempOrdner() {
     std::random_device zufall;
@@ -90,11 +114,24 @@ std::string inhaltsliste(const std::filesystem::path& ordner) {
     return liste;
 }
 
+std::string dateiUrl(const std::filesystem::path& pfad) {
+    const std::string p = pfad.generic_string();
+    return p.front() == '/' ? "file://" + p : "file:///" + p;
+}
+
 void ohneProxy() {
+#ifdef _WIN32
+    // Wine's WinHTTP takes http_proxy when the registry names no proxy.
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        _putenv_s(name, "");
+    _putenv_s("no_proxy", "*");
+    _putenv_s("NO_PROXY", "*");
+#else
     for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
         unsetenv(name);
     setenv("no_proxy", "*", 1);
     setenv("NO_PROXY", "*", 1);
+#endif
 }
 
 } // namespace quabit::test

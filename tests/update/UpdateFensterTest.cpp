@@ -9,6 +9,7 @@
 #include "quabit/Update.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -54,7 +55,6 @@ const platform::DownloadGrenzen Kurz{.verbindenSekunden = 5,
 class UpdateFensterTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempOrdner> www_;
     std::unique_ptr<Testserver> server_;
     Lauf* l_ = nullptr;
     QStringList geoeffnet_;
@@ -79,13 +79,13 @@ class UpdateFensterTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         ohneProxy();
-        www_ = std::make_unique<TempOrdner>();
-        std::filesystem::create_directories(www_->pfad() / "Tools" / "Versionen");
-        std::filesystem::create_directories(www_->pfad() / "Tools" / "Dateien");
+        server_ = std::make_unique<Testserver>();
+        const auto& www = server_->ordner();
+        std::filesystem::create_directories(www / "Tools" / "Versionen");
+        std::filesystem::create_directories(www / "Tools" / "Dateien");
         std::filesystem::copy_file(std::filesystem::path(QUABIT_UPDATE_DATEN) / "Quabit.zip",
-                                   www_->pfad() / "Tools" / "Dateien" / "Quabit.zip");
-        schreibeDatei(www_->pfad() / "Tools" / "Versionen" / "QuabVersion.txt", "4010045\r\n");
-        server_ = std::make_unique<Testserver>(www_->pfad());
+                                   www / "Tools" / "Dateien" / "Quabit.zip");
+        schreibeDatei(www / "Tools" / "Versionen" / "QuabVersion.txt", "4010045\r\n");
     }
     void init() {
         platform::setzeDownloadGrenzen(Kurz);
@@ -98,10 +98,7 @@ private Q_SLOTS:
         l_ = nullptr;
         platform::setzeDownloadGrenzen({});
     }
-    void cleanupTestCase() {
-        server_.reset();
-        www_.reset();
-    }
+    void cleanupTestCase() { server_.reset(); }
 
     // A stalled server: while the check waits, the windows' timers run and
     // they paint, the cursor is busy, clicks and keys go nowhere; then the
@@ -177,8 +174,10 @@ private Q_SLOTS:
             }
         });
         klick(vsave);
-        QCOMPARE(l_->text(QStringLiteral("LabelE_Infotext")),
-                 QStringLiteral(" Datei \"") + ziel + QStringLiteral("\" wurde gespeichert "));
+        // The path as the system writes it (Windows: backslashes).
+        QCOMPARE(l_->text(QStringLiteral("LabelE_Infotext")), QStringLiteral(" Datei \"") +
+                                                                  QDir::toNativeSeparators(ziel) +
+                                                                  QStringLiteral("\" wurde gespeichert "));
         QVERIFY(!vsave->isEnabled());
         QCOMPARE(leseDatei(ziel.toStdString()), leseDatei(std::filesystem::path(QUABIT_UPDATE_DATEN) / "Quabit.zip"));
         QVERIFY(meldungen().isEmpty());

@@ -90,17 +90,15 @@ class Update : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         test::ohneProxy();
-        www_ = std::make_unique<test::TempOrdner>();
-        std::filesystem::create_directories(www_->pfad() / "Tools" / "Versionen");
-        std::filesystem::create_directories(www_->pfad() / "Tools" / "Dateien");
-        std::filesystem::copy_file(Archiv, www_->pfad() / "Tools" / "Dateien" / "Quabit.zip");
-        server_ = std::make_unique<test::Testserver>(www_->pfad());
+        server_ = std::make_unique<test::Testserver>();
+        std::filesystem::create_directories(server_->ordner() / "Tools" / "Versionen");
+        std::filesystem::create_directories(server_->ordner() / "Tools" / "Dateien");
+        std::filesystem::copy_file(Archiv, server_->ordner() / "Tools" / "Dateien" / "Quabit.zip");
         platform::setzeDownloadGrenzen(TestGrenzen);
         Dialoge::setzeTestmodus(true);
     }
     static void TearDownTestSuite() {
         server_.reset();
-        www_.reset();
         platform::setzeDownloadGrenzen({});
         updateDienste() = UpdateDienste::System();
     }
@@ -122,7 +120,7 @@ protected:
         schreibeDatei(programm_.pfad() / "Quabit.ini", "[Quabit]\r\nSIN_Art=0\r\nUpdate_URL=" + basis + "\r\n");
     }
     static void veroeffentliche(const std::string& inhalt) {
-        schreibeDatei(www_->pfad() / "Tools" / "Versionen" / "QuabVersion.txt", inhalt);
+        schreibeDatei(server_->ordner() / "Tools" / "Versionen" / "QuabVersion.txt", inhalt);
     }
     // Nothing but the settings file in the program folder: no "Version.txt", no partial file.
     void programmOrdnerSauber() const { EXPECT_EQ(inhaltsliste(programm_.pfad()), "Quabit.ini"); }
@@ -143,7 +141,6 @@ protected:
         EXPECT_EQ(f_.vsave, vsave);
     }
 
-    static inline std::unique_ptr<test::TempOrdner> www_;
     static inline std::unique_ptr<test::Testserver> server_;
     test::TempOrdner programm_;
     test::TempOrdner ablage_; // where the archive is saved
@@ -276,7 +273,7 @@ protected:
         case Basis::Https:
             return server_->https(); // certificate not trusted
         case Basis::Datei:
-            return "file://" + www_->text();
+            return test::dateiUrl(server_->ordner());
         case Basis::Ftp:
             return "ftp://127.0.0.1:" + server_->http().substr(17);
         case Basis::UmleitungZuDatei:

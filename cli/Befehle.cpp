@@ -1,0 +1,516 @@
+// quabit-cli: the conversion and the two file lookups for scripts and batch
+// work. Arguments, standard input and output are UTF-8; the cores work on
+// Windows-1252, so every text is converted at this edge.
+#include "cli/Befehle.h"
+
+#include "cli/Ausgabe.h"
+#include "cli/Json.h"
+#include "core/DB18.h"
+#include "core/DB2.h"
+#include "core/Fehler.h"
+#include "core/Ganzzahl.h"
+#include "core/Text1252.h"
+#include "core/Version.h"
+#include "platform/Datei.h"
+#include "reffiles/Symbolsuche.h"
+#include "reffiles/Textsuche.h"
+#include "settings/Einstellungen.h"
+
+#include <charconv>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quabit::cli {
+namespace {
+
+// A wrong command line: one line on standard error, exit 2.
+struct Aufruffehler {
+    std::string text;
+};
+
+constexpr std::string_view kHilfe =
+    R"(quabit-cli - Alarmnummer in DB2-Bit, SPL-Signal in DB18-Bit, Textsuche, Symbolsuche
+
+Aufruf:
+  quabit-cli db2 [--layout N] [--settings INI] [--json] NUMMER... | -
+      Wandelt jede Alarmnummer in ihre DB2-Adresse. Mit "-" kommen die Nummern
+      zeilenweise von der Standardeingabe (Zeilenende LF oder CR LF; ein
+      Byte-Order-Mark am Anfang wird übersprungen).
+      --layout N     0 alte Struktur, 1 neue Struktur (Vorgabe), 2 SIN ONE,
+                     3 SIN ONE symbolisch
+      --settings INI die dreizehn Symbolnamen aus dem Abschnitt [DB2] dieser
+                     Einstellungsdatei (sonst die Standardnamen), jeder
+                     auf 20 Zeichen gekürzt
+      Eine Nummer, die mit "-" beginnt, steht hinter "--".
+      Ausgabe: eine Zeile je Nummer, durch Tabulatoren getrennt:
+        Eingabe <TAB> Adresse <TAB> Reaktion <TAB> Fehlertext
+      Tabulatoren und andere Steuerzeichen werden darin zu Leerzeichen,
+      ungültiges UTF-8 zu U+FFFD.
+      Eine abgelehnte Nummer hat eine leere Adresse und den Fehlertext; bei
+      einer Nummer mit einem Zeichen, das keine Ziffer ist, stehen Adresse und
+      Reaktion leer und die Fehlermeldung in der letzten Spalte.
+      Mit --json ein Objekt je Nummer und Zeile:
+        {"input", "accepted", "error", "reaction", "address", "byte", "bit"}
+      oder bei einem Zeichen, das keine Ziffer ist: {"input", "failure"}.
+      Beispiele:  quabit-cli db2 510102
+                  quabit-cli db2 --layout 3 --settings Quabit.ini --json 700000
+                  seq 700000 700063 | quabit-cli db2 --json -
+
+  quabit-cli db18 [--json] ART ELEMENT
+      DB18-Adresse eines SPL-Signals. ART ist die Nummer oder der Name des
+      Feldes, ELEMENT 1 bis 64:
+        0 SPL_DATA.INSEP        5 SPL_DELTA.INSEP
+        1 SPL_DATA.OUTSEP       6 SPL_DELTA.OUTSEP
+        2 SPL_DATA.INSIP        7 SPL_DELTA.INSIP
+        3 SPL_DATA.OUTSIP       8 SPL_DELTA.OUTSIP
+        4 SPL_DATA.MARKERSIP    9 SPL_DELTA.MARKERSIP
+      Ausgabe: Adresse <TAB> Beschreibung <TAB> Name im Saveprogramm
+      Mit --json: {"kind", "element", "byte", "bit", "address", "description", "name"}
+      Beispiel:   quabit-cli db18 4 17
+
+  quabit-cli text [--json] DATEI NUMMER
+      Sucht den Text der Alarmnummer (ihre ersten sechs Zeichen) in einer
+      Alarmtextdatei (*.COM). Ausgabe wie im Programm: Nummer, drei Leerzeichen
+      und Text, oder "Kein Text zur Nummer gefunden", oder "Datei nicht vorhanden".
+      Mit --json: {"file": "exists"|"missing", "found", "text"}
+      Beispiel:   quabit-cli text ALZ.COM 700000
+
+  quabit-cli symbol [--json] DATEI NAME
+      Sucht das Symbol zur Systemvariablen NAME (z. B. '$A_INSE[1]') im
+      Saveprogramm (SAVE.SPF). NAME wird auf 20 Zeichen gekürzt und in
+      Großbuchstaben gesucht. Ausgabe: das Symbol, oder "Keine Symbolik vorhanden",
+      "Keine Definition in der Datei", "Datei nicht vorhanden".
+      Mit --json: {"outcome": "missing"|"no_definition"|"not_defined"|"found", "symbol"}
+      Beispiel:   quabit-cli symbol SAVE.SPF '$A_INSE[1]'
+
+  quabit-cli --help | --version
+
+Texte werden in UTF-8 ausgegeben, Leerzeichen bleiben erhalten.
+Rückgabewert: 0 Ergebnis (auch bei abgelehnter Nummer), 1 Datei- oder
+Ausgabefehler, 2 falscher Aufruf.
+)";
+
+// The command's words after the command name: options and positional values.
+struct Aufruf {
+    bool json = false;
+    std::optional<std::string> layout, settings;
+    std::vector<std::string> werte;
+};
+
+// wertOptionen: options that take a value (--layout, --settings).
+Aufruf zerlege(const std::string& befehl, const std::vector<std::string>& args,
+               std::initializer_list<std::string_view> wertOptionen) {
+    Aufruf a;
+    bool nurWerte = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& w = args[i];
+        if (nurWerte || w == "-" || w.empty() || w[0] != '-') {
+            a.werte.push_back(w);
+            continue;
+        }
+        if (w == "--") {
+            nurWerte = true;
+            continue;
+        }
+        if (w == "--json") {
+            a.json = true;
+            continue;
+        }
+        const std::size_t gleich = w.find('=');
+        const std::string name = w.substr(0, gleich);
+        bool bekannt = false;
+        for (std::string_view o : wertOptionen) bekannt = bekannt || name == o;
+        if (!bekannt) throw Aufruffehler{"unbekannte Option '" + w + "' für " + befehl};
+        std::string wert;
+        if (gleich != std::string::npos) wert = w.substr(gleich + 1);
+        else if (i + 1 < args.size()) wert = args[++i];
+        else throw Aufruffehler{"Option " + name + " erwartet einen Wert"};
+        (name == "--layout" ? a.layout : a.settings) = wert;
+    }
+    return a;
+}
+
+std::optional<int> ganzzahl(const std::string& textUtf8) {
+    try {
+        return leseGanzzahl(utf8ZuCp1252(textUtf8));
+    } catch (const QuabitFehler&) {
+        return std::nullopt;
+    }
+}
+
+char* kopiere(char* p, std::string_view s) {
+    std::memcpy(p, s.data(), s.size());
+    return p + s.size();
+}
+
+void haengeZahlAn(std::string& out, std::int32_t n) {
+    char puffer[16];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, n);
+    out.append(puffer, r.ptr);
+}
+
+std::string utf8(std::string_view cp1252) {
+    std::string s;
+    cli::haengeCp1252An(s, cp1252);
+    return s;
+}
+
+// A UTF-8 path from the command line, made absolute: the readers take a
+// relative path as naming no file.
+std::string absolut(const std::string& pfadUtf8) {
+    if (pfadUtf8.empty()) return pfadUtf8;
+    const std::filesystem::path p(std::u8string(pfadUtf8.begin(), pfadUtf8.end()));
+    const std::u8string a = std::filesystem::absolute(p).u8string();
+    return std::string(a.begin(), a.end());
+}
+
+void gibAus(std::ostream& ziel, std::string_view text) {
+    Ausgabe aus(ziel);
+    aus.text(text);
+    aus.ende();
+}
+
+void hilfe(std::ostream& ziel) { gibAus(ziel, kHilfe); }
+
+// ---- db2 ------------------------------------------------------------------
+
+// The thirteen names from section DB2, read as the program reads them.
+SymbolikONE leseSymbolik(const std::string& pfadUtf8) {
+    std::string inhalt;
+    if (const int fehler = platform::leseDateiGanz(absolut(pfadUtf8), inhalt))
+        throw QuabitFehler("Die Einstellungsdatei " + pfadUtf8 + " kann nicht gelesen werden (" +
+                           platform::ioFehlerText(fehler) + ")");
+    return SymbolikAusInhalt(std::move(inhalt));
+}
+
+class Db2Lauf {
+public:
+    Db2Lauf(int layout, SymbolikONE namen, bool json, std::ostream& ziel)
+        : struktur_(GST_DB2(layout)), namen_(std::move(namen)), json_(json), aus_(ziel) {}
+
+    void nummer(std::string_view zeile) {
+        // Most input is ASCII and needs no conversion.
+        std::string_view nr = zeile.substr(0, 4 * NummerLaenge);
+        bool ascii = true;
+        for (const char c : nr) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (!ascii) {
+            // Six characters are at most 24 UTF-8 bytes; the rest is never read.
+            cp1252_ = utf8ZuCp1252(nr);
+            nr = cp1252_;
+        }
+        try {
+            rechneDB2(nr, struktur_, namen_, e_);
+        } catch (const QuabitFehler& f) {
+            const std::string_view meldung = f.text();
+            char* p = aus_.platz(64 + cli::Platz(zeile.size()) + cli::Platz(meldung.size()));
+            if (json_) {
+                p = kopiere(p, "{\"input\": ");
+                p = cli::schreibeJsonUtf8(p, zeile);
+                p = kopiere(p, ", \"failure\": ");
+                p = cli::schreibeJsonUtf8(p, meldung);
+                p = kopiere(p, "}\n");
+            } else {
+                p = cli::schreibeFeldUtf8(p, zeile);
+                p = kopiere(p, "\t\t\t");
+                p = cli::schreibeFeldUtf8(p, meldung);
+                *p++ = '\n';
+            }
+            aus_.fertig(p);
+            return;
+        }
+        char* p = aus_.platz(256 + cli::Platz(zeile.size()) + cli::Platz(e_.FehlerText.size()) +
+                             cli::Platz(e_.ReaktionText.size()) + cli::Platz(e_.t_SymTxT.size()));
+        if (json_) {
+            p = kopiere(p, "{\"input\": ");
+            p = cli::schreibeJsonUtf8(p, zeile);
+            p = kopiere(p, e_.Fe ? std::string_view(", \"accepted\": false, \"error\": ")
+                                 : std::string_view(", \"accepted\": true, \"error\": "));
+            p = cli::schreibeJsonCp1252(p, e_.FehlerText);
+            p = kopiere(p, ", \"reaction\": ");
+            p = cli::schreibeJsonCp1252(p, e_.ReaktionText);
+            p = kopiere(p, ", \"address\": ");
+            p = cli::schreibeJsonCp1252(p, e_.t_SymTxT);
+            if (e_.Fe) {
+                p = kopiere(p, ", \"byte\": null, \"bit\": null}\n");
+            } else {
+                p = kopiere(p, ", \"byte\": ");
+                p = std::to_chars(p, p + 12, e_.Kx).ptr;
+                p = kopiere(p, ", \"bit\": ");
+                p = std::to_chars(p, p + 12, e_.p_Bit).ptr;
+                p = kopiere(p, "}\n");
+            }
+        } else {
+            p = cli::schreibeFeldUtf8(p, zeile);
+            *p++ = '\t';
+            p = cli::schreibeFeldCp1252(p, e_.t_SymTxT);
+            *p++ = '\t';
+            p = cli::schreibeFeldCp1252(p, e_.ReaktionText);
+            *p++ = '\t';
+            p = cli::schreibeFeldCp1252(p, e_.FehlerText);
+            *p++ = '\n';
+        }
+        aus_.fertig(p);
+    }
+
+    // One number a line; the line end (LF or CR LF) is not part of it. A
+    // byte order mark, as Windows editors write it, is not part of the input.
+    void standardeingabe(std::istream& ein) {
+        constexpr std::size_t Block = 1 << 20;
+        constexpr std::string_view Bom = "\xEF\xBB\xBF";
+        std::vector<char> puffer(Block);
+        std::string rest; // an unfinished line between blocks
+        for (bool anfang = true;; anfang = false) {
+            // A read fills the block unless the input ends, so a mark is whole here.
+            ein.read(puffer.data(), static_cast<std::streamsize>(Block));
+            const auto n = static_cast<std::size_t>(ein.gcount());
+            if (n == 0) break;
+            const char* p = puffer.data();
+            const char* const ende = p + n;
+            if (anfang && std::string_view(p, n).substr(0, Bom.size()) == Bom) p += Bom.size();
+            while (p < ende) {
+                const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
+                if (!lf) {
+                    rest.append(p, ende);
+                    break;
+                }
+                std::string_view zeile(p, static_cast<std::size_t>(lf - p));
+                if (!rest.empty()) {
+                    rest.append(zeile);
+                    zeile = rest;
+                }
+                ganzeZeile(zeile);
+                rest.clear();
+                p = lf + 1;
+            }
+        }
+        if (ein.bad()) throw QuabitFehler("Die Standardeingabe kann nicht gelesen werden");
+        if (!rest.empty()) ganzeZeile(rest); // last line without a line end
+    }
+
+    void ende() { aus_.ende(); }
+
+private:
+    void ganzeZeile(std::string_view zeile) {
+        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+        nummer(zeile);
+    }
+
+    DB2Struktur struktur_;
+    SymbolikONE namen_;
+    bool json_;
+    DB2Ergebnis e_;
+    std::string cp1252_;
+    Ausgabe aus_;
+};
+
+int befehlDb2(const std::vector<std::string>& args, std::istream& ein, std::ostream& aus) {
+    const Aufruf a = zerlege("db2", args, {"--layout", "--settings"});
+    int layout = 1;
+    if (a.layout) {
+        const auto n = ganzzahl(*a.layout);
+        if (!n || *n < 0 || *n > 3) throw Aufruffehler{"--layout erwartet 0, 1, 2 oder 3, nicht '" + *a.layout + "'"};
+        layout = *n;
+    }
+    if (a.werte.empty()) throw Aufruffehler{"db2 erwartet eine Nummer oder - für die Standardeingabe"};
+    const bool eingabe = a.werte.size() == 1 && a.werte[0] == "-";
+    if (!eingabe)
+        for (const std::string& w : a.werte)
+            if (w == "-") throw Aufruffehler{"- (Standardeingabe) steht bei db2 allein, ohne weitere Nummern"};
+
+    if (a.settings && a.settings->empty()) throw Aufruffehler{"--settings erwartet einen Dateinamen"};
+    SymbolikONE namen = a.settings ? leseSymbolik(*a.settings) : SymbolikONE::Standard();
+    Db2Lauf lauf(layout, std::move(namen), a.json, aus);
+    if (eingabe) lauf.standardeingabe(ein);
+    else
+        for (const std::string& w : a.werte) lauf.nummer(w);
+    lauf.ende();
+    return ExitErgebnis;
+}
+
+// ---- db18 -----------------------------------------------------------------
+
+int befehlDb18(const std::vector<std::string>& args, std::ostream& aus) {
+    const Aufruf a = zerlege("db18", args, {});
+    if (a.werte.size() != 2) throw Aufruffehler{"db18 erwartet ART und ELEMENT, z. B. quabit-cli db18 0 1"};
+
+    std::optional<int> art = ganzzahl(a.werte[0]);
+    if (!art) {
+        std::string gross = a.werte[0];
+        for (char& c : gross) c = grossAscii(c);
+        for (int i = 0; i < SArtAnzahl; ++i)
+            if (SArt_Liste[i] == gross) art = i;
+    }
+    if (!art || *art < 0 || *art >= SArtAnzahl)
+        throw Aufruffehler{"ART muss 0 bis 9 oder ein Feldname wie SPL_DATA.INSEP sein, nicht '" + a.werte[0] + "'"};
+    const auto element = ganzzahl(a.werte[1]);
+    if (!element || *element < 1 || *element > SElementMax)
+        throw Aufruffehler{"ELEMENT muss 1 bis 64 sein, nicht '" + a.werte[1] + "'"};
+
+    const DB18Bit b = rechneDB18(*art, *element);
+    const std::string adresse = DB18Adresse(b);
+    const std::string beschreibung = DB18Beschreibung(*art, *element);
+    const std::string name = DB18Variable(*art, *element);
+
+    std::string o;
+    if (a.json) {
+        o += "{\"kind\": ";
+        haengeZahlAn(o, *art);
+        o += ", \"element\": ";
+        haengeZahlAn(o, *element);
+        o += ", \"byte\": ";
+        haengeZahlAn(o, b.byte);
+        o += ", \"bit\": ";
+        haengeZahlAn(o, b.bit);
+        o += ", \"address\": ";
+        cli::haengeJsonCp1252An(o, adresse);
+        o += ", \"description\": ";
+        cli::haengeJsonCp1252An(o, beschreibung);
+        o += ", \"name\": ";
+        cli::haengeJsonCp1252An(o, name);
+        o += "}\n";
+    } else {
+        o += utf8(adresse) + '\t' + utf8(beschreibung) + '\t' + utf8(name) + '\n';
+    }
+    gibAus(aus, o);
+    return ExitErgebnis;
+}
+
+// ---- text -----------------------------------------------------------------
+
+// A found text can be as long as the file; it goes out in pieces, so the
+// output never needs more than a block beside the text itself.
+template <class Schreiber>
+void schreibeStueckweise(Ausgabe& aus, std::string_view cp1252, Schreiber schreibe) {
+    constexpr std::size_t Stueck = 16 * 1024;
+    for (std::size_t i = 0; i < cp1252.size(); i += Stueck) {
+        const std::string_view teil = cp1252.substr(i, Stueck);
+        aus.fertig(schreibe(aus.platz(cli::Platz(teil.size())), teil));
+    }
+}
+
+int befehlText(const std::vector<std::string>& args, std::ostream& ziel) {
+    const Aufruf a = zerlege("text", args, {});
+    if (a.werte.size() != 2) throw Aufruffehler{"text erwartet DATEI und NUMMER, z. B. quabit-cli text ALZ.COM 700000"};
+    // The number as the program hands it on: its first six characters.
+    std::string nummer = utf8ZuCp1252(a.werte[1]);
+    if (nummer.size() > NummerLaenge) nummer.resize(NummerLaenge);
+
+    const TextErgebnis t = sucheText(absolut(a.werte[0]), nummer);
+
+    Ausgabe aus(ziel);
+    if (a.json) {
+        aus.text(t.vorhanden ? "{\"file\": \"exists\"" : "{\"file\": \"missing\"");
+        aus.text(t.gefunden ? ", \"found\": true, \"text\": \"" : ", \"found\": false, \"text\": \"");
+        schreibeStueckweise(aus, t.text, cli::schreibeJsonCp1252Inhalt);
+        aus.text("\"}\n");
+    } else if (!t.vorhanden) {
+        aus.text("Datei nicht vorhanden\n");
+    } else if (!t.gefunden) {
+        aus.text("Kein Text zur Nummer gefunden\n");
+    } else {
+        aus.text(utf8(nummer) + "   ");
+        schreibeStueckweise(aus, t.text, cli::schreibeCp1252);
+        aus.text("\n");
+    }
+    aus.ende();
+    return ExitErgebnis;
+}
+
+// ---- symbol ---------------------------------------------------------------
+
+int befehlSymbol(const std::vector<std::string>& args, std::ostream& aus) {
+    const Aufruf a = zerlege("symbol", args, {});
+    if (a.werte.size() != 2)
+        throw Aufruffehler{"symbol erwartet DATEI und NAME, z. B. quabit-cli symbol SAVE.SPF '$A_INSE[1]'"};
+    // The file's names are compared upper-cased, so the name sought must be too.
+    std::string name = utf8ZuCp1252(a.werte[1]);
+    for (char& c : name) c = grossAscii(c);
+    if (name.size() > NameMax) name.resize(NameMax);
+
+    const SymbolErgebnis s = sucheSymbol(absolut(a.werte[0]), name);
+
+    std::string o;
+    if (a.json) {
+        static constexpr std::string_view kAusgang[] = {"missing", "no_definition", "not_defined", "found"};
+        o += "{\"outcome\": \"";
+        o += kAusgang[static_cast<int>(s.ausgang)];
+        o += "\", \"symbol\": ";
+        cli::haengeJsonCp1252An(o, s.symbol);
+        o += "}\n";
+    } else {
+        switch (s.ausgang) {
+        case SymbolAusgang::Fehlt: o += "Datei nicht vorhanden\n"; break;
+        case SymbolAusgang::KeineDefinition: o += "Keine Definition in der Datei\n"; break;
+        case SymbolAusgang::NichtDefiniert: o += "Keine Symbolik vorhanden\n"; break;
+        case SymbolAusgang::Gefunden:
+            cli::haengeCp1252An(o, s.symbol);
+            o += '\n';
+            break;
+        }
+    }
+    gibAus(aus, o);
+    return ExitErgebnis;
+}
+
+bool istHilfe(const std::string& w) { return w == "--help" || w == "-h" || w == "hilfe"; }
+
+int programm(const std::vector<std::string>& args, std::istream& ein, std::ostream& aus) {
+    if (args.empty()) throw Aufruffehler{"kein Befehl angegeben"};
+    const std::string& befehl = args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (istHilfe(befehl)) {
+        hilfe(aus);
+        return ExitErgebnis;
+    }
+    if (befehl == "--version") {
+        gibAus(aus, "quabit-cli " + std::string(VersionText) + "\n");
+        return ExitErgebnis;
+    }
+    for (const std::string& w : rest)
+        if (w == "--") break;
+        else if (istHilfe(w) && w != "hilfe") {
+            hilfe(aus);
+            return ExitErgebnis;
+        }
+    if (befehl == "db2") return befehlDb2(rest, ein, aus);
+    if (befehl == "db18") return befehlDb18(rest, aus);
+    if (befehl == "text") return befehlText(rest, aus);
+    if (befehl == "symbol") return befehlSymbol(rest, aus);
+    throw Aufruffehler{"unbekannter Befehl '" + befehl + "'"};
+}
+
+// One line on standard error, written at once.
+void melde(std::ostream& fehler, const std::string& text) {
+    const std::string zeile = "quabit-cli: " + text + "\n";
+    fehler.write(zeile.data(), static_cast<std::streamsize>(zeile.size()));
+    fehler.flush();
+}
+
+} // namespace
+
+int lauf(const std::vector<std::string>& args, std::istream& ein, std::ostream& aus, std::ostream& fehler) {
+    try {
+        return programm(args, ein, aus);
+    } catch (const Aufruffehler& f) {
+        melde(fehler, f.text + " (Hilfe: quabit-cli --help)");
+        return ExitAufruf;
+    } catch (const QuabitFehler& f) {
+        melde(fehler, f.text());
+        return ExitFehler;
+    } catch (const std::exception& f) {
+        melde(fehler, f.what());
+        return ExitFehler;
+    }
+}
+
+int meldeAusgabefehler(std::ostream& fehler) {
+    melde(fehler, Ausgabe::fehler().text());
+    return ExitFehler;
+}
+
+} // namespace quabit::cli

@@ -1,0 +1,28 @@
+#pragma once
+// A stream buffer straight onto a C stream (stdin, stdout, stderr) for the
+// program's entry. It keeps no buffer of its own: the commands read and write
+// in large blocks already, and after a failed write errno still says why.
+#include <cstdio>
+#include <streambuf>
+
+namespace quabit::cli {
+
+class DateiPuffer : public std::streambuf {
+public:
+    explicit DateiPuffer(std::FILE* datei) : datei_(datei) {}
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int_type overflow(int_type c) override;
+    int sync() override;
+    // A read error throws, which the stream turns into badbit: a plain short
+    // count would look like the end of the input.
+    std::streamsize xsgetn(char* s, std::streamsize n) override;
+    int_type underflow() override;
+    int_type uflow() override;
+
+private:
+    std::FILE* datei_;
+};
+
+} // namespace quabit::cli

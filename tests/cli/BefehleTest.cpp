@@ -1,0 +1,220 @@
+// quabit-cli's commands in-process: the cases of Faelle.h with string streams
+// for standard input and output, so that they run wherever the library builds.
+#include "cli/Befehle.h"
+#include "cli/DateiPuffer.h"
+#include "core/Version.h"
+
+#include "Faelle.h"
+#include "TempOrdner.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace quabit;
+using namespace quabit::clitest;
+
+// Standard output that refuses like the places of Ziel, errno set as the
+// system sets it. A closed standard output takes the writes into stdio's
+// buffer and fails at the flush.
+class Verweigerung : public std::streambuf {
+public:
+    explicit Verweigerung(Ziel ziel)
+        : grund_(ziel == Ziel::Voll     ? ENOSPC
+                 : ziel == Ziel::PipeZu ? EPIPE
+                                        : EBADF),
+          nurBeimLeeren_(ziel == Ziel::Geschlossen) {}
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        if (nurBeimLeeren_) return n;
+        errno = grund_;
+        return 0;
+    }
+    int_type overflow(int_type c) override {
+        if (nurBeimLeeren_) return traits_type::not_eof(c);
+        errno = grund_;
+        return traits_type::eof();
+    }
+    int sync() override {
+        errno = grund_;
+        return -1;
+    }
+
+private:
+    int grund_;
+    bool nurBeimLeeren_;
+};
+
+// Standard input whose read fails, as DateiPuffer reports a read error.
+class Lesefehler : public std::streambuf {
+protected:
+    std::streamsize xsgetn(char*, std::streamsize) override { throw std::runtime_error("Lesefehler"); }
+    int_type underflow() override { throw std::runtime_error("Lesefehler"); }
+};
+
+// The working folder for as long as the object lives.
+class ImOrdner {
+public:
+    explicit ImOrdner(const std::string& ordner) : vorher_(std::filesystem::current_path()) {
+        std::filesystem::current_path(ordner);
+    }
+    ~ImOrdner() { std::filesystem::current_path(vorher_); }
+    ImOrdner(const ImOrdner&) = delete;
+    ImOrdner& operator=(const ImOrdner&) = delete;
+
+private:
+    std::filesystem::path vorher_;
+};
+
+struct Ergebnis {
+    std::string aus, fehler;
+    int code = -1;
+};
+
+// Arguments as in mitDaten.
+Ergebnis starte(std::vector<std::string> args, const std::string& eingabe = {}, const std::string& ordner = {},
+                Ziel ziel = Ziel::Datei) {
+    std::optional<ImOrdner> im;
+    if (!ordner.empty()) im.emplace(ordner);
+    std::istringstream ein(eingabe);
+    std::ostringstream aus, fehler;
+    Verweigerung verweigerung(ziel);
+    std::ostream verweigert(&verweigerung);
+    std::ostream& ziel_ = ziel == Ziel::Datei ? static_cast<std::ostream&>(aus) : verweigert;
+    Ergebnis e;
+    e.code = cli::lauf(mitDaten(std::move(args)), ein, ziel_, fehler);
+    e.aus = aus.str();
+    e.fehler = fehler.str();
+    return e;
+}
+
+// ---- results: exact standard output, exit 0 ---------------------------------
+
+class Ergebnisse : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(Ergebnisse, GenaueAusgabe) {
+    const Fall& f = GetParam();
+    const Ergebnis e = starte(f.args, f.eingabe, f.ordner);
+    EXPECT_EQ(e.code, cli::ExitErgebnis) << e.fehler;
+    EXPECT_EQ(e.aus, f.ausgabe);
+    EXPECT_EQ(e.fehler, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Befehle, Ergebnisse, ::testing::ValuesIn(kErgebnisse),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- failures: exit code, one German line on standard error, nothing on standard output
+
+class Fehler : public ::testing::TestWithParam<FehlerFall> {};
+
+TEST_P(Fehler, MeldungUndCode) {
+    const FehlerFall& f = GetParam();
+    const Ergebnis e = starte(f.args, f.eingabe, {}, f.ziel);
+    EXPECT_EQ(e.code, f.code) << e.fehler;
+    EXPECT_EQ(e.aus, "");
+    ASSERT_FALSE(e.fehler.empty());
+    EXPECT_EQ(e.fehler.rfind("quabit-cli: ", 0), 0u) << e.fehler;
+    EXPECT_EQ(e.fehler.find('\n'), e.fehler.size() - 1) << "one line: " << e.fehler;
+    EXPECT_NE(e.fehler.find(f.meldungEnthaelt), std::string::npos) << e.fehler;
+}
+
+INSTANTIATE_TEST_SUITE_P(Befehle, Fehler, ::testing::ValuesIn(kFehler),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the rest of the run ----------------------------------------------------
+
+TEST(BefehleLauf, VersionMitDemTextDesProgramms) {
+    const Ergebnis e = starte({"--version"});
+    EXPECT_EQ(e.code, cli::ExitErgebnis);
+    EXPECT_EQ(e.aus, "quabit-cli " + std::string(VersionText) + "\n");
+}
+
+TEST(BefehleLauf, VieleZeilenUeberBlockgrenzen) {
+    const auto [ein, erwartet] = vieleZeilen();
+    const Ergebnis e = starte({"db2", "-"}, ein);
+    EXPECT_EQ(e.code, cli::ExitErgebnis);
+    EXPECT_TRUE(e.aus == erwartet) << "output differs; sizes " << e.aus.size() << " / " << erwartet.size();
+}
+
+// A read error is a failure, not the end of the input.
+TEST(BefehleLauf, LesefehlerDerStandardeingabe) {
+    Lesefehler puffer;
+    std::istream ein(&puffer);
+    std::ostringstream aus, fehler;
+    EXPECT_EQ(cli::lauf({"db2", "-"}, ein, aus, fehler), cli::ExitFehler);
+    EXPECT_EQ(aus.str(), "");
+    EXPECT_EQ(fehler.str(), "quabit-cli: Die Standardeingabe kann nicht gelesen werden\n");
+}
+
+// The entry's last step: standard output refused its close.
+TEST(BefehleLauf, AusgabefehlerBeimSchliessen) {
+    const struct {
+        int grund;
+        const char* zeile;
+    } faelle[] = {
+        {ENOSPC, "quabit-cli: Die Ausgabe kann nicht geschrieben werden (Datenträger voll)\n"},
+        {EPIPE, "quabit-cli: Die Ausgabe kann nicht geschrieben werden (Pipe ohne Leser)\n"},
+        {EIO, "quabit-cli: Die Ausgabe kann nicht geschrieben werden\n"},
+    };
+    for (const auto& f : faelle) {
+        std::ostringstream fehler;
+        errno = f.grund;
+        EXPECT_EQ(cli::meldeAusgabefehler(fehler), cli::ExitFehler);
+        EXPECT_EQ(fehler.str(), f.zeile);
+    }
+}
+
+// ---- the entry's streams over C streams ---------------------------------------
+
+std::string liesDatei(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEST(DateiPuffer, EingabeUndAusgabeGanz) {
+    const TempOrdner ordner;
+    const auto [eingabe, erwartet] = vieleZeilen();
+    const std::string einPfad = ordner.datei("ein", eingabe), ausPfad = ordner.pfad("aus");
+    std::FILE* einDatei = std::fopen(einPfad.c_str(), "rb");
+    std::FILE* ausDatei = std::fopen(ausPfad.c_str(), "wb");
+    ASSERT_TRUE(einDatei && ausDatei);
+    {
+        cli::DateiPuffer einPuffer(einDatei), ausPuffer(ausDatei);
+        std::istream ein(&einPuffer);
+        std::ostream aus(&ausPuffer);
+        std::ostringstream fehler;
+        EXPECT_EQ(cli::lauf({"db2", "-"}, ein, aus, fehler), cli::ExitErgebnis) << fehler.str();
+    }
+    std::fclose(einDatei);
+    EXPECT_EQ(std::fclose(ausDatei), 0);
+    EXPECT_TRUE(liesDatei(ausPfad) == erwartet);
+}
+
+// A folder opened as standard input: its read error must not pass for an
+// empty input.
+TEST(DateiPuffer, LesefehlerIstKeinEnde) {
+    const TempOrdner ordner;
+    std::FILE* f = std::fopen(ordner.pfad().c_str(), "rb");
+    if (!f) GTEST_SKIP() << "a folder does not open as a file here";
+    cli::DateiPuffer puffer(f);
+    std::istream ein(&puffer);
+    std::ostringstream aus, fehler;
+    EXPECT_EQ(cli::lauf({"db2", "-"}, ein, aus, fehler), cli::ExitFehler);
+    EXPECT_EQ(fehler.str(), "quabit-cli: Die Standardeingabe kann nicht gelesen werden\n");
+    std::fclose(f);
+}
+
+} // namespace

@@ -1,0 +1,358 @@
+#pragma once
+// The cases of quabit-cli's commands: arguments and standard input in, the
+// exact standard output or the failure out. BefehleTest runs them in-process,
+// CliTest through the built program.
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quabit::clitest {
+
+const std::string kDaten = QUABIT_CLI_DATEN; // fixture folder
+
+// Where standard output goes: a place the test reads, or one that refuses the
+// writes (aus stays empty then): a full disk, a pipe without reader, a closed
+// standard output.
+enum class Ziel { Datei, Voll, PipeZu, Geschlossen };
+
+// "@D@" in an argument stands for the fixture folder.
+inline std::vector<std::string> mitDaten(std::vector<std::string> args) {
+    for (std::string& a : args)
+        for (std::size_t p; (p = a.find("@D@")) != std::string::npos;) a.replace(p, 3, kDaten);
+    return args;
+}
+
+// ---- results: exact standard output, exit 0 ---------------------------------
+
+struct Fall {
+    const char* name;
+    std::vector<std::string> args;
+    std::string eingabe;
+    std::string ausgabe;
+    std::string ordner = {};
+};
+
+inline void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
+inline const Fall kErgebnisse[] = {
+    // db2, plain: input, address, reaction, error, tab-separated; blanks kept.
+    {"db2_klartext",
+     {"db2", "510102", "400000", "70000", "7a0000"},
+     "",
+     "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"
+     "400000\t\t \tBereich unbekannt \n"
+     "70000\t\t \tAnzahl der eingegebene Zeichen zu klein !\n"
+     "7a0000\t\t\t'a' ist kein gültiger Integerwert\n"},
+    {"db2_layout0_umlaut_im_fehler",
+     {"db2", "--layout", "0", "603200", "601800"},
+     "",
+     "603200\t\t \tAchs-/Spindelnummer größer 31 \n"
+     "601800\tDB2.DBX 178.0\tAchse/Spindel 18 - Art : Fehler - Reaktion : Vorschub Halt bzw. Spindel-Halt \t \n"},
+    {"db2_json_angenommen_abgelehnt",
+     {"db2", "--json", "--layout=2", "706363", "703200", "510032"},
+     "",
+     R"j({"input": "706363", "accepted": true, "error": " ", "reaction": "Userbereich 63 - Art : Meldung - ohne Reaktion (Art nach Standart DB5)", "address": "DB2.DBX 1065.7", "byte": 1065, "bit": 7})j"
+     "\n"
+     R"j({"input": "703200", "accepted": true, "error": " ", "reaction": "Userbereich 32 - Art : Fehler - ohne Reaktion (Art nach Standart DB5)", "address": "DB2.DBX 810.0", "byte": 810, "bit": 0})j"
+     "\n"
+     R"j({"input": "510032", "accepted": false, "error": "lf. Nummer zu groß ", "reaction": " ", "address": "", "byte": null, "bit": null})j"
+     "\n"},
+    {"db2_json_layout0_kanal9",
+     {"db2", "--layout", "0", "--json", "591315"},
+     "",
+     R"j({"input": "591315", "accepted": false, "error": "Kanal 9 nicht bei ExtendAlMsg = FALSE", "reaction": " ", "address": "", "byte": null, "bit": null})j"
+     "\n"},
+    // Symbolic layout: byte and bit still hold the absolute address.
+    {"db2_json_symbolisch",
+     {"db2", "--layout", "3", "--json", "510102"},
+     "",
+     R"j({"input": "510102", "accepted": true, "error": " ", "reaction": "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre ", "address": "\"LBP_AlarmMsgs\".ChanA[1].FDD_RID_5C01xx[2]", "byte": 312, "bit": 2})j"
+     "\n"},
+    // The input is echoed as given; only its first six characters are converted.
+    {"db2_json_mehr_als_sechs_zeichen",
+     {"db2", "--json", "7000001 Rest"},
+     "",
+     R"j({"input": "7000001 Rest", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0})j"
+     "\n"},
+    {"db2_json_formatfehler_umlaut",
+     {"db2", "--json", "7ä0000", "70000ß"},
+     "",
+     "{\"input\": \"7ä0000\", \"failure\": \"'ä' ist kein gültiger Integerwert\"}\n"
+     "{\"input\": \"70000ß\", \"failure\": \"'ß' ist kein gültiger Integerwert\"}\n"},
+    {"db2_nummer_mit_minus_nach_doppelstrich",
+     {"db2", "--", "-70000"},
+     "",
+     "-70000\t\t\t'-' ist kein gültiger Integerwert\n"},
+    // Standard input: CR LF and LF, an empty line, a last line without line end.
+    {"db2_stdin_crlf",
+     {"db2", "--json", "-"},
+     "700000\r\n510102\n\r\n600115",
+     R"j({"input": "700000", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0})j"
+     "\n"
+     R"j({"input": "510102", "accepted": true, "error": " ", "reaction": "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre ", "address": "DB2.DBX 312.2", "byte": 312, "bit": 2})j"
+     "\n"
+     R"j({"input": "", "accepted": false, "error": "Anzahl der eingegebene Zeichen zu klein !", "reaction": " ", "address": "", "byte": null, "bit": null})j"
+     "\n"
+     R"j({"input": "600115", "accepted": true, "error": " ", "reaction": "Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt ", "address": "DB2.DBX 491.7", "byte": 491, "bit": 7})j"
+     "\n"},
+    // Quotes, backslashes and control characters are escaped; a byte that is
+    // not UTF-8 is echoed as U+FFFD and converts as "?".
+    {"db2_stdin_json_escapes",
+     {"db2", "--json", "-"},
+     "\"\\\x01\t00\n\xFF" "00000\n",
+     "{\"input\": \"\\\"\\\\\\u0001\\t00\", \"failure\": \"'\\\"' ist kein gültiger Integerwert\"}\n"
+     "{\"input\": \"\xEF\xBF\xBD" "00000\", \"failure\": \"'?' ist kein gültiger Integerwert\"}\n"},
+    {"db2_stdin_klartext",
+     {"db2", "--layout", "1", "-"},
+     "501100\r\n",
+     "501100\tDB2.DBX 484.0\tKanal 10 - Art : Fehler - Reaktion : Vorschubsperre GEO-Achse 1 \t \n"},
+    // A byte order mark is skipped at the start of the input only.
+    {"db2_stdin_bom",
+     {"db2", "-"},
+     "\xEF\xBB\xBF" "700000\n\xEF\xBB\xBF" "510102\n",
+     "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \n"
+     "\xEF\xBB\xBF" "510102\t\t\t'?' ist kein gültiger Integerwert\n"},
+    {"db2_stdin_letzte_zeile_cr_ohne_lf",
+     {"db2", "--json", "-"},
+     "700000\n600115\r",
+     R"j({"input": "700000", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0})j"
+     "\n"
+     R"j({"input": "600115", "accepted": true, "error": " ", "reaction": "Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt ", "address": "DB2.DBX 491.7", "byte": 491, "bit": 7})j"
+     "\n"},
+    // Tab-separated: a tab or another control character (C0, DEL, C1) in any
+    // field is a blank, so the columns hold.
+    {"db2_klartext_steuerzeichen",
+     {"db2", "7\t0000", "70000\x7F", "\xC2\x85" "00000", "700000\x01x"},
+     "",
+     "7 0000\t\t\t' ' ist kein gültiger Integerwert\n"
+     "70000 \t\t\t' ' ist kein gültiger Integerwert\n"
+     " 00000\t\t\t'?' ist kein gültiger Integerwert\n"
+     "700000 x\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \n"},
+    // Each byte of a malformed sequence is echoed as U+FFFD.
+    {"db2_stdin_klartext_ungueltiges_utf8",
+     {"db2", "-"},
+     "\xFF" "00000\n70000\xC3\n\xED\xA0\x80" "00000\n",
+     "\xEF\xBF\xBD" "00000\t\t\t'?' ist kein gültiger Integerwert\n"
+     "70000\xEF\xBF\xBD\t\t\t'?' ist kein gültiger Integerwert\n"
+     "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "00000\t\t\t'?' ist kein gültiger Integerwert\n"},
+
+    // --settings: section DB2 only, comments and other sections ignored, blanks
+    // and tabs trimmed, an empty value stays empty, absent keys take their
+    // default, names cut to 20 characters, Windows-1252 shown as UTF-8.
+    {"db2_settings_kanal",
+     {"db2", "--layout", "3", "--settings", "@D@/Quabit.ini", "510102", "500000"},
+     "",
+     "510102\t\"LBP_AlarmMsgs_Lang_1\".Kanäle[1].FDD_RID_5C01xx[2]\t"
+     "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"
+     "500000\t\"LBP_AlarmMsgs_Lang_1\".Kanäle[10].FDD_5C00xx[0]\t"
+     "Kanal 10 - Art : Fehler - Reaktion : Vorschubsperre \t \n"},
+    {"db2_settings_achse_user_60_zeichen",
+     {"db2", "--layout", "3", "--json", "--settings", "@D@/Quabit.ini", "600115", "706363"},
+     "",
+     R"j({"input": "600115", "accepted": true, "error": " ", "reaction": "Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt ", "address": "\"LBP_AlarmMsgs_Lang_1\".[1].AAFdStop60AAxx[15]", "byte": 491, "bit": 7})j"
+     "\n"
+     R"j({"input": "706363", "accepted": true, "error": " ", "reaction": "Userbereich 63 - Art : Meldung - ohne Reaktion (Art nach Standart DB5)", "address": "\"LBP_AlarmMsgs_Lang_1\".Nutzerbereich_Alarme[63].Anwenderalar", "byte": 1065, "bit": 7})j"
+     "\n"},
+    // A damaged file (LF, entry before any section, line without "=", binary
+    // junk, "=" in the value, no final line end): every readable key counts.
+    {"db2_settings_kaputt",
+     {"db2", "--layout", "3", "--settings", "@D@/kaputt.ini", "600115", "700000", "510102"},
+     "",
+     "600115\t\"LBP_AlarmMsgs\".Achs=e[1].AAFdStop60AAxx[15]\t"
+     "Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt \t \n"
+     "700000\t\"LBP_AlarmMsgs\".Mit Leerzeichen inne[0].OhneZeilenende[0]\t"
+     "Userbereich 0 - Art : Fehler - ohne Reaktion (Art nach Standart DB5)\t \n"
+     "510102\t\"LBP_AlarmMsgs\".ChanA[1].FDD_RID_5C01xx[2]\t"
+     "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"},
+    {"db2_settings_leer_standardnamen",
+     {"db2", "--layout", "3", "--settings", "@D@/leer.ini", "600115"},
+     "",
+     "600115\t\"LBP_AlarmMsgs\".AxisA[1].AAFdStop60AAxx[15]\t"
+     "Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt \t \n"},
+    {"db2_settings_relativ",
+     {"db2", "--layout", "3", "--settings", "Quabit.ini", "510102"},
+     "",
+     "510102\t\"LBP_AlarmMsgs_Lang_1\".Kanäle[1].FDD_RID_5C01xx[2]\t"
+     "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n",
+     kDaten},
+    // A NUL in the input is a character like any other: the message keeps it
+    // (and what follows it), JSON escapes it.
+    {"db2_json_nul",
+     {"db2", "--json", "-"},
+     std::string("5101\0" "2\n", 7),
+     "{\"input\": \"5101\\u00002\", \"failure\": \"'\\u0000' ist kein g\u00fcltiger Integerwert\"}\n"},
+    // The names only shape the symbolic address.
+    // Names with a tab, DEL and the Windows-1252 bytes that stand for C1
+    // controls (0x81, 0x9D): blanks in the tab-separated address.
+    {"db2_settings_steuerzeichen_klartext",
+     {"db2", "--layout", "3", "--settings", "@D@/steuerzeichen.ini", "510102"},
+     "",
+     "510102\t\"LBP Alarm\".Ka n al [1].FDD_RID_5C01xx[2]\t"
+     "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"},
+    {"db2_settings_absolut",
+     {"db2", "--settings", "@D@/Quabit.ini", "510102"},
+     "",
+     "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"},
+
+    // db18
+    {"db18_klartext",
+     {"db18", "0", "1"},
+     "",
+     "DB18.DBX 38.0\tSPL Eingang : SPL_DATA.INSEP[1]\t$A_INSE[1]\n"},
+    {"db18_json_name_gekuerzt",
+     {"db18", "--json", "9", "10"},
+     "",
+     R"j({"kind": 9, "element": 10, "byte": 111, "bit": 1, "address": "DB18.DBX 111.1", "description": "Pegelunterschied NC-PLC : SPL_DELTA.MARKERSIP[10]", "name": "$A_DELTA.MARKERSI[10"})j"
+     "\n"},
+    {"db18_feldname",
+     {"db18", "--json", "spl_data.markersip", "17"},
+     "",
+     R"j({"kind": 4, "element": 17, "byte": 72, "bit": 0, "address": "DB18.DBX 72.0", "description": "SPL Anwender : SPL_DATA.MARKERSIP[17]", "name": "$A_MARKERSI[17]"})j"
+     "\n"},
+
+    // text: matching lines joined; control characters and Windows-1252 in the file.
+    {"text_zwei_zeilen_crlf",
+     {"text", "--json", "@D@/alarme.com", "700000"},
+     "",
+     R"j({"file": "exists", "found": true, "text": "Beispieltext mit Änderung"})j"
+     "\n"},
+    {"text_json_escapes",
+     {"text", "--json", "@D@/alarme.com", "700001"},
+     "",
+     R"j({"file": "exists", "found": true, "text": "Tab\there \u0001 \\ und über"})j"
+     "\n"},
+    {"text_klartext",
+     {"text", "@D@/alarme.com", "7000009"},
+     "",
+     "700000   Beispieltext mit Änderung\n"},
+    {"text_zeile_zu_kurz",
+     {"text", "@D@/alarme.com", "700003"},
+     "",
+     "Kein Text zur Nummer gefunden\n"},
+    {"text_json_nicht_gefunden",
+     {"text", "--json", "@D@/alarme.com", "700002"},
+     "",
+     R"j({"file": "exists", "found": false, "text": ""})j"
+     "\n"},
+    {"text_relativer_pfad",
+     {"text", "--json", "alarme.com", "700000"},
+     "",
+     R"j({"file": "exists", "found": true, "text": "Beispieltext mit Änderung"})j"
+     "\n",
+     kDaten},
+    {"text_datei_fehlt",
+     {"text", "--json", "@D@/gibt_es_nicht.com", "700000"},
+     "",
+     R"j({"file": "missing", "found": false, "text": ""})j"
+     "\n"},
+    {"text_platzhalter",
+     {"text", "C:\\*.COM", "700000"},
+     "",
+     "Datei nicht vorhanden\n"},
+
+    // symbol: comment line skipped, name upper-cased, symbol as written.
+    {"symbol_gefunden",
+     {"symbol", "--json", "@D@/save.spf", "$A_INSE[1]"},
+     "",
+     R"j({"outcome": "found", "symbol": "Not_Halt_Kanal1"})j"
+     "\n"},
+    {"symbol_klein_geschrieben",
+     {"symbol", "save.spf", "$a_outse[2]"},
+     "",
+     "tür_zu_links\n",
+     kDaten},
+    // 21 characters cut to 20, as the file's name is.
+    {"symbol_name_gekuerzt",
+     {"symbol", "--json", "@D@/save.spf", "$A_DELTA.MARKERSI[10]"},
+     "",
+     R"j({"outcome": "found", "symbol": "Ganz_Langes_Symbol"})j"
+     "\n"},
+    {"symbol_nicht_definiert",
+     {"symbol", "--json", "@D@/save.spf", "$A_INSE[2]"},
+     "",
+     R"j({"outcome": "not_defined", "symbol": ""})j"
+     "\n"},
+    {"symbol_keine_definition",
+     {"symbol", "--json", "@D@/alarme.com", "$A_INSE[1]"},
+     "",
+     R"j({"outcome": "no_definition", "symbol": ""})j"
+     "\n"},
+    {"symbol_datei_fehlt",
+     {"symbol", "--json", "", "$A_INSE[1]"},
+     "",
+     R"j({"outcome": "missing", "symbol": ""})j"
+     "\n"},
+    {"symbol_klartext_nicht_definiert",
+     {"symbol", "@D@/save.spf", "$A_INSE[2]"},
+     "",
+     "Keine Symbolik vorhanden\n"},
+};
+
+// ---- failures: exit code, one German line on standard error, nothing on standard output
+
+struct FehlerFall {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    std::string meldungEnthaelt;
+    Ziel ziel = Ziel::Datei;
+    std::string eingabe = {};
+};
+
+inline void PrintTo(const FehlerFall& f, std::ostream* os) { *os << f.name; }
+
+inline const FehlerFall kFehler[] = {
+    {"kein_befehl", {}, 2, "kein Befehl"},
+    {"unbekannter_befehl", {"db3", "1"}, 2, "unbekannter Befehl 'db3'"},
+    {"unbekannte_option", {"db2", "--lay", "1", "700000"}, 2, "unbekannte Option '--lay'"},
+    {"negative_nummer_ohne_doppelstrich", {"db2", "-70000"}, 2, "unbekannte Option '-70000'"},
+    {"layout_zu_gross", {"db2", "--layout", "4", "700000"}, 2, "'4'"},
+    {"layout_negativ", {"db2", "--layout=-1", "700000"}, 2, "'-1'"},
+    {"layout_keine_zahl", {"db2", "--layout", "eins", "700000"}, 2, "'eins'"},
+    {"layout_ohne_wert", {"db2", "700000", "--layout"}, 2, "--layout erwartet einen Wert"},
+    {"db2_ohne_nummer", {"db2", "--json"}, 2, "db2 erwartet"},
+    {"db2_stdin_und_nummer", {"db2", "-", "700000"}, 2, "allein"},
+    {"db18_art_zu_gross", {"db18", "10", "1"}, 2, "ART"},
+    {"db18_art_unbekannt", {"db18", "SPL_DATA.X", "1"}, 2, "ART"},
+    {"db18_element_0", {"db18", "0", "0"}, 2, "ELEMENT"},
+    {"db18_element_65", {"db18", "0", "65"}, 2, "ELEMENT"},
+    {"db18_element_keine_zahl", {"db18", "0", "1.5"}, 2, "ELEMENT"},
+    {"db18_ein_argument", {"db18", "0"}, 2, "db18 erwartet"},
+    {"text_ein_argument", {"text", "@D@/alarme.com"}, 2, "text erwartet"},
+    {"symbol_drei_argumente", {"symbol", "a", "b", "c"}, 2, "symbol erwartet"},
+    {"settings_fehlt", {"db2", "--settings", "@D@/fehlt.ini", "700000"}, 1, "fehlt.ini kann nicht gelesen werden"},
+    {"settings_ordner", {"db2", "--settings", "@D@", "700000"}, 1, "kann nicht gelesen werden"},
+    // A folder exists but cannot be read: the readers' input/output error.
+    {"text_ordner", {"text", "@D@", "700000"}, 1, ""},
+    {"symbol_ordner", {"symbol", "@D@", "$A_INSE[1]"}, 1, ""},
+    // Standard output refuses the writes: a full disk, a pipe nobody reads, no
+    // standard output at all. Every command says so and exits 1.
+    {"hilfe_ausgabe_voll", {"--help"}, 1, "Die Ausgabe kann nicht geschrieben werden (Datenträger voll)", Ziel::Voll},
+    {"version_ausgabe_voll", {"--version"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll},
+    {"befehl_hilfe_ausgabe_voll", {"db18", "--help"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll},
+    {"db2_stdin_ausgabe_voll", {"db2", "-"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll, "700000\n"},
+    {"text_ausgabe_voll", {"text", "@D@/alarme.com", "700000"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll},
+    {"hilfe_pipe_zu", {"--help"}, 1, "Die Ausgabe kann nicht geschrieben werden (Pipe", Ziel::PipeZu},
+    {"version_pipe_zu", {"--version"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
+    {"db2_pipe_zu", {"db2", "--json", "700000"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
+    {"db18_pipe_zu", {"db18", "0", "1"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
+    {"symbol_pipe_zu", {"symbol", "@D@/save.spf", "$A_INSE[1]"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
+    {"version_ausgabe_geschlossen", {"--version"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Geschlossen},
+};
+
+// Standard input of 300000 lines, LF and CR LF, so that lines straddle the
+// input blocks; and the output they give.
+inline std::pair<std::string, std::string> vieleZeilen() {
+    std::string ein, erwartet;
+    for (int i = 0; i < 300000; ++i) {
+        const std::string nr = i % 3 == 0 ? "510102" : (i % 3 == 1 ? "7000001" : "");
+        ein += nr + (i % 2 ? "\r\n" : "\n");
+        if (nr.empty()) erwartet += "\t\t \tAnzahl der eingegebene Zeichen zu klein !\n";
+        else if (nr == "510102") erwartet += "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n";
+        else erwartet += "7000001\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \n";
+    }
+    return {ein, erwartet};
+}
+
+} // namespace quabit::clitest
