@@ -114,7 +114,8 @@ QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, 
 
 const QString TForm1::OpenDialogTitel = QStringLiteral("Quabit to Bit Fehlertextdatei laden");
 const QString TForm1::OpenDialogFilter =
-    QStringLiteral("SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|Alle Dateien|*.*");
+    QStringLiteral("SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|TS-Alarmtexte|*.ts|"
+                   "Alle Dateien|*.*");
 
 void TForm1::setzeProgrammOrdner(std::function<std::string()> ordner) {
     programmOrdnerSeam() = std::move(ordner);
@@ -583,7 +584,7 @@ void TForm1::zeigeText(const std::string& nummer) {
     Label_Text->setzeZeile(ausCp1252(nummer + "   "));
     const TextErgebnis t = sucheText(pfad, nummer);
     if (t.gefunden)
-        Label_Text->setzeZeile(ausCp1252(nummer + "   " + t.text));
+        Label_Text->setzeZeile(ausCp1252(nummer + "   ") + ausUtf8(textUtf8(t)));
     else
         Label_Text->setzeZeile(QStringLiteral("Kein Text zur Nummer gefunden"));
 }
