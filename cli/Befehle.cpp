@@ -5,6 +5,7 @@
 
 #include "cli/Ausgabe.h"
 #include "cli/Json.h"
+#include "core/Adresse.h"
 #include "core/DB18.h"
 #include "core/DB2.h"
 #include "core/Fehler.h"
@@ -16,6 +17,7 @@
 #include "reffiles/Textsuche.h"
 #include "settings/Einstellungen.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <exception>
@@ -60,6 +62,23 @@ Aufruf:
       Beispiele:  quabit-cli db2 510102
                   quabit-cli db2 --layout 3 --settings Quabit.ini --json 700000
                   seq 700000 700063 | quabit-cli db2 --json -
+
+  quabit-cli adresse [--layout N] [--settings INI] [--json] ADRESSE... | -
+      Der Weg zurück vom Bit zum Alarm: zu einer DB2-Adresse die Alarmnummer,
+      deren Wandlung im Layout N genau diese Adresse ergibt, zu einer
+      DB18-Adresse das SPL-Signal. Formen: "DB2.DBX 312.2" (auch ohne
+      Leerzeichen und klein geschrieben), "DB18.DBX 38.0", mit --layout 3 auch
+      die symbolische Adresse aus den Symbolnamen, ganz oder wie das Programm
+      sie nach 60 Zeichen abschneidet. Ohne Anführungszeichen geschrieben
+      (DB2.DBX 312.2) gelten die beiden Wörter als eine Adresse. Mit "-" kommen
+      die Adressen zeilenweise von der Standardeingabe.
+      Ausgabe: Eingabe <TAB> Nummer <TAB> Signal <TAB> Fehlertext
+      Ergibt keine Nummer die Adresse (oder mehrere Nummern dieselbe
+      abgeschnittene symbolische Adresse), bleiben Nummer und Signal leer.
+      Mit --json: {"input", "number", "signal"}, null wo keins, oder bei einem
+      Text, der keine Adresse ist: {"input", "failure"}.
+      Beispiele:  quabit-cli adresse DB2.DBX 312.2
+                  quabit-cli adresse --layout 0 --json 'DB2.DBX 2.2' 'DB18.DBX 38.0'
 
   quabit-cli db18 [--json] ART ELEMENT
       DB18-Adresse eines SPL-Signals. ART ist die Nummer oder der Name des
@@ -177,6 +196,46 @@ void gibAus(std::ostream& ziel, std::string_view text) {
 
 void hilfe(std::ostream& ziel) { gibAus(ziel, kHilfe); }
 
+// One value a line; the line end (LF or CR LF) is not part of it. A byte
+// order mark, as Windows editors write it, is not part of the input.
+template <class Zeile>
+void leseZeilen(std::istream& ein, Zeile zeile) {
+    constexpr std::size_t Block = 1 << 20;
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    const auto ganzeZeile = [&zeile](std::string_view z) {
+        if (!z.empty() && z.back() == '\r') z.remove_suffix(1);
+        zeile(z);
+    };
+    std::vector<char> puffer(Block);
+    std::string rest; // an unfinished line between blocks
+    for (bool anfang = true;; anfang = false) {
+        // A read fills the block unless the input ends, so a mark is whole here.
+        ein.read(puffer.data(), static_cast<std::streamsize>(Block));
+        const auto n = static_cast<std::size_t>(ein.gcount());
+        if (n == 0) break;
+        const char* p = puffer.data();
+        const char* const ende = p + n;
+        if (anfang && std::string_view(p, n).substr(0, Bom.size()) == Bom) p += Bom.size();
+        while (p < ende) {
+            const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
+            if (!lf) {
+                rest.append(p, ende);
+                break;
+            }
+            std::string_view z(p, static_cast<std::size_t>(lf - p));
+            if (!rest.empty()) {
+                rest.append(z);
+                z = rest;
+            }
+            ganzeZeile(z);
+            rest.clear();
+            p = lf + 1;
+        }
+    }
+    if (ein.bad()) throw QuabitFehler("Die Standardeingabe kann nicht gelesen werden");
+    if (!rest.empty()) ganzeZeile(rest); // last line without a line end
+}
+
 // ---- db2 ------------------------------------------------------------------
 
 // The thirteen names from section DB2, read as the program reads them.
@@ -257,49 +316,13 @@ public:
         aus_.fertig(p);
     }
 
-    // One number a line; the line end (LF or CR LF) is not part of it. A
-    // byte order mark, as Windows editors write it, is not part of the input.
     void standardeingabe(std::istream& ein) {
-        constexpr std::size_t Block = 1 << 20;
-        constexpr std::string_view Bom = "\xEF\xBB\xBF";
-        std::vector<char> puffer(Block);
-        std::string rest; // an unfinished line between blocks
-        for (bool anfang = true;; anfang = false) {
-            // A read fills the block unless the input ends, so a mark is whole here.
-            ein.read(puffer.data(), static_cast<std::streamsize>(Block));
-            const auto n = static_cast<std::size_t>(ein.gcount());
-            if (n == 0) break;
-            const char* p = puffer.data();
-            const char* const ende = p + n;
-            if (anfang && std::string_view(p, n).substr(0, Bom.size()) == Bom) p += Bom.size();
-            while (p < ende) {
-                const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
-                if (!lf) {
-                    rest.append(p, ende);
-                    break;
-                }
-                std::string_view zeile(p, static_cast<std::size_t>(lf - p));
-                if (!rest.empty()) {
-                    rest.append(zeile);
-                    zeile = rest;
-                }
-                ganzeZeile(zeile);
-                rest.clear();
-                p = lf + 1;
-            }
-        }
-        if (ein.bad()) throw QuabitFehler("Die Standardeingabe kann nicht gelesen werden");
-        if (!rest.empty()) ganzeZeile(rest); // last line without a line end
+        leseZeilen(ein, [this](std::string_view zeile) { nummer(zeile); });
     }
 
     void ende() { aus_.ende(); }
 
 private:
-    void ganzeZeile(std::string_view zeile) {
-        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-        nummer(zeile);
-    }
-
     DB2Struktur struktur_;
     SymbolikONE namen_;
     bool json_;
@@ -308,26 +331,107 @@ private:
     Ausgabe aus_;
 };
 
-int befehlDb2(const std::vector<std::string>& args, std::istream& ein, std::ostream& aus) {
-    const Aufruf a = zerlege("db2", args, {"--layout", "--settings"});
-    int layout = 1;
-    if (a.layout) {
-        const auto n = ganzzahl(*a.layout);
-        if (!n || *n < 0 || *n > 3) throw Aufruffehler{"--layout erwartet 0, 1, 2 oder 3, nicht '" + *a.layout + "'"};
-        layout = *n;
-    }
-    if (a.werte.empty()) throw Aufruffehler{"db2 erwartet eine Nummer oder - für die Standardeingabe"};
+// --layout N, 1 when not given.
+int layoutAus(const Aufruf& a) {
+    if (!a.layout) return 1;
+    const auto n = ganzzahl(*a.layout);
+    if (!n || *n < 0 || *n > 3) throw Aufruffehler{"--layout erwartet 0, 1, 2 oder 3, nicht '" + *a.layout + "'"};
+    return *n;
+}
+
+// The names of --settings INI, the defaults without it.
+SymbolikONE namenAus(const Aufruf& a) {
+    if (!a.settings) return SymbolikONE::Standard();
+    if (a.settings->empty()) throw Aufruffehler{"--settings erwartet einen Dateinamen"};
+    return leseSymbolik(*a.settings);
+}
+
+// True for "-" alone: the values come from standard input.
+bool ausStandardeingabe(const Aufruf& a, const std::string& befehl, std::string_view was) {
+    if (a.werte.empty()) throw Aufruffehler{befehl + " erwartet " + std::string(was) + " oder - für die Standardeingabe"};
     const bool eingabe = a.werte.size() == 1 && a.werte[0] == "-";
     if (!eingabe)
         for (const std::string& w : a.werte)
-            if (w == "-") throw Aufruffehler{"- (Standardeingabe) steht bei db2 allein, ohne weitere Nummern"};
+            if (w == "-") throw Aufruffehler{"- (Standardeingabe) steht bei " + befehl + " allein, ohne weitere Werte"};
+    return eingabe;
+}
 
-    if (a.settings && a.settings->empty()) throw Aufruffehler{"--settings erwartet einen Dateinamen"};
-    SymbolikONE namen = a.settings ? leseSymbolik(*a.settings) : SymbolikONE::Standard();
+int befehlDb2(const std::vector<std::string>& args, std::istream& ein, std::ostream& aus) {
+    const Aufruf a = zerlege("db2", args, {"--layout", "--settings"});
+    const int layout = layoutAus(a);
+    const bool eingabe = ausStandardeingabe(a, "db2", "eine Nummer");
+    SymbolikONE namen = namenAus(a);
     Db2Lauf lauf(layout, std::move(namen), a.json, aus);
     if (eingabe) lauf.standardeingabe(ein);
     else
         for (const std::string& w : a.werte) lauf.nummer(w);
+    lauf.ende();
+    return ExitErgebnis;
+}
+
+// ---- adresse --------------------------------------------------------------
+
+class AdresseLauf {
+public:
+    AdresseLauf(int layout, const SymbolikONE& namen, bool json, std::ostream& ziel)
+        : leser_(GST_DB2(layout), namen), json_(json), aus_(ziel) {}
+
+    void adresse(std::string_view zeile) {
+        const AdressErgebnis a = leser_.lies(utf8ZuCp1252(zeile));
+        const std::string nummer = a.nummer ? nummerText(*a.nummer) : std::string();
+        const std::string signal = a.signal ? DB18Signalname(*a.signal) : std::string();
+        char* p = aus_.platz(64 + cli::Platz(zeile.size()) + cli::Platz(a.fehler.size()) + signal.size());
+        if (json_) {
+            p = kopiere(p, "{\"input\": ");
+            p = cli::schreibeJsonUtf8(p, zeile);
+            if (!a.adresse) {
+                p = kopiere(p, ", \"failure\": ");
+                p = cli::schreibeJsonCp1252(p, a.fehler);
+            } else {
+                p = kopiere(p, ", \"number\": ");
+                p = a.nummer ? cli::schreibeJsonCp1252(p, nummer) : kopiere(p, "null");
+                p = kopiere(p, ", \"signal\": ");
+                p = a.signal ? cli::schreibeJsonCp1252(p, signal) : kopiere(p, "null");
+            }
+            p = kopiere(p, "}\n");
+        } else {
+            p = cli::schreibeFeldUtf8(p, zeile);
+            *p++ = '\t';
+            p = kopiere(p, nummer);
+            *p++ = '\t';
+            p = kopiere(p, signal);
+            *p++ = '\t';
+            p = cli::schreibeFeldCp1252(p, a.fehler);
+            *p++ = '\n';
+        }
+        aus_.fertig(p);
+    }
+
+    void ende() { aus_.ende(); }
+
+private:
+    Adressleser leser_;
+    bool json_;
+    Ausgabe aus_;
+};
+
+int befehlAdresse(const std::vector<std::string>& args, std::istream& ein, std::ostream& aus) {
+    const Aufruf a = zerlege("adresse", args, {"--layout", "--settings"});
+    const int layout = layoutAus(a);
+    const bool eingabe = ausStandardeingabe(a, "adresse", "eine Adresse");
+    AdresseLauf lauf(layout, namenAus(a), a.json, aus);
+    if (eingabe) {
+        leseZeilen(ein, [&lauf](std::string_view zeile) { lauf.adresse(zeile); });
+    } else {
+        // Typed without quotes, «DB2.DBX 312.2» arrives as two words.
+        for (std::size_t i = 0; i < a.werte.size(); ++i) {
+            std::string w = a.werte[i];
+            std::string klein = w;
+            for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if ((klein == "db2.dbx" || klein == "db18.dbx") && i + 1 < a.werte.size()) w += " " + a.werte[++i];
+            lauf.adresse(w);
+        }
+    }
     lauf.ende();
     return ExitErgebnis;
 }
@@ -478,6 +582,7 @@ int programm(const std::vector<std::string>& args, std::istream& ein, std::ostre
             return ExitErgebnis;
         }
     if (befehl == "db2") return befehlDb2(rest, ein, aus);
+    if (befehl == "adresse") return befehlAdresse(rest, ein, aus);
     if (befehl == "db18") return befehlDb18(rest, aus);
     if (befehl == "text") return befehlText(rest, aus);
     if (befehl == "symbol") return befehlSymbol(rest, aus);

@@ -147,6 +147,22 @@ TEST(BefehleLauf, VieleZeilenUeberBlockgrenzen) {
     EXPECT_TRUE(e.aus == erwartet) << "output differs; sizes " << e.aus.size() << " / " << erwartet.size();
 }
 
+// Every address db2 gives leads back to its number through adresse, in each
+// layout.
+TEST(BefehleLauf, AdresseFuehrtZurNummerZurueck) {
+    const std::string nummern = nummernDerBereiche();
+    for (const char* layout : {"0", "1", "2", "3"}) {
+        SCOPED_TRACE(layout);
+        const Ergebnis hin = starte({"db2", "--layout", layout, "-"}, nummern);
+        ASSERT_EQ(hin.code, cli::ExitErgebnis) << hin.fehler;
+        const auto [adressen, erwartet] = rueckweg(hin.aus);
+        const Ergebnis zurueck = starte({"adresse", "--layout", layout, "-"}, adressen);
+        EXPECT_EQ(zurueck.code, cli::ExitErgebnis) << zurueck.fehler;
+        EXPECT_TRUE(zurueck.aus == erwartet) << "output differs";
+        EXPECT_GT(erwartet.size(), 1000u);
+    }
+}
+
 // A read error is a failure, not the end of the input.
 TEST(BefehleLauf, LesefehlerDerStandardeingabe) {
     Lesefehler puffer;

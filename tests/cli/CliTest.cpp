@@ -207,6 +207,17 @@ TEST(CliStapel, VieleZeilenUeberBlockgrenzen) {
     EXPECT_TRUE(e.aus == erwartet) << "output differs; sizes " << e.aus.size() << " / " << erwartet.size();
 }
 
+// The symbolic addresses that db2 gives lead back to their numbers.
+TEST(CliStapel, AdresseFuehrtZurNummerZurueck) {
+    const Ergebnis hin = starte({"db2", "--layout", "3", "-"}, nummernDerBereiche());
+    ASSERT_EQ(hin.code, 0) << hin.fehler;
+    const auto [adressen, erwartet] = rueckweg(hin.aus);
+    const Ergebnis zurueck = starte({"adresse", "--layout", "3", "-"}, adressen);
+    EXPECT_EQ(zurueck.code, 0) << zurueck.fehler;
+    EXPECT_TRUE(zurueck.aus == erwartet) << "output differs";
+    EXPECT_NE(erwartet.find("\"LBP_AlarmMsgs\".UserA[63].A70UUxx[63]\t706363\t\t\n"), std::string::npos);
+}
+
 // A text longer than the output's pieces comes out whole, escaped and converted.
 TEST(CliText, LangerTextStueckweise) {
     const Arbeitsordner tmp("lang");
@@ -228,7 +239,8 @@ TEST(CliHilfe, JederBefehlMitBeispiel) {
     const Ergebnis e = starte({"--help"});
     EXPECT_EQ(e.code, 0);
     for (const char* beispiel : {"quabit-cli db2 510102", "quabit-cli db18 4 17", "quabit-cli text ALZ.COM 700000",
-                                 "quabit-cli symbol SAVE.SPF '$A_INSE[1]'", "--settings INI", "--layout N"})
+                                 "quabit-cli symbol SAVE.SPF '$A_INSE[1]'", "--settings INI", "--layout N",
+                                 "quabit-cli adresse DB2.DBX 312.2"})
         EXPECT_NE(e.aus.find(beispiel), std::string::npos) << beispiel;
     // Help after a command works too and does not run it.
     EXPECT_EQ(starte({"db2", "--help"}).aus, e.aus);

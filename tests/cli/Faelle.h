@@ -3,6 +3,7 @@
 // exact standard output or the failure out. BefehleTest runs them in-process,
 // CliTest through the built program.
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -195,6 +196,73 @@ inline const Fall kErgebnisse[] = {
      "",
      "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"},
 
+    // adresse: the way back. Input, number, signal, message; typed without
+    // quotes, «DB2.DBX 312.2» is two words and still one address.
+    {"adresse_klartext",
+     {"adresse", "DB2.DBX", "312.2", "db18.dbx38.0", "DB2.DBX 2000.0", "510102", "db2.dbx"},
+     "",
+     "DB2.DBX 312.2\t510102\t\t\n"
+     "db18.dbx38.0\t\tSPL_DATA.INSEP[1]\t\n"
+     "DB2.DBX 2000.0\t\t\t\n"
+     "510102\t\t\tKeine Adresse (erwartet: DB2.DBX Byte.Bit oder DB18.DBX Byte.Bit)\n"
+     "db2.dbx\t\t\tKeine Adresse (erwartet: DB2.DBX Byte.Bit oder DB18.DBX Byte.Bit)\n"},
+    {"adresse_json_layouts",
+     {"adresse", "--json", "--layout", "0", "DB2.DBX 2.2", "DB2.DBX 436.0", "DB18.DBX 117.7", "DB18.DBX 118.0"},
+     "",
+     R"j({"input": "DB2.DBX 2.2", "number": "510102", "signal": null})j"
+     "\n"
+     R"j({"input": "DB2.DBX 436.0", "number": null, "signal": null})j"
+     "\n"
+     R"j({"input": "DB18.DBX 117.7", "number": null, "signal": "SPL_DELTA.MARKERSIP[64]"})j"
+     "\n"
+     R"j({"input": "DB18.DBX 118.0", "number": null, "signal": null})j"
+     "\n"},
+    {"adresse_json_user_32_nur_sin_one",
+     {"adresse", "--json", "DB2.DBX 810.0", "--layout=2", "DB2.DBX 810.0"},
+     "",
+     R"j({"input": "DB2.DBX 810.0", "number": "703200", "signal": null})j"
+     "\n"
+     R"j({"input": "DB2.DBX 810.0", "number": "703200", "signal": null})j"
+     "\n"},
+    // Symbolic with the names of a settings file (umlaut in UTF-8): the cut
+    // address of a user area is shared by many numbers, the whole one is not.
+    {"adresse_json_symbolisch_settings",
+     {"adresse", "--json", "--layout", "3", "--settings", "@D@/Quabit.ini",
+      "\"LBP_AlarmMsgs_Lang_1\".Kanäle[1].FDD_RID_5C01xx[2]",
+      "\"LBP_AlarmMsgs_Lang_1\".Nutzerbereich_Alarme[63].Anwenderalar",
+      "\"LBP_AlarmMsgs_Lang_1\".Nutzerbereich_Alarme[63].Anwenderalarm_Bits_X[63]",
+      "DB2.DBX 1065.7"},
+     "",
+     R"j({"input": "\"LBP_AlarmMsgs_Lang_1\".Kanäle[1].FDD_RID_5C01xx[2]", "number": "510102", "signal": null})j"
+     "\n"
+     R"j({"input": "\"LBP_AlarmMsgs_Lang_1\".Nutzerbereich_Alarme[63].Anwenderalar", "number": null, "signal": null})j"
+     "\n"
+     R"j({"input": "\"LBP_AlarmMsgs_Lang_1\".Nutzerbereich_Alarme[63].Anwenderalarm_Bits_X[63]", "number": "706363", "signal": null})j"
+     "\n"
+     R"j({"input": "DB2.DBX 1065.7", "number": "706363", "signal": null})j"
+     "\n"},
+    {"adresse_json_symbolisch_nur_layout_3",
+     {"adresse", "--json", "\"LBP_AlarmMsgs\".ChanA[1].FDD_RID_5C01xx[2]"},
+     "",
+     R"j({"input": "\"LBP_AlarmMsgs\".ChanA[1].FDD_RID_5C01xx[2]", "failure": "Symbolische Adresse nur bei SIN ONE symbolisch"})j"
+     "\n"},
+    // Standard input: byte order mark, CR LF, an empty line, control
+    // characters as blanks in the tab-separated echo.
+    {"adresse_stdin",
+     {"adresse", "-"},
+     "\xEF\xBB\xBF" "DB2.DBX 554.0\r\n\nDB18.DBX\t72.0\n\"LBP_AlarmMsgs\".UserA[0].A70UUxx[0]",
+     "DB2.DBX 554.0\t700000\t\t\n"
+     "\t\t\tKeine Adresse (erwartet: DB2.DBX Byte.Bit oder DB18.DBX Byte.Bit)\n"
+     "DB18.DBX 72.0\t\tSPL_DATA.MARKERSIP[17]\t\n"
+     "\"LBP_AlarmMsgs\".UserA[0].A70UUxx[0]\t\t\tSymbolische Adresse nur bei SIN ONE symbolisch\n"},
+    {"adresse_stdin_json_symbolisch",
+     {"adresse", "--json", "--layout", "3", "-"},
+     "\"lbp_alarmmsgs\".axisa[1].aafdstop60aaxx[15]\r\nDB2.DBX 491.7\n",
+     R"j({"input": "\"lbp_alarmmsgs\".axisa[1].aafdstop60aaxx[15]", "number": "600115", "signal": null})j"
+     "\n"
+     R"j({"input": "DB2.DBX 491.7", "number": "600115", "signal": null})j"
+     "\n"},
+
     // db18
     {"db18_klartext",
      {"db18", "0", "1"},
@@ -313,6 +381,11 @@ inline const FehlerFall kFehler[] = {
     {"layout_ohne_wert", {"db2", "700000", "--layout"}, 2, "--layout erwartet einen Wert"},
     {"db2_ohne_nummer", {"db2", "--json"}, 2, "db2 erwartet"},
     {"db2_stdin_und_nummer", {"db2", "-", "700000"}, 2, "allein"},
+    {"adresse_ohne_adresse", {"adresse", "--json"}, 2, "adresse erwartet eine Adresse"},
+    {"adresse_stdin_und_adresse", {"adresse", "DB2.DBX 312.2", "-"}, 2, "allein"},
+    {"adresse_layout_4", {"adresse", "--layout", "4", "DB18.DBX 38.0"}, 2, "'4'"},
+    {"adresse_settings_fehlt", {"adresse", "--settings", "@D@/fehlt.ini", "DB2.DBX 312.2"}, 1, "fehlt.ini kann nicht gelesen werden"},
+    {"adresse_pipe_zu", {"adresse", "DB2.DBX 312.2"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
     {"db18_art_zu_gross", {"db18", "10", "1"}, 2, "ART"},
     {"db18_art_unbekannt", {"db18", "SPL_DATA.X", "1"}, 2, "ART"},
     {"db18_element_0", {"db18", "0", "0"}, 2, "ELEMENT"},
@@ -351,6 +424,28 @@ inline std::pair<std::string, std::string> vieleZeilen() {
         if (nr.empty()) erwartet += "\t\t \tAnzahl der eingegebene Zeichen zu klein !\n";
         else if (nr == "510102") erwartet += "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n";
         else erwartet += "7000001\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \n";
+    }
+    return {ein, erwartet};
+}
+
+// Every number of the areas 50 to 70, one a line, for db2's standard input.
+inline std::string nummernDerBereiche() {
+    std::string ein;
+    for (int n = 500000; n < 710000; ++n) ein += std::to_string(n) + "\n";
+    return ein;
+}
+
+// The way back over db2's tab-separated output: every address it gave, as
+// standard input for adresse, and the lines adresse must answer with.
+inline std::pair<std::string, std::string> rueckweg(const std::string& db2Ausgabe) {
+    std::string ein, erwartet;
+    std::istringstream zeilen(db2Ausgabe);
+    for (std::string z; std::getline(zeilen, z);) {
+        const std::size_t t1 = z.find('\t'), t2 = z.find('\t', t1 + 1);
+        const std::string adresse = z.substr(t1 + 1, t2 - t1 - 1);
+        if (adresse.empty()) continue;
+        ein += adresse + "\n";
+        erwartet += adresse + "\t" + z.substr(0, t1) + "\t\t\n";
     }
     return {ein, erwartet};
 }
