@@ -18,6 +18,7 @@
 #include "settings/Einstellungen.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <exception>
@@ -25,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quabit::cli {
@@ -39,7 +41,7 @@ constexpr std::string_view kHilfe =
     R"(quabit-cli - Alarmnummer in DB2-Bit, SPL-Signal in DB18-Bit, Textsuche, Symbolsuche
 
 Aufruf:
-  quabit-cli db2 [--layout N] [--settings INI] [--json] NUMMER... | -
+  quabit-cli db2 [--layout N] [--settings INI] [--text DATEI] [--json] NUMMER... | -
       Wandelt jede Alarmnummer in ihre DB2-Adresse. Mit "-" kommen die Nummern
       zeilenweise von der Standardeingabe (Zeilenende LF oder CR LF; ein
       Byte-Order-Mark am Anfang wird übersprungen).
@@ -48,9 +50,12 @@ Aufruf:
       --settings INI die dreizehn Symbolnamen aus dem Abschnitt [DB2] dieser
                      Einstellungsdatei (sonst die Standardnamen), jeder
                      auf 20 Zeichen gekürzt
+      --text DATEI   zu jeder Nummer auch ihr Text aus der Alarmtextdatei
+                     (wie bei "text"); fehlt die Datei oder ist sie nicht
+                     lesbar, endet der Aufruf mit 1, bevor etwas ausgegeben ist
       Eine Nummer, die mit "-" beginnt, steht hinter "--".
       Ausgabe: eine Zeile je Nummer, durch Tabulatoren getrennt:
-        Eingabe <TAB> Adresse <TAB> Reaktion <TAB> Fehlertext
+        Eingabe <TAB> Adresse <TAB> Reaktion <TAB> Fehlertext [<TAB> Text]
       Tabulatoren und andere Steuerzeichen werden darin zu Leerzeichen,
       ungültiges UTF-8 zu U+FFFD.
       Eine abgelehnte Nummer hat eine leere Adresse und den Fehlertext; bei
@@ -58,8 +63,10 @@ Aufruf:
       Reaktion leer und die Fehlermeldung in der letzten Spalte.
       Mit --json ein Objekt je Nummer und Zeile:
         {"input", "accepted", "error", "reaction", "address", "byte", "bit"}
+      mit --text dazu "text": der Text, oder null, wenn keine Zeile passt;
       oder bei einem Zeichen, das keine Ziffer ist: {"input", "failure"}.
       Beispiele:  quabit-cli db2 510102
+                  quabit-cli db2 --text ALARM.COM 510102 700000
                   quabit-cli db2 --layout 3 --settings Quabit.ini --json 700000
                   seq 700000 700063 | quabit-cli db2 --json -
 
@@ -117,7 +124,7 @@ Ausgabefehler, 2 falscher Aufruf.
 // The command's words after the command name: options and positional values.
 struct Aufruf {
     bool json = false;
-    std::optional<std::string> layout, settings;
+    std::optional<std::string> layout, settings, text;
     std::vector<std::string> werte;
 };
 
@@ -149,7 +156,7 @@ Aufruf zerlege(const std::string& befehl, const std::vector<std::string>& args,
         if (gleich != std::string::npos) wert = w.substr(gleich + 1);
         else if (i + 1 < args.size()) wert = args[++i];
         else throw Aufruffehler{"Option " + name + " erwartet einen Wert"};
-        (name == "--layout" ? a.layout : a.settings) = wert;
+        (name == "--layout" ? a.layout : name == "--text" ? a.text : a.settings) = wert;
     }
     return a;
 }
@@ -247,10 +254,22 @@ SymbolikONE leseSymbolik(const std::string& pfadUtf8) {
     return SymbolikAusInhalt(std::move(inhalt));
 }
 
+// The alarm-text file of --text, checked before anything is written: a file
+// that is missing or cannot be read ends the run before the first line.
+std::string pruefeTextdatei(const std::string& pfadUtf8) {
+    if (pfadUtf8.empty()) throw Aufruffehler{"--text erwartet einen Dateinamen"};
+    const std::string pfad = absolut(pfadUtf8);
+    if (!sucheText(pfad, {}).vorhanden)
+        throw QuabitFehler("Die Alarmtextdatei " + pfadUtf8 + " kann nicht gelesen werden (" +
+                           platform::ioFehlerText(ENOENT) + ")");
+    return pfad;
+}
+
 class Db2Lauf {
 public:
-    Db2Lauf(int layout, SymbolikONE namen, bool json, std::ostream& ziel)
-        : struktur_(GST_DB2(layout)), namen_(std::move(namen)), json_(json), aus_(ziel) {}
+    Db2Lauf(int layout, SymbolikONE namen, bool json, std::optional<std::string> textdatei, std::ostream& ziel)
+        : struktur_(GST_DB2(layout)), namen_(std::move(namen)), json_(json), textdatei_(std::move(textdatei)),
+          aus_(ziel) {}
 
     void nummer(std::string_view zeile) {
         // Most input is ASCII and needs no conversion.
@@ -277,13 +296,17 @@ public:
                 p = cli::schreibeFeldUtf8(p, zeile);
                 p = kopiere(p, "\t\t\t");
                 p = cli::schreibeFeldUtf8(p, meldung);
+                if (textdatei_) *p++ = '\t'; // as in the window: no lookup after this failure
                 *p++ = '\n';
             }
             aus_.fertig(p);
             return;
         }
+        // The lookup as the window makes it, also for a refused number.
+        const std::optional<std::string>* text = textdatei_ ? &sucheMitGedaechtnis() : nullptr;
         char* p = aus_.platz(256 + cli::Platz(zeile.size()) + cli::Platz(e_.FehlerText.size()) +
-                             cli::Platz(e_.ReaktionText.size()) + cli::Platz(e_.t_SymTxT.size()));
+                             cli::Platz(e_.ReaktionText.size()) + cli::Platz(e_.t_SymTxT.size()) +
+                             (text && *text ? cli::Platz((*text)->size()) : 0));
         if (json_) {
             p = kopiere(p, "{\"input\": ");
             p = cli::schreibeJsonUtf8(p, zeile);
@@ -295,14 +318,18 @@ public:
             p = kopiere(p, ", \"address\": ");
             p = cli::schreibeJsonCp1252(p, e_.t_SymTxT);
             if (e_.Fe) {
-                p = kopiere(p, ", \"byte\": null, \"bit\": null}\n");
+                p = kopiere(p, ", \"byte\": null, \"bit\": null");
             } else {
                 p = kopiere(p, ", \"byte\": ");
                 p = std::to_chars(p, p + 12, e_.Kx).ptr;
                 p = kopiere(p, ", \"bit\": ");
                 p = std::to_chars(p, p + 12, e_.p_Bit).ptr;
-                p = kopiere(p, "}\n");
             }
+            if (text) {
+                p = kopiere(p, ", \"text\": ");
+                p = *text ? cli::schreibeJsonCp1252(p, **text) : kopiere(p, "null");
+            }
+            p = kopiere(p, "}\n");
         } else {
             p = cli::schreibeFeldUtf8(p, zeile);
             *p++ = '\t';
@@ -311,6 +338,10 @@ public:
             p = cli::schreibeFeldCp1252(p, e_.ReaktionText);
             *p++ = '\t';
             p = cli::schreibeFeldCp1252(p, e_.FehlerText);
+            if (text) {
+                *p++ = '\t';
+                if (*text) p = cli::schreibeFeldCp1252(p, **text);
+            }
             *p++ = '\n';
         }
         aus_.fertig(p);
@@ -323,9 +354,22 @@ public:
     void ende() { aus_.ende(); }
 
 private:
+    // The joined text of StrFeNr, nothing when no line matched. A number asked
+    // again (an alarm log repeats them) is not read again.
+    const std::optional<std::string>& sucheMitGedaechtnis() {
+        const auto [stelle, neu] = texte_.try_emplace(e_.StrFeNr);
+        if (neu) {
+            TextErgebnis t = sucheText(*textdatei_, e_.StrFeNr);
+            if (t.gefunden) stelle->second = std::move(t.text);
+        }
+        return stelle->second;
+    }
+
     DB2Struktur struktur_;
     SymbolikONE namen_;
     bool json_;
+    std::optional<std::string> textdatei_;
+    std::unordered_map<std::string, std::optional<std::string>> texte_;
     DB2Ergebnis e_;
     std::string cp1252_;
     Ausgabe aus_;
@@ -357,11 +401,13 @@ bool ausStandardeingabe(const Aufruf& a, const std::string& befehl, std::string_
 }
 
 int befehlDb2(const std::vector<std::string>& args, std::istream& ein, std::ostream& aus) {
-    const Aufruf a = zerlege("db2", args, {"--layout", "--settings"});
+    const Aufruf a = zerlege("db2", args, {"--layout", "--settings", "--text"});
     const int layout = layoutAus(a);
     const bool eingabe = ausStandardeingabe(a, "db2", "eine Nummer");
     SymbolikONE namen = namenAus(a);
-    Db2Lauf lauf(layout, std::move(namen), a.json, aus);
+    std::optional<std::string> textdatei;
+    if (a.text) textdatei = pruefeTextdatei(*a.text);
+    Db2Lauf lauf(layout, std::move(namen), a.json, std::move(textdatei), aus);
     if (eingabe) lauf.standardeingabe(ein);
     else
         for (const std::string& w : a.werte) lauf.nummer(w);

@@ -168,7 +168,7 @@ TEST(CliDateien, OhneLeserechtFehlerUndCode1) {
     ::chmod(datei.c_str(), 0);
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"text", datei.string(), "700000"}, {"symbol", datei.string(), "$A_INSE[1]"},
-          {"db2", "--settings", datei.string(), "700000"}}) {
+          {"db2", "--settings", datei.string(), "700000"}, {"db2", "--text", datei.string(), "700000"}}) {
         const Ergebnis e = starte(args);
         EXPECT_EQ(e.code, 1) << args[0];
         EXPECT_NE(e.fehler.find("gesperrt.com"), std::string::npos) << e.fehler;
@@ -187,6 +187,7 @@ TEST(CliDateien, NurGewoehnlicheDateien) {
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{"db2", "--settings", datei, "700000"},
               {"text", datei, "700000"},
+              {"db2", "--text", datei, "700000"},
               {"symbol", datei, "$A_INSE[1]"}}) {
             SCOPED_TRACE(args[0] + " " + datei);
             const Ergebnis e = starte(args);

@@ -196,6 +196,35 @@ inline const Fall kErgebnisse[] = {
      "",
      "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"},
 
+    // db2 --text: the text of each number as the lookup joins it, a fifth
+    // column; none after the number-format failure, as in the window.
+    {"db2_text_klartext",
+     {"db2", "--text", "@D@/alarme.com", "700000", "700001", "700002", "70000", "7a0000", "400000"},
+     "",
+     "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \tBeispieltext mit Änderung\n"
+     "700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \tTab here   \\ und über\n"
+     "700002\tDB2.DBX 554.2\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \t\n"
+     "70000\t\t \tAnzahl der eingegebene Zeichen zu klein !\t\n"
+     "7a0000\t\t\t'a' ist kein gültiger Integerwert\t\n"
+     "400000\t\t \tBereich unbekannt \t\n"},
+    {"db2_text_json",
+     {"db2", "--json", "--text=@D@/alarme.com", "--layout", "0", "700001", "700002", "7a0000"},
+     "",
+     R"j({"input": "700001", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.1", "byte": 180, "bit": 1, "text": "Tab\there \u0001 \\ und über"})j"
+     "\n"
+     R"j({"input": "700002", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.2", "byte": 180, "bit": 2, "text": null})j"
+     "\n"
+     "{\"input\": \"7a0000\", \"failure\": \"'a' ist kein gültiger Integerwert\"}\n"},
+    // A refused number is looked up too; a number asked twice gives its text twice.
+    {"db2_text_stdin_abgelehnt_und_wiederholt",
+     {"db2", "--json", "--text", "alarme.com", "-"},
+     "7000001\n700000\n",
+     R"j({"input": "7000001", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0, "text": "Beispieltext mit Änderung"})j"
+     "\n"
+     R"j({"input": "700000", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0, "text": "Beispieltext mit Änderung"})j"
+     "\n",
+     kDaten},
+
     // adresse: the way back. Input, number, signal, message; typed without
     // quotes, «DB2.DBX 312.2» is two words and still one address.
     {"adresse_klartext",
@@ -381,6 +410,14 @@ inline const FehlerFall kFehler[] = {
     {"layout_ohne_wert", {"db2", "700000", "--layout"}, 2, "--layout erwartet einen Wert"},
     {"db2_ohne_nummer", {"db2", "--json"}, 2, "db2 erwartet"},
     {"db2_stdin_und_nummer", {"db2", "-", "700000"}, 2, "allein"},
+    // --text: a file missing or unreadable ends the call before the first line.
+    {"db2_text_fehlt", {"db2", "--text", "@D@/fehlt.com", "700000", "510102"}, 1,
+     "Die Alarmtextdatei " + kDaten + "/fehlt.com kann nicht gelesen werden (Datei nicht gefunden)"},
+    {"db2_text_platzhalter", {"db2", "--text", "C:\\*.COM", "700000"}, 1, "Die Alarmtextdatei C:\\*.COM kann nicht gelesen werden"},
+    {"db2_text_ordner_stdin", {"db2", "--text", "@D@", "-"}, 1, "kann nicht gelesen werden", Ziel::Datei, "700000\n"},
+    {"db2_text_ohne_wert", {"db2", "700000", "--text"}, 2, "--text erwartet einen Wert"},
+    {"db2_text_leer", {"db2", "--text=", "700000"}, 2, "--text erwartet einen Dateinamen"},
+    {"adresse_ohne_text", {"adresse", "--text", "@D@/alarme.com", "DB2.DBX 312.2"}, 2, "unbekannte Option '--text'"},
     {"adresse_ohne_adresse", {"adresse", "--json"}, 2, "adresse erwartet eine Adresse"},
     {"adresse_stdin_und_adresse", {"adresse", "DB2.DBX 312.2", "-"}, 2, "allein"},
     {"adresse_layout_4", {"adresse", "--layout", "4", "DB18.DBX 38.0"}, 2, "'4'"},
