@@ -3,7 +3,9 @@
 // Windows-1252, so every text is converted at this edge.
 #include "cli/Befehle.h"
 
+#include "cli/Alarmliste.h"
 #include "cli/Ausgabe.h"
+#include "cli/Eintraege.h"
 #include "cli/Json.h"
 #include "core/Adresse.h"
 #include "core/DB18.h"
@@ -38,7 +40,8 @@ struct Aufruffehler {
 };
 
 constexpr std::string_view kHilfe =
-    R"(quabit-cli - Alarmnummer in DB2-Bit, SPL-Signal in DB18-Bit, Textsuche, Symbolsuche
+    R"(quabit-cli - Alarmnummer in DB2-Bit und zurück, SPL-Signal in DB18-Bit, Textsuche,
+Alarmliste, Symbolsuche
 
 Aufruf:
   quabit-cli db2 [--layout N] [--settings INI] [--text DATEI] [--json] NUMMER... | -
@@ -106,6 +109,23 @@ Aufruf:
       Mit --json: {"file": "exists"|"missing", "found", "text"}
       Beispiel:   quabit-cli text ALZ.COM 700000
 
+  quabit-cli liste [--layout N] [--settings INI] [--csv | --json] DATEI
+      Alle Alarme der Alarmtextdatei, jede Nummer einmal, in der Reihenfolge
+      ihres ersten Eintrags: Nummer, Adresse (bei einer abgelehnten Nummer ihr
+      Fehlertext), Reaktion und Text (die Texte aller Zeilen der Nummer
+      aneinander, wie bei "text"). Zeilen, die nicht mit sechs Ziffern
+      beginnen, sind keine Alarme. --layout und --settings wie bei db2.
+      Ausgabe: Nummer <TAB> Adresse <TAB> Reaktion <TAB> Text
+      Mit --csv für die Tabellenkalkulation: UTF-8 mit Byte-Order-Mark, ";"
+      zwischen den Feldern, Zeilenende CR LF, Kopfzeile Nummer;Adresse;Art;Text.
+      Ein Feld mit ";", Anführungszeichen, Tabulator oder Zeilenumbruch steht
+      in Anführungszeichen; ein Feld, das mit =, +, -, @ beginnt, bekommt ein '
+      davor, damit es als Text erscheint und nicht als Formel gerechnet wird.
+      Mit --json ein Objekt je Alarm und Zeile:
+        {"number", "accepted", "error", "reaction", "address", "byte", "bit", "text"}
+      Beispiele:  quabit-cli liste ALARM.COM
+                  quabit-cli liste --csv ALARM.COM > Alarme.csv
+
   quabit-cli symbol [--json] DATEI NAME
       Sucht das Symbol zur Systemvariablen NAME (z. B. '$A_INSE[1]') im
       Saveprogramm (SAVE.SPF). NAME wird auf 20 Zeichen gekürzt und in
@@ -123,14 +143,15 @@ Ausgabefehler, 2 falscher Aufruf.
 
 // The command's words after the command name: options and positional values.
 struct Aufruf {
-    bool json = false;
+    bool json = false, csv = false;
     std::optional<std::string> layout, settings, text;
     std::vector<std::string> werte;
 };
 
-// wertOptionen: options that take a value (--layout, --settings).
+// wertOptionen: options that take a value (--layout, --settings, --text);
+// besides --json, mitCsv allows --csv.
 Aufruf zerlege(const std::string& befehl, const std::vector<std::string>& args,
-               std::initializer_list<std::string_view> wertOptionen) {
+               std::initializer_list<std::string_view> wertOptionen, bool mitCsv = false) {
     Aufruf a;
     bool nurWerte = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -145,6 +166,10 @@ Aufruf zerlege(const std::string& befehl, const std::vector<std::string>& args,
         }
         if (w == "--json") {
             a.json = true;
+            continue;
+        }
+        if (w == "--csv" && mitCsv) {
+            a.csv = true;
             continue;
         }
         const std::size_t gleich = w.find('=');
@@ -254,10 +279,26 @@ SymbolikONE leseSymbolik(const std::string& pfadUtf8) {
     return SymbolikAusInhalt(std::move(inhalt));
 }
 
+// The fields of a conversion behind the first, "accepted" to "bit"; room:
+// 128 bytes and Platz() of the three texts.
+char* schreibeJsonErgebnis(char* p, const DB2Ergebnis& e) {
+    p = kopiere(p, e.Fe ? std::string_view(", \"accepted\": false, \"error\": ")
+                        : std::string_view(", \"accepted\": true, \"error\": "));
+    p = cli::schreibeJsonCp1252(p, e.FehlerText);
+    p = kopiere(p, ", \"reaction\": ");
+    p = cli::schreibeJsonCp1252(p, e.ReaktionText);
+    p = kopiere(p, ", \"address\": ");
+    p = cli::schreibeJsonCp1252(p, e.t_SymTxT);
+    if (e.Fe) return kopiere(p, ", \"byte\": null, \"bit\": null");
+    p = kopiere(p, ", \"byte\": ");
+    p = std::to_chars(p, p + 12, e.Kx).ptr;
+    p = kopiere(p, ", \"bit\": ");
+    return std::to_chars(p, p + 12, e.p_Bit).ptr;
+}
+
 // The alarm-text file of --text, checked before anything is written: a file
 // that is missing or cannot be read ends the run before the first line.
 std::string pruefeTextdatei(const std::string& pfadUtf8) {
-    if (pfadUtf8.empty()) throw Aufruffehler{"--text erwartet einen Dateinamen"};
     const std::string pfad = absolut(pfadUtf8);
     if (!sucheText(pfad, {}).vorhanden)
         throw QuabitFehler("Die Alarmtextdatei " + pfadUtf8 + " kann nicht gelesen werden (" +
@@ -310,21 +351,7 @@ public:
         if (json_) {
             p = kopiere(p, "{\"input\": ");
             p = cli::schreibeJsonUtf8(p, zeile);
-            p = kopiere(p, e_.Fe ? std::string_view(", \"accepted\": false, \"error\": ")
-                                 : std::string_view(", \"accepted\": true, \"error\": "));
-            p = cli::schreibeJsonCp1252(p, e_.FehlerText);
-            p = kopiere(p, ", \"reaction\": ");
-            p = cli::schreibeJsonCp1252(p, e_.ReaktionText);
-            p = kopiere(p, ", \"address\": ");
-            p = cli::schreibeJsonCp1252(p, e_.t_SymTxT);
-            if (e_.Fe) {
-                p = kopiere(p, ", \"byte\": null, \"bit\": null");
-            } else {
-                p = kopiere(p, ", \"byte\": ");
-                p = std::to_chars(p, p + 12, e_.Kx).ptr;
-                p = kopiere(p, ", \"bit\": ");
-                p = std::to_chars(p, p + 12, e_.p_Bit).ptr;
-            }
+            p = schreibeJsonErgebnis(p, e_);
             if (text) {
                 p = kopiere(p, ", \"text\": ");
                 p = *text ? cli::schreibeJsonCp1252(p, **text) : kopiere(p, "null");
@@ -406,6 +433,7 @@ int befehlDb2(const std::vector<std::string>& args, std::istream& ein, std::ostr
     const bool eingabe = ausStandardeingabe(a, "db2", "eine Nummer");
     SymbolikONE namen = namenAus(a);
     std::optional<std::string> textdatei;
+    if (a.text && a.text->empty()) throw Aufruffehler{"--text erwartet einen Dateinamen"};
     if (a.text) textdatei = pruefeTextdatei(*a.text);
     Db2Lauf lauf(layout, std::move(namen), a.json, std::move(textdatei), aus);
     if (eingabe) lauf.standardeingabe(ein);
@@ -571,6 +599,57 @@ int befehlText(const std::vector<std::string>& args, std::ostream& ziel) {
     return ExitErgebnis;
 }
 
+// ---- liste ----------------------------------------------------------------
+
+int befehlListe(const std::vector<std::string>& args, std::ostream& ziel) {
+    const Aufruf a = zerlege("liste", args, {"--layout", "--settings"}, true);
+    const int layout = layoutAus(a);
+    if (a.werte.size() != 1) throw Aufruffehler{"liste erwartet DATEI, z. B. quabit-cli liste ALARM.COM"};
+    if (a.csv && a.json) throw Aufruffehler{"--csv und --json gehen nicht zusammen"};
+    const SymbolikONE namen = namenAus(a);
+    const std::vector<Eintrag> liste = zusammenfassen(alleEintraege(pruefeTextdatei(a.werte[0])));
+
+    const DB2Struktur struktur = GST_DB2(layout);
+    DB2Ergebnis e;
+    std::string csv;
+    Ausgabe aus(ziel);
+    if (a.csv) aus.text(CsvKopf);
+    for (const Eintrag& x : liste) {
+        rechneDB2(x.nummer, struktur, namen, e);
+        // A refused number shows its message where the address would stand.
+        const std::string_view adresse = e.Fe ? e.FehlerText : e.t_SymTxT;
+        if (a.csv) {
+            csv.clear();
+            haengeCsvZeileAn(csv, x.nummer, adresse, e.ReaktionText, x.text);
+            aus.text(csv);
+            continue;
+        }
+        char* p = aus.platz(256 + cli::Platz(e.FehlerText.size()) + cli::Platz(e.ReaktionText.size()) +
+                            cli::Platz(e.t_SymTxT.size()) + cli::Platz(x.text.size()));
+        if (a.json) {
+            p = kopiere(p, "{\"number\": \"");
+            p = kopiere(p, x.nummer);
+            *p++ = '"';
+            p = schreibeJsonErgebnis(p, e);
+            p = kopiere(p, ", \"text\": ");
+            p = cli::schreibeJsonCp1252(p, x.text);
+            p = kopiere(p, "}\n");
+        } else {
+            p = kopiere(p, x.nummer);
+            *p++ = '\t';
+            p = cli::schreibeFeldCp1252(p, adresse);
+            *p++ = '\t';
+            p = cli::schreibeFeldCp1252(p, e.ReaktionText);
+            *p++ = '\t';
+            p = cli::schreibeFeldCp1252(p, x.text);
+            *p++ = '\n';
+        }
+        aus.fertig(p);
+    }
+    aus.ende();
+    return ExitErgebnis;
+}
+
 // ---- symbol ---------------------------------------------------------------
 
 int befehlSymbol(const std::vector<std::string>& args, std::ostream& aus) {
@@ -631,6 +710,7 @@ int programm(const std::vector<std::string>& args, std::istream& ein, std::ostre
     if (befehl == "adresse") return befehlAdresse(rest, ein, aus);
     if (befehl == "db18") return befehlDb18(rest, aus);
     if (befehl == "text") return befehlText(rest, aus);
+    if (befehl == "liste") return befehlListe(rest, aus);
     if (befehl == "symbol") return befehlSymbol(rest, aus);
     throw Aufruffehler{"unbekannter Befehl '" + befehl + "'"};
 }

@@ -168,7 +168,8 @@ TEST(CliDateien, OhneLeserechtFehlerUndCode1) {
     ::chmod(datei.c_str(), 0);
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"text", datei.string(), "700000"}, {"symbol", datei.string(), "$A_INSE[1]"},
-          {"db2", "--settings", datei.string(), "700000"}, {"db2", "--text", datei.string(), "700000"}}) {
+          {"db2", "--settings", datei.string(), "700000"}, {"db2", "--text", datei.string(), "700000"},
+          {"liste", "--csv", datei.string()}}) {
         const Ergebnis e = starte(args);
         EXPECT_EQ(e.code, 1) << args[0];
         EXPECT_NE(e.fehler.find("gesperrt.com"), std::string::npos) << e.fehler;
@@ -188,6 +189,7 @@ TEST(CliDateien, NurGewoehnlicheDateien) {
              {std::vector<std::string>{"db2", "--settings", datei, "700000"},
               {"text", datei, "700000"},
               {"db2", "--text", datei, "700000"},
+              {"liste", "--csv", datei},
               {"symbol", datei, "$A_INSE[1]"}}) {
             SCOPED_TRACE(args[0] + " " + datei);
             const Ergebnis e = starte(args);
@@ -241,7 +243,8 @@ TEST(CliHilfe, JederBefehlMitBeispiel) {
     EXPECT_EQ(e.code, 0);
     for (const char* beispiel : {"quabit-cli db2 510102", "quabit-cli db18 4 17", "quabit-cli text ALZ.COM 700000",
                                  "quabit-cli symbol SAVE.SPF '$A_INSE[1]'", "--settings INI", "--layout N",
-                                 "quabit-cli adresse DB2.DBX 312.2"})
+                                 "quabit-cli adresse DB2.DBX 312.2", "quabit-cli db2 --text ALARM.COM 510102",
+                                 "quabit-cli liste --csv ALARM.COM > Alarme.csv", "--csv | --json"})
         EXPECT_NE(e.aus.find(beispiel), std::string::npos) << beispiel;
     // Help after a command works too and does not run it.
     EXPECT_EQ(starte({"db2", "--help"}).aus, e.aus);

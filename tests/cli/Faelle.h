@@ -292,6 +292,63 @@ inline const Fall kErgebnisse[] = {
      R"j({"input": "DB2.DBX 491.7", "number": "600115", "signal": null})j"
      "\n"},
 
+    // liste: each number once in the order of its first entry, the texts
+    // joined; comments, a heading, a key that is no number and a line of 10
+    // characters are no alarms; a refused number shows its message.
+    {"liste_klartext",
+     {"liste", "@D@/liste.com"},
+     "",
+     "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\tErster Teil, zweiter Teil\n"
+     "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t=SUMME(A1:A2)\n"
+     "400000\tBereich unbekannt \t \tBereich gibt es nicht\n"
+     "591000\tKanalsperre unbekannt \t \t-X Endschalter; angefahren\n"
+     "600115\tDB2.DBX 491.7\tAchse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt \t\n"
+     "700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\tmit   mitten drin\n"
+     "703200\tUserbereich 32 nur bei Sinumerik ONE\t \t@Magazin „Ecke“ ü\n"},
+    // CSV as a German spreadsheet opens it: byte order mark, ";", CR LF,
+    // quoted where needed, a text that looks like a formula defused.
+    {"liste_csv",
+     {"liste", "--csv", "@D@/liste.com"},
+     "",
+     "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n"
+     "700000;DB2.DBX 554.0;Userbereich 0 - Art : Fehler - ohne Reaktion;Erster Teil, zweiter Teil\r\n"
+     "510102;DB2.DBX 312.2;Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre ;'=SUMME(A1:A2)\r\n"
+     "400000;Bereich unbekannt ; ;Bereich gibt es nicht\r\n"
+     "591000;Kanalsperre unbekannt ; ;\"'-X Endschalter; angefahren\"\r\n"
+     "600115;DB2.DBX 491.7;Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt ;\r\n"
+     "700001;DB2.DBX 554.1;Userbereich 0 - Art : Fehler - ohne Reaktion;\"mit \r mitten drin\"\r\n"
+     "703200;Userbereich 32 nur bei Sinumerik ONE; ;'@Magazin „Ecke“ ü\r\n"},
+    // The symbolic address holds quotes: quoted, its quotes doubled.
+    {"liste_csv_symbolisch",
+     {"liste", "--layout", "3", "--csv", "@D@/alarme.com"},
+     "",
+     "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n"
+     "700000;\"\"\"LBP_AlarmMsgs\"\".UserA[0].A70UUxx[0]\";"
+     "Userbereich 0 - Art : Fehler - ohne Reaktion (Art nach Standart DB5);Beispieltext mit Änderung\r\n"
+     "700001;\"\"\"LBP_AlarmMsgs\"\".UserA[0].A70UUxx[1]\";"
+     "Userbereich 0 - Art : Fehler - ohne Reaktion (Art nach Standart DB5);\"Tab\there \x01 \\ und über\"\r\n"},
+    {"liste_json_layout0",
+     {"liste", "--json", "--layout", "0", "liste.com"},
+     "",
+     R"j({"number": "700000", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.0", "byte": 180, "bit": 0, "text": "Erster Teil, zweiter Teil"})j"
+     "\n"
+     R"j({"number": "510102", "accepted": true, "error": " ", "reaction": "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre ", "address": "DB2.DBX 2.2", "byte": 2, "bit": 2, "text": "=SUMME(A1:A2)"})j"
+     "\n"
+     R"j({"number": "400000", "accepted": false, "error": "Bereich unbekannt ", "reaction": " ", "address": "", "byte": null, "bit": null, "text": "Bereich gibt es nicht"})j"
+     "\n"
+     R"j({"number": "591000", "accepted": false, "error": "Kanal 9 nicht bei ExtendAlMsg = FALSE", "reaction": " ", "address": "", "byte": null, "bit": null, "text": "-X Endschalter; angefahren"})j"
+     "\n"
+     R"j({"number": "600115", "accepted": true, "error": " ", "reaction": "Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt ", "address": "DB2.DBX 145.7", "byte": 145, "bit": 7, "text": ""})j"
+     "\n"
+     R"j({"number": "700001", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.1", "byte": 180, "bit": 1, "text": "mit \r mitten drin"})j"
+     "\n"
+     R"j({"number": "703200", "accepted": false, "error": "Userbereich 32 nur bei Sinumerik ONE", "reaction": " ", "address": "", "byte": null, "bit": null, "text": "@Magazin „Ecke“ ü"})j"
+     "\n",
+     kDaten},
+    // A file without alarms: the CSV is its header alone.
+    {"liste_csv_ohne_alarme", {"liste", "--csv", "@D@/leer.ini"}, "", "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n"},
+    {"liste_ohne_alarme", {"liste", "@D@/save.spf"}, "", ""},
+
     // db18
     {"db18_klartext",
      {"db18", "0", "1"},
@@ -418,6 +475,16 @@ inline const FehlerFall kFehler[] = {
     {"db2_text_ohne_wert", {"db2", "700000", "--text"}, 2, "--text erwartet einen Wert"},
     {"db2_text_leer", {"db2", "--text=", "700000"}, 2, "--text erwartet einen Dateinamen"},
     {"adresse_ohne_text", {"adresse", "--text", "@D@/alarme.com", "DB2.DBX 312.2"}, 2, "unbekannte Option '--text'"},
+    {"liste_ohne_datei", {"liste", "--csv"}, 2, "liste erwartet DATEI"},
+    {"liste_zwei_dateien", {"liste", "@D@/liste.com", "@D@/alarme.com"}, 2, "liste erwartet DATEI"},
+    {"liste_csv_und_json", {"liste", "--csv", "--json", "@D@/liste.com"}, 2, "--csv und --json"},
+    {"liste_layout_4", {"liste", "--layout", "4", "@D@/liste.com"}, 2, "'4'"},
+    {"db2_ohne_csv", {"db2", "--csv", "700000"}, 2, "unbekannte Option '--csv'"},
+    {"liste_datei_fehlt", {"liste", "--csv", "@D@/fehlt.com"}, 1,
+     "Die Alarmtextdatei " + kDaten + "/fehlt.com kann nicht gelesen werden (Datei nicht gefunden)"},
+    {"liste_ordner", {"liste", "--csv", "@D@"}, 1, "kann nicht gelesen werden"},
+    {"liste_settings_fehlt", {"liste", "--settings", "@D@/fehlt.ini", "@D@/liste.com"}, 1, "fehlt.ini kann nicht gelesen werden"},
+    {"liste_ausgabe_voll", {"liste", "--csv", "@D@/liste.com"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll},
     {"adresse_ohne_adresse", {"adresse", "--json"}, 2, "adresse erwartet eine Adresse"},
     {"adresse_stdin_und_adresse", {"adresse", "DB2.DBX 312.2", "-"}, 2, "allein"},
     {"adresse_layout_4", {"adresse", "--layout", "4", "DB18.DBX 38.0"}, 2, "'4'"},
