@@ -66,7 +66,7 @@ Aufruf:
       Reaktion leer und die Fehlermeldung in der letzten Spalte.
       Mit --json ein Objekt je Nummer und Zeile:
         {"input", "accepted", "error", "reaction", "address", "byte", "bit"}
-      mit --text dazu "text": der Text, oder null, wenn keine Zeile passt;
+      (mit --text dazu "text": der Text, oder null, wenn keine Zeile passt),
       oder bei einem Zeichen, das keine Ziffer ist: {"input", "failure"}.
       Beispiele:  quabit-cli db2 510102
                   quabit-cli db2 --text ALARM.COM 510102 700000
