@@ -418,19 +418,22 @@ SymbolikONE namenAus(const Aufruf& a) {
 }
 
 // True for "-" alone: the values come from standard input.
-bool ausStandardeingabe(const Aufruf& a, const std::string& befehl, std::string_view was) {
+// was: "eine Nummer", mehrere: "Nummern".
+bool ausStandardeingabe(const Aufruf& a, const std::string& befehl, std::string_view was, std::string_view mehrere) {
     if (a.werte.empty()) throw Aufruffehler{befehl + " erwartet " + std::string(was) + " oder - für die Standardeingabe"};
     const bool eingabe = a.werte.size() == 1 && a.werte[0] == "-";
     if (!eingabe)
         for (const std::string& w : a.werte)
-            if (w == "-") throw Aufruffehler{"- (Standardeingabe) steht bei " + befehl + " allein, ohne weitere Werte"};
+            if (w == "-")
+                throw Aufruffehler{"- (Standardeingabe) steht bei " + befehl + " allein, ohne weitere " +
+                                   std::string(mehrere)};
     return eingabe;
 }
 
 int befehlDb2(const std::vector<std::string>& args, std::istream& ein, std::ostream& aus) {
     const Aufruf a = zerlege("db2", args, {"--layout", "--settings", "--text"});
     const int layout = layoutAus(a);
-    const bool eingabe = ausStandardeingabe(a, "db2", "eine Nummer");
+    const bool eingabe = ausStandardeingabe(a, "db2", "eine Nummer", "Nummern");
     SymbolikONE namen = namenAus(a);
     std::optional<std::string> textdatei;
     if (a.text && a.text->empty()) throw Aufruffehler{"--text erwartet einen Dateinamen"};
@@ -492,7 +495,7 @@ private:
 int befehlAdresse(const std::vector<std::string>& args, std::istream& ein, std::ostream& aus) {
     const Aufruf a = zerlege("adresse", args, {"--layout", "--settings"});
     const int layout = layoutAus(a);
-    const bool eingabe = ausStandardeingabe(a, "adresse", "eine Adresse");
+    const bool eingabe = ausStandardeingabe(a, "adresse", "eine Adresse", "Adressen");
     AdresseLauf lauf(layout, namenAus(a), a.json, aus);
     if (eingabe) {
         leseZeilen(ein, [&lauf](std::string_view zeile) { lauf.adresse(zeile); });
