@@ -3,8 +3,11 @@
 // Windows-1252, so every text is converted at this edge.
 #include "cli/Befehle.h"
 
+#include "cli/Alarmliste.h"
 #include "cli/Ausgabe.h"
+#include "cli/Eintraege.h"
 #include "cli/Json.h"
+#include "core/Adresse.h"
 #include "core/DB18.h"
 #include "core/DB2.h"
 #include "core/Fehler.h"
@@ -16,6 +19,8 @@
 #include "reffiles/Textsuche.h"
 #include "settings/Einstellungen.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <exception>
@@ -23,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quabit::cli {
@@ -34,10 +40,11 @@ struct Aufruffehler {
 };
 
 constexpr std::string_view kHilfe =
-    R"(quabit-cli - Alarmnummer in DB2-Bit, SPL-Signal in DB18-Bit, Textsuche, Symbolsuche
+    R"(quabit-cli - Alarmnummer in DB2-Bit und zurück, SPL-Signal in DB18-Bit, Textsuche,
+Alarmliste, Symbolsuche
 
 Aufruf:
-  quabit-cli db2 [--layout N] [--settings INI] [--json] NUMMER... | -
+  quabit-cli db2 [--layout N] [--settings INI] [--text DATEI] [--json] NUMMER... | -
       Wandelt jede Alarmnummer in ihre DB2-Adresse. Mit "-" kommen die Nummern
       zeilenweise von der Standardeingabe (Zeilenende LF oder CR LF; ein
       Byte-Order-Mark am Anfang wird übersprungen).
@@ -46,9 +53,12 @@ Aufruf:
       --settings INI die dreizehn Symbolnamen aus dem Abschnitt [DB2] dieser
                      Einstellungsdatei (sonst die Standardnamen), jeder
                      auf 20 Zeichen gekürzt
+      --text DATEI   zu jeder Nummer auch ihr Text aus der Alarmtextdatei
+                     (wie bei "text"); fehlt die Datei oder ist sie nicht
+                     lesbar, endet der Aufruf mit 1, bevor etwas ausgegeben ist
       Eine Nummer, die mit "-" beginnt, steht hinter "--".
       Ausgabe: eine Zeile je Nummer, durch Tabulatoren getrennt:
-        Eingabe <TAB> Adresse <TAB> Reaktion <TAB> Fehlertext
+        Eingabe <TAB> Adresse <TAB> Reaktion <TAB> Fehlertext [<TAB> Text]
       Tabulatoren und andere Steuerzeichen werden darin zu Leerzeichen,
       ungültiges UTF-8 zu U+FFFD.
       Eine abgelehnte Nummer hat eine leere Adresse und den Fehlertext; bei
@@ -56,10 +66,29 @@ Aufruf:
       Reaktion leer und die Fehlermeldung in der letzten Spalte.
       Mit --json ein Objekt je Nummer und Zeile:
         {"input", "accepted", "error", "reaction", "address", "byte", "bit"}
+      (mit --text dazu "text": der Text, oder null, wenn keine Zeile passt),
       oder bei einem Zeichen, das keine Ziffer ist: {"input", "failure"}.
       Beispiele:  quabit-cli db2 510102
+                  quabit-cli db2 --text ALARM.COM 510102 700000
                   quabit-cli db2 --layout 3 --settings Quabit.ini --json 700000
                   seq 700000 700063 | quabit-cli db2 --json -
+
+  quabit-cli adresse [--layout N] [--settings INI] [--json] ADRESSE... | -
+      Der Weg zurück vom Bit zum Alarm: zu einer DB2-Adresse die Alarmnummer,
+      deren Wandlung im Layout N genau diese Adresse ergibt, zu einer
+      DB18-Adresse das SPL-Signal. Formen: "DB2.DBX 312.2" (auch ohne
+      Leerzeichen und klein geschrieben), "DB18.DBX 38.0", mit --layout 3 auch
+      die symbolische Adresse aus den Symbolnamen, ganz oder wie das Programm
+      sie nach 60 Zeichen abschneidet. Ohne Anführungszeichen geschrieben
+      (DB2.DBX 312.2) gelten die beiden Wörter als eine Adresse. Mit "-" kommen
+      die Adressen zeilenweise von der Standardeingabe.
+      Ausgabe: Eingabe <TAB> Nummer <TAB> Signal <TAB> Fehlertext
+      Ergibt keine Nummer die Adresse (oder mehrere Nummern dieselbe
+      abgeschnittene symbolische Adresse), bleiben Nummer und Signal leer.
+      Mit --json: {"input", "number", "signal"}, null wo keins, oder bei einem
+      Text, der keine Adresse ist: {"input", "failure"}.
+      Beispiele:  quabit-cli adresse DB2.DBX 312.2
+                  quabit-cli adresse --layout 0 --json 'DB2.DBX 2.2' 'DB18.DBX 38.0'
 
   quabit-cli db18 [--json] ART ELEMENT
       DB18-Adresse eines SPL-Signals. ART ist die Nummer oder der Name des
@@ -80,6 +109,23 @@ Aufruf:
       Mit --json: {"file": "exists"|"missing", "found", "text"}
       Beispiel:   quabit-cli text ALZ.COM 700000
 
+  quabit-cli liste [--layout N] [--settings INI] [--csv | --json] DATEI
+      Alle Alarme der Alarmtextdatei, jede Nummer einmal, in der Reihenfolge
+      ihres ersten Eintrags: Nummer, Adresse (bei einer abgelehnten Nummer ihr
+      Fehlertext), Reaktion und Text (die Texte aller Zeilen der Nummer
+      aneinander, wie bei "text"). Zeilen, die nicht mit sechs Ziffern
+      beginnen, sind keine Alarme. --layout und --settings wie bei db2.
+      Ausgabe: Nummer <TAB> Adresse <TAB> Reaktion <TAB> Text
+      Mit --csv für die Tabellenkalkulation: UTF-8 mit Byte-Order-Mark, ";"
+      zwischen den Feldern, Zeilenende CR LF, Kopfzeile Nummer;Adresse;Art;Text.
+      Ein Feld mit ";", Anführungszeichen, Tabulator oder Zeilenumbruch steht
+      in Anführungszeichen; ein Feld, das mit =, +, -, @ beginnt, bekommt ein '
+      davor, damit es als Text erscheint und nicht als Formel gerechnet wird.
+      Mit --json ein Objekt je Alarm und Zeile:
+        {"number", "accepted", "error", "reaction", "address", "byte", "bit", "text"}
+      Beispiele:  quabit-cli liste ALARM.COM
+                  quabit-cli liste --csv ALARM.COM > Alarme.csv
+
   quabit-cli symbol [--json] DATEI NAME
       Sucht das Symbol zur Systemvariablen NAME (z. B. '$A_INSE[1]') im
       Saveprogramm (SAVE.SPF). NAME wird auf 20 Zeichen gekürzt und in
@@ -97,14 +143,15 @@ Ausgabefehler, 2 falscher Aufruf.
 
 // The command's words after the command name: options and positional values.
 struct Aufruf {
-    bool json = false;
-    std::optional<std::string> layout, settings;
+    bool json = false, csv = false;
+    std::optional<std::string> layout, settings, text;
     std::vector<std::string> werte;
 };
 
-// wertOptionen: options that take a value (--layout, --settings).
+// wertOptionen: options that take a value (--layout, --settings, --text);
+// besides --json, mitCsv allows --csv.
 Aufruf zerlege(const std::string& befehl, const std::vector<std::string>& args,
-               std::initializer_list<std::string_view> wertOptionen) {
+               std::initializer_list<std::string_view> wertOptionen, bool mitCsv = false) {
     Aufruf a;
     bool nurWerte = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -121,6 +168,10 @@ Aufruf zerlege(const std::string& befehl, const std::vector<std::string>& args,
             a.json = true;
             continue;
         }
+        if (w == "--csv" && mitCsv) {
+            a.csv = true;
+            continue;
+        }
         const std::size_t gleich = w.find('=');
         const std::string name = w.substr(0, gleich);
         bool bekannt = false;
@@ -130,7 +181,7 @@ Aufruf zerlege(const std::string& befehl, const std::vector<std::string>& args,
         if (gleich != std::string::npos) wert = w.substr(gleich + 1);
         else if (i + 1 < args.size()) wert = args[++i];
         else throw Aufruffehler{"Option " + name + " erwartet einen Wert"};
-        (name == "--layout" ? a.layout : a.settings) = wert;
+        (name == "--layout" ? a.layout : name == "--text" ? a.text : a.settings) = wert;
     }
     return a;
 }
@@ -177,6 +228,46 @@ void gibAus(std::ostream& ziel, std::string_view text) {
 
 void hilfe(std::ostream& ziel) { gibAus(ziel, kHilfe); }
 
+// One value a line; the line end (LF or CR LF) is not part of it. A byte
+// order mark, as Windows editors write it, is not part of the input.
+template <class Zeile>
+void leseZeilen(std::istream& ein, Zeile zeile) {
+    constexpr std::size_t Block = 1 << 20;
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    const auto ganzeZeile = [&zeile](std::string_view z) {
+        if (!z.empty() && z.back() == '\r') z.remove_suffix(1);
+        zeile(z);
+    };
+    std::vector<char> puffer(Block);
+    std::string rest; // an unfinished line between blocks
+    for (bool anfang = true;; anfang = false) {
+        // A read fills the block unless the input ends, so a mark is whole here.
+        ein.read(puffer.data(), static_cast<std::streamsize>(Block));
+        const auto n = static_cast<std::size_t>(ein.gcount());
+        if (n == 0) break;
+        const char* p = puffer.data();
+        const char* const ende = p + n;
+        if (anfang && std::string_view(p, n).substr(0, Bom.size()) == Bom) p += Bom.size();
+        while (p < ende) {
+            const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
+            if (!lf) {
+                rest.append(p, ende);
+                break;
+            }
+            std::string_view z(p, static_cast<std::size_t>(lf - p));
+            if (!rest.empty()) {
+                rest.append(z);
+                z = rest;
+            }
+            ganzeZeile(z);
+            rest.clear();
+            p = lf + 1;
+        }
+    }
+    if (ein.bad()) throw QuabitFehler("Die Standardeingabe kann nicht gelesen werden");
+    if (!rest.empty()) ganzeZeile(rest); // last line without a line end
+}
+
 // ---- db2 ------------------------------------------------------------------
 
 // The thirteen names from section DB2, read as the program reads them.
@@ -188,10 +279,38 @@ SymbolikONE leseSymbolik(const std::string& pfadUtf8) {
     return SymbolikAusInhalt(std::move(inhalt));
 }
 
+// The fields of a conversion behind the first, "accepted" to "bit"; room:
+// 128 bytes and Platz() of the three texts.
+char* schreibeJsonErgebnis(char* p, const DB2Ergebnis& e) {
+    p = kopiere(p, e.Fe ? std::string_view(", \"accepted\": false, \"error\": ")
+                        : std::string_view(", \"accepted\": true, \"error\": "));
+    p = cli::schreibeJsonCp1252(p, e.FehlerText);
+    p = kopiere(p, ", \"reaction\": ");
+    p = cli::schreibeJsonCp1252(p, e.ReaktionText);
+    p = kopiere(p, ", \"address\": ");
+    p = cli::schreibeJsonCp1252(p, e.t_SymTxT);
+    if (e.Fe) return kopiere(p, ", \"byte\": null, \"bit\": null");
+    p = kopiere(p, ", \"byte\": ");
+    p = std::to_chars(p, p + 12, e.Kx).ptr;
+    p = kopiere(p, ", \"bit\": ");
+    return std::to_chars(p, p + 12, e.p_Bit).ptr;
+}
+
+// The alarm-text file of --text, checked before anything is written: a file
+// that is missing or cannot be read ends the run before the first line.
+std::string pruefeTextdatei(const std::string& pfadUtf8) {
+    const std::string pfad = absolut(pfadUtf8);
+    if (!sucheText(pfad, {}).vorhanden)
+        throw QuabitFehler("Die Alarmtextdatei " + pfadUtf8 + " kann nicht gelesen werden (" +
+                           platform::ioFehlerText(ENOENT) + ")");
+    return pfad;
+}
+
 class Db2Lauf {
 public:
-    Db2Lauf(int layout, SymbolikONE namen, bool json, std::ostream& ziel)
-        : struktur_(GST_DB2(layout)), namen_(std::move(namen)), json_(json), aus_(ziel) {}
+    Db2Lauf(int layout, SymbolikONE namen, bool json, std::optional<std::string> textdatei, std::ostream& ziel)
+        : struktur_(GST_DB2(layout)), namen_(std::move(namen)), json_(json), textdatei_(std::move(textdatei)),
+          aus_(ziel) {}
 
     void nummer(std::string_view zeile) {
         // Most input is ASCII and needs no conversion.
@@ -218,32 +337,26 @@ public:
                 p = cli::schreibeFeldUtf8(p, zeile);
                 p = kopiere(p, "\t\t\t");
                 p = cli::schreibeFeldUtf8(p, meldung);
+                if (textdatei_) *p++ = '\t'; // as in the window: no lookup after this failure
                 *p++ = '\n';
             }
             aus_.fertig(p);
             return;
         }
+        // The lookup as the window makes it, also for a refused number.
+        const std::optional<std::string>* text = textdatei_ ? &sucheMitGedaechtnis() : nullptr;
         char* p = aus_.platz(256 + cli::Platz(zeile.size()) + cli::Platz(e_.FehlerText.size()) +
-                             cli::Platz(e_.ReaktionText.size()) + cli::Platz(e_.t_SymTxT.size()));
+                             cli::Platz(e_.ReaktionText.size()) + cli::Platz(e_.t_SymTxT.size()) +
+                             (text && *text ? cli::Platz((*text)->size()) : 0));
         if (json_) {
             p = kopiere(p, "{\"input\": ");
             p = cli::schreibeJsonUtf8(p, zeile);
-            p = kopiere(p, e_.Fe ? std::string_view(", \"accepted\": false, \"error\": ")
-                                 : std::string_view(", \"accepted\": true, \"error\": "));
-            p = cli::schreibeJsonCp1252(p, e_.FehlerText);
-            p = kopiere(p, ", \"reaction\": ");
-            p = cli::schreibeJsonCp1252(p, e_.ReaktionText);
-            p = kopiere(p, ", \"address\": ");
-            p = cli::schreibeJsonCp1252(p, e_.t_SymTxT);
-            if (e_.Fe) {
-                p = kopiere(p, ", \"byte\": null, \"bit\": null}\n");
-            } else {
-                p = kopiere(p, ", \"byte\": ");
-                p = std::to_chars(p, p + 12, e_.Kx).ptr;
-                p = kopiere(p, ", \"bit\": ");
-                p = std::to_chars(p, p + 12, e_.p_Bit).ptr;
-                p = kopiere(p, "}\n");
+            p = schreibeJsonErgebnis(p, e_);
+            if (text) {
+                p = kopiere(p, ", \"text\": ");
+                p = *text ? cli::schreibeJsonCp1252(p, **text) : kopiere(p, "null");
             }
+            p = kopiere(p, "}\n");
         } else {
             p = cli::schreibeFeldUtf8(p, zeile);
             *p++ = '\t';
@@ -252,82 +365,150 @@ public:
             p = cli::schreibeFeldCp1252(p, e_.ReaktionText);
             *p++ = '\t';
             p = cli::schreibeFeldCp1252(p, e_.FehlerText);
+            if (text) {
+                *p++ = '\t';
+                if (*text) p = cli::schreibeFeldCp1252(p, **text);
+            }
             *p++ = '\n';
         }
         aus_.fertig(p);
     }
 
-    // One number a line; the line end (LF or CR LF) is not part of it. A
-    // byte order mark, as Windows editors write it, is not part of the input.
     void standardeingabe(std::istream& ein) {
-        constexpr std::size_t Block = 1 << 20;
-        constexpr std::string_view Bom = "\xEF\xBB\xBF";
-        std::vector<char> puffer(Block);
-        std::string rest; // an unfinished line between blocks
-        for (bool anfang = true;; anfang = false) {
-            // A read fills the block unless the input ends, so a mark is whole here.
-            ein.read(puffer.data(), static_cast<std::streamsize>(Block));
-            const auto n = static_cast<std::size_t>(ein.gcount());
-            if (n == 0) break;
-            const char* p = puffer.data();
-            const char* const ende = p + n;
-            if (anfang && std::string_view(p, n).substr(0, Bom.size()) == Bom) p += Bom.size();
-            while (p < ende) {
-                const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
-                if (!lf) {
-                    rest.append(p, ende);
-                    break;
-                }
-                std::string_view zeile(p, static_cast<std::size_t>(lf - p));
-                if (!rest.empty()) {
-                    rest.append(zeile);
-                    zeile = rest;
-                }
-                ganzeZeile(zeile);
-                rest.clear();
-                p = lf + 1;
-            }
-        }
-        if (ein.bad()) throw QuabitFehler("Die Standardeingabe kann nicht gelesen werden");
-        if (!rest.empty()) ganzeZeile(rest); // last line without a line end
+        leseZeilen(ein, [this](std::string_view zeile) { nummer(zeile); });
     }
 
     void ende() { aus_.ende(); }
 
 private:
-    void ganzeZeile(std::string_view zeile) {
-        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-        nummer(zeile);
+    // The joined text of StrFeNr, nothing when no line matched. A number asked
+    // again (an alarm log repeats them) is not read again.
+    const std::optional<std::string>& sucheMitGedaechtnis() {
+        const auto [stelle, neu] = texte_.try_emplace(e_.StrFeNr);
+        if (neu) {
+            TextErgebnis t = sucheText(*textdatei_, e_.StrFeNr);
+            if (t.gefunden) stelle->second = std::move(t.text);
+        }
+        return stelle->second;
     }
 
     DB2Struktur struktur_;
     SymbolikONE namen_;
     bool json_;
+    std::optional<std::string> textdatei_;
+    std::unordered_map<std::string, std::optional<std::string>> texte_;
     DB2Ergebnis e_;
     std::string cp1252_;
     Ausgabe aus_;
 };
 
-int befehlDb2(const std::vector<std::string>& args, std::istream& ein, std::ostream& aus) {
-    const Aufruf a = zerlege("db2", args, {"--layout", "--settings"});
-    int layout = 1;
-    if (a.layout) {
-        const auto n = ganzzahl(*a.layout);
-        if (!n || *n < 0 || *n > 3) throw Aufruffehler{"--layout erwartet 0, 1, 2 oder 3, nicht '" + *a.layout + "'"};
-        layout = *n;
-    }
-    if (a.werte.empty()) throw Aufruffehler{"db2 erwartet eine Nummer oder - für die Standardeingabe"};
+// --layout N, 1 when not given.
+int layoutAus(const Aufruf& a) {
+    if (!a.layout) return 1;
+    const auto n = ganzzahl(*a.layout);
+    if (!n || *n < 0 || *n > 3) throw Aufruffehler{"--layout erwartet 0, 1, 2 oder 3, nicht '" + *a.layout + "'"};
+    return *n;
+}
+
+// The names of --settings INI, the defaults without it.
+SymbolikONE namenAus(const Aufruf& a) {
+    if (!a.settings) return SymbolikONE::Standard();
+    if (a.settings->empty()) throw Aufruffehler{"--settings erwartet einen Dateinamen"};
+    return leseSymbolik(*a.settings);
+}
+
+// True for "-" alone: the values come from standard input.
+// was: "eine Nummer", mehrere: "Nummern".
+bool ausStandardeingabe(const Aufruf& a, const std::string& befehl, std::string_view was, std::string_view mehrere) {
+    if (a.werte.empty()) throw Aufruffehler{befehl + " erwartet " + std::string(was) + " oder - für die Standardeingabe"};
     const bool eingabe = a.werte.size() == 1 && a.werte[0] == "-";
     if (!eingabe)
         for (const std::string& w : a.werte)
-            if (w == "-") throw Aufruffehler{"- (Standardeingabe) steht bei db2 allein, ohne weitere Nummern"};
+            if (w == "-")
+                throw Aufruffehler{"- (Standardeingabe) steht bei " + befehl + " allein, ohne weitere " +
+                                   std::string(mehrere)};
+    return eingabe;
+}
 
-    if (a.settings && a.settings->empty()) throw Aufruffehler{"--settings erwartet einen Dateinamen"};
-    SymbolikONE namen = a.settings ? leseSymbolik(*a.settings) : SymbolikONE::Standard();
-    Db2Lauf lauf(layout, std::move(namen), a.json, aus);
+int befehlDb2(const std::vector<std::string>& args, std::istream& ein, std::ostream& aus) {
+    const Aufruf a = zerlege("db2", args, {"--layout", "--settings", "--text"});
+    const int layout = layoutAus(a);
+    const bool eingabe = ausStandardeingabe(a, "db2", "eine Nummer", "Nummern");
+    SymbolikONE namen = namenAus(a);
+    std::optional<std::string> textdatei;
+    if (a.text && a.text->empty()) throw Aufruffehler{"--text erwartet einen Dateinamen"};
+    if (a.text) textdatei = pruefeTextdatei(*a.text);
+    Db2Lauf lauf(layout, std::move(namen), a.json, std::move(textdatei), aus);
     if (eingabe) lauf.standardeingabe(ein);
     else
         for (const std::string& w : a.werte) lauf.nummer(w);
+    lauf.ende();
+    return ExitErgebnis;
+}
+
+// ---- adresse --------------------------------------------------------------
+
+class AdresseLauf {
+public:
+    AdresseLauf(int layout, const SymbolikONE& namen, bool json, std::ostream& ziel)
+        : leser_(GST_DB2(layout), namen), json_(json), aus_(ziel) {}
+
+    void adresse(std::string_view zeile) {
+        const AdressErgebnis a = leser_.lies(utf8ZuCp1252(zeile));
+        const std::string nummer = a.nummer ? nummerText(*a.nummer) : std::string();
+        const std::string signal = a.signal ? DB18Signalname(*a.signal) : std::string();
+        char* p = aus_.platz(64 + cli::Platz(zeile.size()) + cli::Platz(a.fehler.size()) + signal.size());
+        if (json_) {
+            p = kopiere(p, "{\"input\": ");
+            p = cli::schreibeJsonUtf8(p, zeile);
+            if (!a.adresse) {
+                p = kopiere(p, ", \"failure\": ");
+                p = cli::schreibeJsonCp1252(p, a.fehler);
+            } else {
+                p = kopiere(p, ", \"number\": ");
+                p = a.nummer ? cli::schreibeJsonCp1252(p, nummer) : kopiere(p, "null");
+                p = kopiere(p, ", \"signal\": ");
+                p = a.signal ? cli::schreibeJsonCp1252(p, signal) : kopiere(p, "null");
+            }
+            p = kopiere(p, "}\n");
+        } else {
+            p = cli::schreibeFeldUtf8(p, zeile);
+            *p++ = '\t';
+            p = kopiere(p, nummer);
+            *p++ = '\t';
+            p = kopiere(p, signal);
+            *p++ = '\t';
+            p = cli::schreibeFeldCp1252(p, a.fehler);
+            *p++ = '\n';
+        }
+        aus_.fertig(p);
+    }
+
+    void ende() { aus_.ende(); }
+
+private:
+    Adressleser leser_;
+    bool json_;
+    Ausgabe aus_;
+};
+
+int befehlAdresse(const std::vector<std::string>& args, std::istream& ein, std::ostream& aus) {
+    const Aufruf a = zerlege("adresse", args, {"--layout", "--settings"});
+    const int layout = layoutAus(a);
+    const bool eingabe = ausStandardeingabe(a, "adresse", "eine Adresse", "Adressen");
+    AdresseLauf lauf(layout, namenAus(a), a.json, aus);
+    if (eingabe) {
+        leseZeilen(ein, [&lauf](std::string_view zeile) { lauf.adresse(zeile); });
+    } else {
+        // Typed without quotes, «DB2.DBX 312.2» arrives as two words.
+        for (std::size_t i = 0; i < a.werte.size(); ++i) {
+            std::string w = a.werte[i];
+            std::string klein = w;
+            for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if ((klein == "db2.dbx" || klein == "db18.dbx") && i + 1 < a.werte.size()) w += " " + a.werte[++i];
+            lauf.adresse(w);
+        }
+    }
     lauf.ende();
     return ExitErgebnis;
 }
@@ -421,6 +602,57 @@ int befehlText(const std::vector<std::string>& args, std::ostream& ziel) {
     return ExitErgebnis;
 }
 
+// ---- liste ----------------------------------------------------------------
+
+int befehlListe(const std::vector<std::string>& args, std::ostream& ziel) {
+    const Aufruf a = zerlege("liste", args, {"--layout", "--settings"}, true);
+    const int layout = layoutAus(a);
+    if (a.werte.size() != 1) throw Aufruffehler{"liste erwartet DATEI, z. B. quabit-cli liste ALARM.COM"};
+    if (a.csv && a.json) throw Aufruffehler{"--csv und --json gehen nicht zusammen"};
+    const SymbolikONE namen = namenAus(a);
+    const std::vector<Eintrag> liste = zusammenfassen(alleEintraege(pruefeTextdatei(a.werte[0])));
+
+    const DB2Struktur struktur = GST_DB2(layout);
+    DB2Ergebnis e;
+    std::string csv;
+    Ausgabe aus(ziel);
+    if (a.csv) aus.text(CsvKopf);
+    for (const Eintrag& x : liste) {
+        rechneDB2(x.nummer, struktur, namen, e);
+        // A refused number shows its message where the address would stand.
+        const std::string_view adresse = e.Fe ? e.FehlerText : e.t_SymTxT;
+        if (a.csv) {
+            csv.clear();
+            haengeCsvZeileAn(csv, x.nummer, adresse, e.ReaktionText, x.text);
+            aus.text(csv);
+            continue;
+        }
+        char* p = aus.platz(256 + cli::Platz(e.FehlerText.size()) + cli::Platz(e.ReaktionText.size()) +
+                            cli::Platz(e.t_SymTxT.size()) + cli::Platz(x.text.size()));
+        if (a.json) {
+            p = kopiere(p, "{\"number\": \"");
+            p = kopiere(p, x.nummer);
+            *p++ = '"';
+            p = schreibeJsonErgebnis(p, e);
+            p = kopiere(p, ", \"text\": ");
+            p = cli::schreibeJsonCp1252(p, x.text);
+            p = kopiere(p, "}\n");
+        } else {
+            p = kopiere(p, x.nummer);
+            *p++ = '\t';
+            p = cli::schreibeFeldCp1252(p, adresse);
+            *p++ = '\t';
+            p = cli::schreibeFeldCp1252(p, e.ReaktionText);
+            *p++ = '\t';
+            p = cli::schreibeFeldCp1252(p, x.text);
+            *p++ = '\n';
+        }
+        aus.fertig(p);
+    }
+    aus.ende();
+    return ExitErgebnis;
+}
+
 // ---- symbol ---------------------------------------------------------------
 
 int befehlSymbol(const std::vector<std::string>& args, std::ostream& aus) {
@@ -478,8 +710,10 @@ int programm(const std::vector<std::string>& args, std::istream& ein, std::ostre
             return ExitErgebnis;
         }
     if (befehl == "db2") return befehlDb2(rest, ein, aus);
+    if (befehl == "adresse") return befehlAdresse(rest, ein, aus);
     if (befehl == "db18") return befehlDb18(rest, aus);
     if (befehl == "text") return befehlText(rest, aus);
+    if (befehl == "liste") return befehlListe(rest, aus);
     if (befehl == "symbol") return befehlSymbol(rest, aus);
     throw Aufruffehler{"unbekannter Befehl '" + befehl + "'"};
 }

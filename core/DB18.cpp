@@ -36,6 +36,17 @@ DB18Bit rechneDB18(int art, int element) {
     return {38 + 8 * art + (element - 1) / 8, (element - 1) % 8};
 }
 
+std::optional<DB18Signal> rechneSignal(DB18Bit b) {
+    const std::int32_t ab = b.byte - 38;
+    if (ab < 0 || ab >= 8 * SArtAnzahl || b.bit < 0 || b.bit > 7) return std::nullopt;
+    return DB18Signal{ab / 8, ab % 8 * 8 + b.bit + 1};
+}
+
+std::string DB18Signalname(DB18Signal s) {
+    pruefe(s.art, s.element);
+    return std::string(SArt_Liste[s.art]) + "[" + std::to_string(s.element) + "]";
+}
+
 std::string DB18Adresse(DB18Bit b) {
     return "DB18.DBX " + std::to_string(b.byte) + "." + std::to_string(b.bit);
 }

@@ -2,6 +2,7 @@
 // Safety SPL signal (array kind 0..9, element 1..64) -> DB18 bit.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,19 @@ struct DB18Bit {
 
 // Byte 38..117 and bit 0..7. Throws QuabitFehler outside kind 0..9 / element 1..64.
 DB18Bit rechneDB18(int art, int element);
+
+// One element of a signal array.
+struct DB18Signal {
+    int art = 0;     // 0..9
+    int element = 1; // 1..64
+    bool operator==(const DB18Signal&) const = default;
+};
+
+// The way back: the signal carried by byte and bit, or nothing outside 38.0..117.7.
+std::optional<DB18Signal> rechneSignal(DB18Bit b);
+
+// SArt_Liste[art] + "[" + element + "]", e.g. "SPL_DATA.INSEP[1]"
+std::string DB18Signalname(DB18Signal s);
 
 // "DB18.DBX <byte>.<bit>"
 std::string DB18Adresse(DB18Bit b);

@@ -72,6 +72,9 @@ constexpr std::string_view kReaktion[] = {
     " Reaktion : Vorschubsperre GEO-Achse 3 ",
 };
 
+// DB_Art of each group.
+constexpr std::int32_t kGruppenArt[] = {0, 1, 2, 3, 11, 12, 13};
+
 Gruppe gruppeVon(std::int32_t art) {
     switch (art) {
     case 0: return G_VS;
@@ -112,6 +115,10 @@ const std::string& symbolVon(Gruppe g, const SymbolikONE& n) {
     case G_GEO2: return n.K_GEO2;
     default: return n.K_GEO3;
     }
+}
+
+Gruppe gruppeVon(const DB2Ergebnis& e) {
+    return e.VS ? G_VS : e.VSES ? G_VSES : e.ES ? G_ES : e.ST ? G_ST : e.GEO1 ? G_GEO1 : e.GEO2 ? G_GEO2 : G_GEO3;
 }
 
 void setzeGruppe(DB2Ergebnis& e, Gruppe g) {
@@ -213,43 +220,87 @@ void rechneDB2(std::string_view nummer, const DB2Struktur& s, const SymbolikONE&
     e.p_Byte = e.DB_lfNr / 8;
     e.p_Bit = e.DB_lfNr % 8;
     const std::string_view artText = ArtText[e.DB_lfNr >= (grenze + 1) / 2 ? 1 : 0];
-    const std::string_view lf = "[", rf = "]", rfp = "].";
-    std::string& a = e.t_SymTxT;
-    if (s.Symbolisch) setze(a, "\"", namen.DB_Name, "\".");
     if (e.Kanal) {
         e.Kx = (e.t_Kz - 1) * s.DByte_Kanal + s.AByte_Kanal + erstesByte(gruppe, s) + e.p_Byte;
         setze(e.ReaktionText, "Kanal ", e.t_Kz, artText, kReaktion[gruppe]);
-        if (s.Symbolisch) {
-            a.append(namen.Kanal).append(lf);
-            haengeZahlAn(a, e.t_Kz);
-            a.append(rfp).append(symbolVon(gruppe, namen)).append(lf);
-        }
     } else if (e.Achse) {
         e.Kx = (art - 1) * s.DByte_Achse + s.AByte_Achse + e.p_Byte;
         setze(e.ReaktionText, "Achse/Spindel ", art, artText, " Reaktion : Vorschub Halt bzw. Spindel-Halt ");
-        if (s.Symbolisch) {
-            a.append(namen.Achse).append(lf);
-            haengeZahlAn(a, art);
-            a.append(rfp).append(namen.A_VSSP).append(lf);
-        }
     } else {
         e.Kx = art * s.DByte_User + s.AByte_User + e.p_Byte;
         setze(e.ReaktionText, "Userbereich ", art, artText,
               s.SIN_ONE ? " ohne Reaktion (Art nach Standart DB5)" : " ohne Reaktion");
-        if (s.Symbolisch) {
-            a.append(namen.User).append(lf);
-            haengeZahlAn(a, art);
-            a.append(rfp).append(namen.U_Quab).append(lf);
-        }
     }
+    std::string& a = e.t_SymTxT;
     if (s.Symbolisch) {
-        haengeZahlAn(a, e.DB_lfNr);
-        a.append(rf);
+        haengeSymbolischeAdresseAn(a, e, namen);
         if (a.size() > SymTxtMax) a.resize(SymTxtMax);
     } else {
         setze(a, "DB2.DBX ", e.Kx, ".", e.p_Bit);
     }
     e.FehlerText.assign(FehlerTexte[0]);
+}
+
+void haengeSymbolischeAdresseAn(std::string& a, const DB2Ergebnis& e, const SymbolikONE& namen) {
+    a.append("\"").append(namen.DB_Name).append("\".");
+    if (e.Kanal) {
+        a.append(namen.Kanal).append("[");
+        haengeZahlAn(a, e.t_Kz);
+        a.append("].").append(symbolVon(gruppeVon(e), namen));
+    } else if (e.Achse) {
+        a.append(namen.Achse).append("[");
+        haengeZahlAn(a, e.DB_Art);
+        a.append("].").append(namen.A_VSSP);
+    } else {
+        a.append(namen.User).append("[");
+        haengeZahlAn(a, e.DB_Art);
+        a.append("].").append(namen.U_Quab);
+    }
+    a.append("[");
+    haengeZahlAn(a, e.DB_lfNr);
+    a.append("]");
+}
+
+std::optional<std::int32_t> rechneNummer(std::int32_t byte, std::int32_t bit, const DB2Struktur& s) {
+    if (bit < 0 || bit > 7 || byte < 0) return std::nullopt;
+    // The areas lie in the order channels, axes, user areas; which of their
+    // blocks the layout accepts is left to the conversion below.
+    std::int32_t bereich = 0, art = 0, lf = 0;
+    if (byte >= s.AByte_User && s.DByte_User > 0) {
+        bereich = 70;
+        art = (byte - s.AByte_User) / s.DByte_User;
+        lf = (byte - s.AByte_User) % s.DByte_User * 8 + bit;
+    } else if (byte >= s.AByte_Achse && s.DByte_Achse > 0) {
+        bereich = 60;
+        art = (byte - s.AByte_Achse) / s.DByte_Achse + 1;
+        lf = (byte - s.AByte_Achse) % s.DByte_Achse * 8 + bit;
+    } else if (byte >= s.AByte_Kanal && s.DByte_Kanal > 0) {
+        const std::int32_t kanal = (byte - s.AByte_Kanal) / s.DByte_Kanal + 1;
+        if (kanal > 10) return std::nullopt;
+        bereich = kanal == 10 ? 50 : 50 + kanal;
+        std::int32_t imBlock = (byte - s.AByte_Kanal) % s.DByte_Kanal;
+        Gruppe g = G_VS;
+        for (; g != G_Keine; g = static_cast<Gruppe>(g + 1)) {
+            const std::int32_t bytes = (grenzeVon(g, s) + 1) / 8;
+            if (imBlock < bytes) break;
+            imBlock -= bytes;
+        }
+        if (g == G_Keine) return std::nullopt;
+        art = kGruppenArt[g];
+        lf = imBlock * 8 + bit;
+    } else {
+        return std::nullopt;
+    }
+    if (art > 99 || lf > 99) return std::nullopt;
+    const std::int32_t nummer = bereich * 10000 + art * 100 + lf;
+    // Only a number the conversion accepts, with exactly this bit, is the way back.
+    char text[NummerLaenge];
+    for (std::int32_t i = NummerLaenge - 1, n = nummer; i >= 0; --i, n /= 10) text[i] = static_cast<char>('0' + n % 10);
+    DB2Struktur absolut = s;
+    absolut.Symbolisch = false; // the names play no part in byte and bit
+    const DB2Ergebnis e = rechneDB2(std::string_view(text, NummerLaenge), absolut, SymbolikONE{});
+    if (e.Fe || e.Kx != byte || e.p_Bit != bit) return std::nullopt;
+    return nummer;
 }
 
 } // namespace quabit

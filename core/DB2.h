@@ -3,6 +3,7 @@
 // All texts are Windows-1252 bytes.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -84,5 +85,13 @@ DB2Ergebnis rechneDB2(std::string_view nummer, const DB2Struktur& s, const Symbo
 // The same into an existing record, reusing its strings (batch work); after a
 // throw its content is unspecified.
 void rechneDB2(std::string_view nummer, const DB2Struktur& s, const SymbolikONE& namen, DB2Ergebnis& ziel);
+
+// Appends the symbolic address of an accepted result without the cut at
+// SymTxtMax: the whole symbol as the PLC tool shows it.
+void haengeSymbolischeAdresseAn(std::string& ziel, const DB2Ergebnis& e, const SymbolikONE& namen);
+
+// The way back: the alarm number (0..999999) whose conversion in this layout
+// gives byte and bit, or nothing when no number does.
+std::optional<std::int32_t> rechneNummer(std::int32_t byte, std::int32_t bit, const DB2Struktur& s);
 
 } // namespace quabit

@@ -7,7 +7,7 @@ sekunden=${1:-30}
 build=build-fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
-for ziel in db2 text symbol ini; do
+for ziel in db2 text ts symbol ini; do
   korpus=$(mktemp -d)
   cp fuzz/korpus/$ziel/* "$korpus"/
   echo "fuzz_$ziel: ${sekunden}s"

@@ -46,7 +46,7 @@ TextAnzeige textAnzeige(const std::string& pfad, const std::string& nummer) {
 }
 
 std::string textZeile(const std::string& nummer, const TextErgebnis& t) {
-    return t.gefunden ? nummer + "   " + t.text : std::string("Kein Text zur Nummer gefunden");
+    return t.gefunden ? cp1252ZuUtf8(nummer + "   ") + textUtf8(t) : std::string("Kein Text zur Nummer gefunden");
 }
 
 SymbolAnzeige symbolAnzeige(const std::string& pfad, int art, int element) {

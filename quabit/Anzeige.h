@@ -31,7 +31,7 @@ struct TextAnzeige {
     bool suchen = false;                // the file is there: look the number up, then textZeile
 };
 TextAnzeige textAnzeige(const std::string& pfad, const std::string& nummer);
-// Label_Text after the lookup.
+// Label_Text after the lookup, in UTF-8 (a TS file's text can hold any letter).
 std::string textZeile(const std::string& nummer, const TextErgebnis& t);
 
 // zeigeSymbol, for the safety program's path (UTF-8) and the signal chosen

@@ -101,7 +101,8 @@ private:
 
 const QString TFormE::OpenDialogTitel = QStringLiteral("Quabit to Bit Fehlertextdatei laden");
 const QString TFormE::OpenDialogFilter =
-    QStringLiteral("SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|Alle Dateien|*.*");
+    QStringLiteral("SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|TS-Alarmtexte|*.ts|"
+                   "Alle Dateien|*.*");
 
 TFormE::TFormE(ProgrammZustand& zustand, Dienste& dienste, QWidget& hauptfenster)
     : QWidget(nullptr), z_(zustand), dienste_(dienste), hauptfenster_(hauptfenster), anzeige_(new Anzeige(*this)) {

@@ -506,7 +506,7 @@ void TForm1::zeigeText(const std::string& nummer) {
     if (a.meldung) dienste_.meldungen.zeige(this, gui::Meldungen::Art::Info, ausUtf8(*a.meldung));
     if (a.platzhalter) pfad = std::string(PlatzhalterFe);
     if (a.zeile) Label_Text->setzeZeile(ausCp1252(*a.zeile));
-    if (a.suchen) Label_Text->setzeZeile(ausCp1252(textZeile(nummer, sucheText(pfad, nummer))));
+    if (a.suchen) Label_Text->setzeZeile(ausUtf8(textZeile(nummer, sucheText(pfad, nummer))));
 }
 
 // ---------------------------------------------------------------- Safety

@@ -1,36 +1,42 @@
 #include "reffiles/Textsuche.h"
 
+#include "core/Text1252.h"
 #include "platform/Datei.h"
+#include "reffiles/TsDatei.h"
 #include "reffiles/ZeilenScanner.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace quabit {
 namespace {
 
+using reffiles::AlarmtextZiel;
+
 constexpr std::size_t KeyLaenge = 6;
 constexpr std::size_t MinZeile = 11; // lines of 10 characters or fewer are ignored
 
-// Appends what stands between the first two quotes from column 7 on.
-class TextSammler {
+// *.COM lines: the key is columns 1-6; the text what stands between the first
+// two quotes from column 7 on. A template, so that the lookup's key test is
+// inlined: it runs for every line.
+template <class Ziel> class ComLeser {
 public:
-    TextSammler(std::string_view nummer, TextErgebnis& e) : nummer_(nummer), e_(e) {}
+    explicit ComLeser(Ziel& ziel) : ziel_(ziel) {}
 
     bool zeile(std::string_view z) {
-        if (z.size() < MinZeile || std::memcmp(z.data(), nummer_.data(), KeyLaenge) != 0) return true;
-        e_.gefunden = true;
+        if (z.size() < MinZeile || !ziel_.eintrag(z.substr(0, KeyLaenge))) return true;
         const std::size_t auf = z.find('"', KeyLaenge);
         if (auf == std::string_view::npos) return true;
         const std::size_t zu = z.find('"', auf + 1);
-        e_.text.append(z.substr(auf + 1, zu == std::string_view::npos ? std::string_view::npos : zu - auf - 1));
+        ziel_.text(z.substr(auf + 1, zu == std::string_view::npos ? std::string_view::npos : zu - auf - 1));
         return true;
     }
 
     bool teil(std::string_view s, bool erstes, bool /*letztes*/) {
         if (erstes) {
-            treffer_ = std::memcmp(s.data(), nummer_.data(), KeyLaenge) == 0;
+            treffer_ = ziel_.eintrag(s.substr(0, KeyLaenge));
             if (!treffer_) return true;
-            e_.gefunden = true;
             offen_ = geschlossen_ = false;
             s.remove_prefix(KeyLaenge);
         }
@@ -46,14 +52,90 @@ public:
             geschlossen_ = true;
             s = s.substr(0, zu);
         }
-        e_.text.append(s);
+        ziel_.text(s);
         return true;
+    }
+
+private:
+    Ziel& ziel_;
+    bool treffer_ = false, offen_ = false, geschlossen_ = false;
+};
+
+// The file from its start, with the head that was read to tell its kind.
+class MitKopf {
+public:
+    explicit MitKopf(platform::LeseDatei& datei) : datei_(datei) {
+        std::size_t n = 0;
+        while (n < reffiles::TsKopfLaenge) {
+            const std::size_t r = datei_.lies(kopf_ + n, reffiles::TsKopfLaenge - n);
+            if (r == 0) break;
+            n += r;
+        }
+        rest_ = {kopf_, n};
+    }
+    bool istTs() const { return reffiles::istTsKopf({kopf_, rest_.size()}); }
+
+    std::size_t lies(char* puffer, std::size_t n) {
+        if (rest_.empty()) return datei_.lies(puffer, n);
+        n = std::min(n, rest_.size());
+        std::memcpy(puffer, rest_.data(), n);
+        rest_.remove_prefix(n);
+        return n;
+    }
+
+private:
+    platform::LeseDatei& datei_;
+    char kopf_[reffiles::TsKopfLaenge];
+    std::string_view rest_;
+};
+
+void leseTs(MitKopf& quelle, AlarmtextZiel& ziel) {
+    const std::unique_ptr<char[]> puffer(new char[reffiles::PufferGroesse]);
+    reffiles::TsLeser leser(ziel);
+    while (const std::size_t n = quelle.lies(puffer.get(), reffiles::PufferGroesse))
+        leser.lies({puffer.get(), n});
+    leser.ende();
+}
+
+template <class Ziel> void leseCom(MitKopf& quelle, Ziel& ziel) {
+    ComLeser<Ziel> leser(ziel);
+    reffiles::scanneZeilen(quelle, leser);
+}
+
+// Joins the texts of the entries with the number. A TS text is made
+// well-formed UTF-8 entry by entry, as leseAlarmtexte gives it.
+class Suche final : public AlarmtextZiel {
+public:
+    Suche(std::string_view nummer, TextErgebnis& e) : nummer_(nummer), e_(e) {}
+    bool eintrag(std::string_view nummer) override {
+        if (nummer != nummer_) return false;
+        e_.gefunden = true;
+        schliesseEintrag();
+        return true;
+    }
+    void text(std::string_view stueck) override { e_.text.append(stueck); }
+    void schliesseEintrag() {
+        if (e_.utf8) reffiles::repariereUtf8(e_.text, anfang_);
+        anfang_ = e_.text.size();
     }
 
 private:
     std::string_view nummer_;
     TextErgebnis& e_;
-    bool treffer_ = false, offen_ = false, geschlossen_ = false;
+    std::size_t anfang_ = 0; // where the current entry's text begins
+};
+
+class Sammler final : public AlarmtextZiel {
+public:
+    explicit Sammler(std::vector<Alarmtext>& v) : v_(v) {}
+    bool eintrag(std::string_view nummer) override {
+        v_.push_back({std::string(nummer), {}});
+        return true;
+    }
+    void text(std::string_view stueck) override { v_.back().text.append(stueck); }
+
+private:
+    std::vector<Alarmtext>& v_;
 };
 
 } // namespace
@@ -63,17 +145,45 @@ TextErgebnis sucheText(const std::string& pfad, std::string_view nummer) {
     if (!platform::dateiExistiert(pfad)) return e;
     e.vorhanden = true;
     platform::LeseDatei datei(pfad);
-    // A key is always six characters, so a shorter number cannot match; the
-    // file is still opened and its first block read, so that an unreadable
-    // file is reported all the same.
-    if (nummer.size() != KeyLaenge) {
-        char probe[1];
-        (void)datei.lies(probe, sizeof probe);
-        return e;
+    // The head is read even for a number that cannot match (a key is always
+    // six characters), so that an unreadable file is reported all the same.
+    MitKopf quelle(datei);
+    e.utf8 = quelle.istTs();
+    if (nummer.size() != KeyLaenge) return e;
+    if (e.utf8) {
+        const std::string nummerUtf8 = cp1252ZuUtf8(nummer);
+        Suche suche(nummerUtf8, e);
+        leseTs(quelle, suche);
+        suche.schliesseEintrag();
+    } else {
+        Suche suche(nummer, e);
+        leseCom(quelle, suche);
     }
-    TextSammler sammler(nummer, e);
-    reffiles::scanneZeilen(datei, sammler);
     return e;
+}
+
+std::string textUtf8(const TextErgebnis& e) {
+    return e.utf8 ? e.text : cp1252ZuUtf8(e.text);
+}
+
+AlarmtextDatei leseAlarmtexte(const std::string& pfad) {
+    AlarmtextDatei d;
+    if (!platform::dateiExistiert(pfad)) return d;
+    d.vorhanden = true;
+    platform::LeseDatei datei(pfad);
+    MitKopf quelle(datei);
+    d.utf8 = quelle.istTs();
+    Sammler sammler(d.eintraege);
+    if (d.utf8) {
+        leseTs(quelle, sammler);
+        for (Alarmtext& a : d.eintraege) {
+            reffiles::repariereUtf8(a.nummer);
+            reffiles::repariereUtf8(a.text);
+        }
+    } else {
+        leseCom(quelle, sammler);
+    }
+    return d;
 }
 
 } // namespace quabit

@@ -21,8 +21,9 @@ inline constexpr std::size_t MinKopf = 64;
 //   std::size_t vorfilter(std::string_view zeilen);        // offset of the first line start in a run of
 //                                                          // whole lines that may concern it (size(): none)
 // which lets it skip lines without looking at each one.
-template <class Verbraucher>
-void scanneZeilen(platform::LeseDatei& datei, Verbraucher& v) {
+// Quelle is a platform::LeseDatei or anything with its lies().
+template <class Quelle, class Verbraucher>
+void scanneZeilen(Quelle& datei, Verbraucher& v) {
     const std::unique_ptr<char[]> puffer(new char[PufferGroesse]);
     char* const anfang = puffer.get();
     std::size_t belegt = 0;     // bytes in the buffer

@@ -1,8 +1,11 @@
 // quabit-cli's commands in-process: the cases of Faelle.h with string streams
 // for standard input and output, so that they run wherever the library builds.
 #include "cli/Befehle.h"
+#include "cli/Alarmliste.h"
 #include "cli/DateiPuffer.h"
+#include "cli/Eintraege.h"
 #include "core/Version.h"
+#include "reffiles/Textsuche.h"
 
 #include "Faelle.h"
 #include "TempOrdner.h"
@@ -147,6 +150,22 @@ TEST(BefehleLauf, VieleZeilenUeberBlockgrenzen) {
     EXPECT_TRUE(e.aus == erwartet) << "output differs; sizes " << e.aus.size() << " / " << erwartet.size();
 }
 
+// Every address db2 gives leads back to its number through adresse, in each
+// layout.
+TEST(BefehleLauf, AdresseFuehrtZurNummerZurueck) {
+    const std::string nummern = nummernDerBereiche();
+    for (const char* layout : {"0", "1", "2", "3"}) {
+        SCOPED_TRACE(layout);
+        const Ergebnis hin = starte({"db2", "--layout", layout, "-"}, nummern);
+        ASSERT_EQ(hin.code, cli::ExitErgebnis) << hin.fehler;
+        const auto [adressen, erwartet] = rueckweg(hin.aus);
+        const Ergebnis zurueck = starte({"adresse", "--layout", layout, "-"}, adressen);
+        EXPECT_EQ(zurueck.code, cli::ExitErgebnis) << zurueck.fehler;
+        EXPECT_TRUE(zurueck.aus == erwartet) << "output differs";
+        EXPECT_GT(erwartet.size(), 1000u);
+    }
+}
+
 // A read error is a failure, not the end of the input.
 TEST(BefehleLauf, LesefehlerDerStandardeingabe) {
     Lesefehler puffer;
@@ -173,6 +192,93 @@ TEST(BefehleLauf, AusgabefehlerBeimSchliessen) {
         EXPECT_EQ(cli::meldeAusgabefehler(fehler), cli::ExitFehler);
         EXPECT_EQ(fehler.str(), f.zeile);
     }
+}
+
+// ---- the whole list -------------------------------------------------------------
+
+// Awkward texts in one CSV field. The spreadsheet must see one cell with the
+// text, never a formula: quotes doubled inside quotes, a line end or a ";"
+// quoted, a leading "=", "+", "-", "@", tab or CR behind an apostrophe.
+TEST(Alarmliste, CsvFeld) {
+    const struct {
+        const char* text; // Windows-1252
+        const char* feld; // UTF-8
+    } faelle[] = {
+        {"", ""},
+        {"Not-Halt", "Not-Halt"},
+        {"K\xFChlmittel \x84leer\x93", "Kühlmittel „leer“"},
+        {"a;b", "\"a;b\""},
+        {"Zoll \"", "\"Zoll \"\"\""},
+        {"\"\"", "\"\"\"\"\"\""},
+        {"Zeile 1\r\nZeile 2", "\"Zeile 1\r\nZeile 2\""},
+        {"nur\nLF", "\"nur\nLF\""},
+        {"nur\rCR", "\"nur\rCR\""},
+        {"mit\tTab", "\"mit\tTab\""},
+        {"=1+2", "'=1+2"},
+        {"=HYPERLINK(\"http://x\";\"y\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+        {"+X Endlage", "'+X Endlage"},
+        {"-Z Hardware-Endschalter", "'-Z Hardware-Endschalter"},
+        {"@SUMME(A1)", "'@SUMME(A1)"},
+        {"\t=1", "\"'\t=1\""},
+        {"\r=1", "\"'\r=1\""},
+        {" =1", " =1"},       // behind a blank it is text already
+        {"X=1-2", "X=1-2"},   // only the first character counts
+        {"'quote", "'quote"}, // an apostrophe of its own stays single
+    };
+    for (const auto& f : faelle) {
+        std::string feld;
+        cli::haengeCsvFeldAn(feld, f.text);
+        EXPECT_EQ(feld, f.feld) << f.text;
+    }
+    std::string zeile;
+    cli::haengeCsvZeileAn(zeile, "510102", "\"DB\".x[1]", " ", "a;b");
+    EXPECT_EQ(zeile, "510102;\"\"\"DB\"\".x[1]\"; ;\"a;b\"\r\n");
+}
+
+// The list's text of each number is what the single lookup finds, over the
+// lines the scanner hands on in pieces too.
+TEST(Alarmliste, TexteWieDieEinzelsuche) {
+    const TempOrdner ordner;
+    const std::string lang(300 * 1024, 'L'); // longer than the scanner's buffer
+    const struct {
+        const char* name;
+        std::string inhalt;
+    } dateien[] = {
+        {"fixture", ""},
+        {"lange_zeile", "700000 0 0 \"" + lang + "\" rest\r\n700001 0 0 \"kurz\"\n700000 0 0 \"+zwei\""},
+        {"anfuehrung_weit_hinten", "700000 " + lang + "\"spaet\" nicht mehr\n510102 0 0 \"x\"\r\n"},
+        {"ohne_schliessende", "700000 0 0 \"" + lang + "\n700000 0 0 \"offen bis zum Ende\r\n"},
+        {"ohne_anfuehrung_lang", "700000 " + lang + "\r\n"},
+    };
+    for (const auto& d : dateien) {
+        SCOPED_TRACE(d.name);
+        const std::string pfad = d.inhalt.empty() ? kDaten + "/liste.com" : ordner.datei(d.name, d.inhalt);
+        const std::vector<cli::Eintrag> liste = cli::zusammenfassen(cli::alleEintraege(pfad));
+        ASSERT_FALSE(liste.empty());
+        for (const cli::Eintrag& e : liste) {
+            const TextErgebnis t = sucheText(pfad, e.nummer);
+            EXPECT_TRUE(t.gefunden) << e.nummer;
+            EXPECT_TRUE(t.text == e.text) << e.nummer << ": " << t.text.size() << " / " << e.text.size();
+        }
+        // And no number the lookup finds is missing from the list.
+        for (const char* nummer : {"700000", "700001", "510102", "600115", "591000", "703200", "400000"}) {
+            bool inListe = false;
+            for (const cli::Eintrag& e : liste)
+                inListe = inListe || e.nummer == nummer;
+            EXPECT_EQ(inListe, sucheText(pfad, nummer).gefunden) << nummer;
+        }
+    }
+}
+
+TEST(Alarmliste, ReihenfolgeDesErstenEintrags) {
+    const std::vector<cli::Eintrag> eintraege = {{"700001", "b"}, {"; Komm", "x"}, {"700000", "a"}, {"700001", "c"},
+                                                 {"70000 ", "y"}, {"700000", ""},  {"700001", "d"}};
+    const std::vector<cli::Eintrag> liste = cli::zusammenfassen(eintraege);
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste[0].nummer, "700001");
+    EXPECT_EQ(liste[0].text, "bcd");
+    EXPECT_EQ(liste[1].nummer, "700000");
+    EXPECT_EQ(liste[1].text, "a");
 }
 
 // ---- the entry's streams over C streams ---------------------------------------

@@ -168,7 +168,8 @@ TEST(CliDateien, OhneLeserechtFehlerUndCode1) {
     ::chmod(datei.c_str(), 0);
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"text", datei.string(), "700000"}, {"symbol", datei.string(), "$A_INSE[1]"},
-          {"db2", "--settings", datei.string(), "700000"}}) {
+          {"db2", "--settings", datei.string(), "700000"}, {"db2", "--text", datei.string(), "700000"},
+          {"liste", "--csv", datei.string()}}) {
         const Ergebnis e = starte(args);
         EXPECT_EQ(e.code, 1) << args[0];
         EXPECT_NE(e.fehler.find("gesperrt.com"), std::string::npos) << e.fehler;
@@ -187,6 +188,8 @@ TEST(CliDateien, NurGewoehnlicheDateien) {
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{"db2", "--settings", datei, "700000"},
               {"text", datei, "700000"},
+              {"db2", "--text", datei, "700000"},
+              {"liste", "--csv", datei},
               {"symbol", datei, "$A_INSE[1]"}}) {
             SCOPED_TRACE(args[0] + " " + datei);
             const Ergebnis e = starte(args);
@@ -205,6 +208,17 @@ TEST(CliStapel, VieleZeilenUeberBlockgrenzen) {
     const Ergebnis e = starte({"db2", "-"}, ein);
     EXPECT_EQ(e.code, 0);
     EXPECT_TRUE(e.aus == erwartet) << "output differs; sizes " << e.aus.size() << " / " << erwartet.size();
+}
+
+// The symbolic addresses that db2 gives lead back to their numbers.
+TEST(CliStapel, AdresseFuehrtZurNummerZurueck) {
+    const Ergebnis hin = starte({"db2", "--layout", "3", "-"}, nummernDerBereiche());
+    ASSERT_EQ(hin.code, 0) << hin.fehler;
+    const auto [adressen, erwartet] = rueckweg(hin.aus);
+    const Ergebnis zurueck = starte({"adresse", "--layout", "3", "-"}, adressen);
+    EXPECT_EQ(zurueck.code, 0) << zurueck.fehler;
+    EXPECT_TRUE(zurueck.aus == erwartet) << "output differs";
+    EXPECT_NE(erwartet.find("\"LBP_AlarmMsgs\".UserA[63].A70UUxx[63]\t706363\t\t\n"), std::string::npos);
 }
 
 // A text longer than the output's pieces comes out whole, escaped and converted.
@@ -228,7 +242,9 @@ TEST(CliHilfe, JederBefehlMitBeispiel) {
     const Ergebnis e = starte({"--help"});
     EXPECT_EQ(e.code, 0);
     for (const char* beispiel : {"quabit-cli db2 510102", "quabit-cli db18 4 17", "quabit-cli text ALZ.COM 700000",
-                                 "quabit-cli symbol SAVE.SPF '$A_INSE[1]'", "--settings INI", "--layout N"})
+                                 "quabit-cli symbol SAVE.SPF '$A_INSE[1]'", "--settings INI", "--layout N",
+                                 "quabit-cli adresse DB2.DBX 312.2", "quabit-cli db2 --text ALARM.COM 510102",
+                                 "quabit-cli liste --csv ALARM.COM > Alarme.csv", "--csv | --json"})
         EXPECT_NE(e.aus.find(beispiel), std::string::npos) << beispiel;
     // Help after a command works too and does not run it.
     EXPECT_EQ(starte({"db2", "--help"}).aus, e.aus);

@@ -3,6 +3,7 @@
 // exact standard output or the failure out. BefehleTest runs them in-process,
 // CliTest through the built program.
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -195,6 +196,159 @@ inline const Fall kErgebnisse[] = {
      "",
      "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"},
 
+    // db2 --text: the text of each number as the lookup joins it, a fifth
+    // column; none after the number-format failure, as in the window.
+    {"db2_text_klartext",
+     {"db2", "--text", "@D@/alarme.com", "700000", "700001", "700002", "70000", "7a0000", "400000"},
+     "",
+     "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \tBeispieltext mit Änderung\n"
+     "700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \tTab here   \\ und über\n"
+     "700002\tDB2.DBX 554.2\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \t\n"
+     "70000\t\t \tAnzahl der eingegebene Zeichen zu klein !\t\n"
+     "7a0000\t\t\t'a' ist kein gültiger Integerwert\t\n"
+     "400000\t\t \tBereich unbekannt \t\n"},
+    {"db2_text_json",
+     {"db2", "--json", "--text=@D@/alarme.com", "--layout", "0", "700001", "700002", "7a0000"},
+     "",
+     R"j({"input": "700001", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.1", "byte": 180, "bit": 1, "text": "Tab\there \u0001 \\ und über"})j"
+     "\n"
+     R"j({"input": "700002", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.2", "byte": 180, "bit": 2, "text": null})j"
+     "\n"
+     "{\"input\": \"7a0000\", \"failure\": \"'a' ist kein gültiger Integerwert\"}\n"},
+    // A refused number is looked up too; a number asked twice gives its text twice.
+    {"db2_text_stdin_abgelehnt_und_wiederholt",
+     {"db2", "--json", "--text", "alarme.com", "-"},
+     "7000001\n700000\n",
+     R"j({"input": "7000001", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0, "text": "Beispieltext mit Änderung"})j"
+     "\n"
+     R"j({"input": "700000", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0, "text": "Beispieltext mit Änderung"})j"
+     "\n",
+     kDaten},
+
+    // adresse: the way back. Input, number, signal, message; typed without
+    // quotes, «DB2.DBX 312.2» is two words and still one address.
+    {"adresse_klartext",
+     {"adresse", "DB2.DBX", "312.2", "db18.dbx38.0", "DB2.DBX 2000.0", "510102", "db2.dbx"},
+     "",
+     "DB2.DBX 312.2\t510102\t\t\n"
+     "db18.dbx38.0\t\tSPL_DATA.INSEP[1]\t\n"
+     "DB2.DBX 2000.0\t\t\t\n"
+     "510102\t\t\tKeine Adresse (erwartet: DB2.DBX Byte.Bit oder DB18.DBX Byte.Bit)\n"
+     "db2.dbx\t\t\tKeine Adresse (erwartet: DB2.DBX Byte.Bit oder DB18.DBX Byte.Bit)\n"},
+    {"adresse_json_layouts",
+     {"adresse", "--json", "--layout", "0", "DB2.DBX 2.2", "DB2.DBX 436.0", "DB18.DBX 117.7", "DB18.DBX 118.0"},
+     "",
+     R"j({"input": "DB2.DBX 2.2", "number": "510102", "signal": null})j"
+     "\n"
+     R"j({"input": "DB2.DBX 436.0", "number": null, "signal": null})j"
+     "\n"
+     R"j({"input": "DB18.DBX 117.7", "number": null, "signal": "SPL_DELTA.MARKERSIP[64]"})j"
+     "\n"
+     R"j({"input": "DB18.DBX 118.0", "number": null, "signal": null})j"
+     "\n"},
+    {"adresse_json_user_32_nur_sin_one",
+     {"adresse", "--json", "DB2.DBX 810.0", "--layout=2", "DB2.DBX 810.0"},
+     "",
+     R"j({"input": "DB2.DBX 810.0", "number": "703200", "signal": null})j"
+     "\n"
+     R"j({"input": "DB2.DBX 810.0", "number": "703200", "signal": null})j"
+     "\n"},
+    // Symbolic with the names of a settings file (umlaut in UTF-8): the cut
+    // address of a user area is shared by many numbers, the whole one is not.
+    {"adresse_json_symbolisch_settings",
+     {"adresse", "--json", "--layout", "3", "--settings", "@D@/Quabit.ini",
+      "\"LBP_AlarmMsgs_Lang_1\".Kanäle[1].FDD_RID_5C01xx[2]",
+      "\"LBP_AlarmMsgs_Lang_1\".Nutzerbereich_Alarme[63].Anwenderalar",
+      "\"LBP_AlarmMsgs_Lang_1\".Nutzerbereich_Alarme[63].Anwenderalarm_Bits_X[63]",
+      "DB2.DBX 1065.7"},
+     "",
+     R"j({"input": "\"LBP_AlarmMsgs_Lang_1\".Kanäle[1].FDD_RID_5C01xx[2]", "number": "510102", "signal": null})j"
+     "\n"
+     R"j({"input": "\"LBP_AlarmMsgs_Lang_1\".Nutzerbereich_Alarme[63].Anwenderalar", "number": null, "signal": null})j"
+     "\n"
+     R"j({"input": "\"LBP_AlarmMsgs_Lang_1\".Nutzerbereich_Alarme[63].Anwenderalarm_Bits_X[63]", "number": "706363", "signal": null})j"
+     "\n"
+     R"j({"input": "DB2.DBX 1065.7", "number": "706363", "signal": null})j"
+     "\n"},
+    {"adresse_json_symbolisch_nur_layout_3",
+     {"adresse", "--json", "\"LBP_AlarmMsgs\".ChanA[1].FDD_RID_5C01xx[2]"},
+     "",
+     R"j({"input": "\"LBP_AlarmMsgs\".ChanA[1].FDD_RID_5C01xx[2]", "failure": "Symbolische Adresse nur bei SIN ONE symbolisch"})j"
+     "\n"},
+    // Standard input: byte order mark, CR LF, an empty line, control
+    // characters as blanks in the tab-separated echo.
+    {"adresse_stdin",
+     {"adresse", "-"},
+     "\xEF\xBB\xBF" "DB2.DBX 554.0\r\n\nDB18.DBX\t72.0\n\"LBP_AlarmMsgs\".UserA[0].A70UUxx[0]",
+     "DB2.DBX 554.0\t700000\t\t\n"
+     "\t\t\tKeine Adresse (erwartet: DB2.DBX Byte.Bit oder DB18.DBX Byte.Bit)\n"
+     "DB18.DBX 72.0\t\tSPL_DATA.MARKERSIP[17]\t\n"
+     "\"LBP_AlarmMsgs\".UserA[0].A70UUxx[0]\t\t\tSymbolische Adresse nur bei SIN ONE symbolisch\n"},
+    {"adresse_stdin_json_symbolisch",
+     {"adresse", "--json", "--layout", "3", "-"},
+     "\"lbp_alarmmsgs\".axisa[1].aafdstop60aaxx[15]\r\nDB2.DBX 491.7\n",
+     R"j({"input": "\"lbp_alarmmsgs\".axisa[1].aafdstop60aaxx[15]", "number": "600115", "signal": null})j"
+     "\n"
+     R"j({"input": "DB2.DBX 491.7", "number": "600115", "signal": null})j"
+     "\n"},
+
+    // liste: each number once in the order of its first entry, the texts
+    // joined; comments, a heading, a key that is no number and a line of 10
+    // characters are no alarms; a refused number shows its message.
+    {"liste_klartext",
+     {"liste", "@D@/liste.com"},
+     "",
+     "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\tErster Teil, zweiter Teil\n"
+     "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t=SUMME(A1:A2)\n"
+     "400000\tBereich unbekannt \t \tBereich gibt es nicht\n"
+     "591000\tKanalsperre unbekannt \t \t-X Endschalter; angefahren\n"
+     "600115\tDB2.DBX 491.7\tAchse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt \t\n"
+     "700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\tmit   mitten drin\n"
+     "703200\tUserbereich 32 nur bei Sinumerik ONE\t \t@Magazin „Ecke“ ü\n"},
+    // CSV as a German spreadsheet opens it: byte order mark, ";", CR LF,
+    // quoted where needed, a text that looks like a formula defused.
+    {"liste_csv",
+     {"liste", "--csv", "@D@/liste.com"},
+     "",
+     "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n"
+     "700000;DB2.DBX 554.0;Userbereich 0 - Art : Fehler - ohne Reaktion;Erster Teil, zweiter Teil\r\n"
+     "510102;DB2.DBX 312.2;Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre ;'=SUMME(A1:A2)\r\n"
+     "400000;Bereich unbekannt ; ;Bereich gibt es nicht\r\n"
+     "591000;Kanalsperre unbekannt ; ;\"'-X Endschalter; angefahren\"\r\n"
+     "600115;DB2.DBX 491.7;Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt ;\r\n"
+     "700001;DB2.DBX 554.1;Userbereich 0 - Art : Fehler - ohne Reaktion;\"mit \r mitten drin\"\r\n"
+     "703200;Userbereich 32 nur bei Sinumerik ONE; ;'@Magazin „Ecke“ ü\r\n"},
+    // The symbolic address holds quotes: quoted, its quotes doubled.
+    {"liste_csv_symbolisch",
+     {"liste", "--layout", "3", "--csv", "@D@/alarme.com"},
+     "",
+     "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n"
+     "700000;\"\"\"LBP_AlarmMsgs\"\".UserA[0].A70UUxx[0]\";"
+     "Userbereich 0 - Art : Fehler - ohne Reaktion (Art nach Standart DB5);Beispieltext mit Änderung\r\n"
+     "700001;\"\"\"LBP_AlarmMsgs\"\".UserA[0].A70UUxx[1]\";"
+     "Userbereich 0 - Art : Fehler - ohne Reaktion (Art nach Standart DB5);\"Tab\there \x01 \\ und über\"\r\n"},
+    {"liste_json_layout0",
+     {"liste", "--json", "--layout", "0", "liste.com"},
+     "",
+     R"j({"number": "700000", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.0", "byte": 180, "bit": 0, "text": "Erster Teil, zweiter Teil"})j"
+     "\n"
+     R"j({"number": "510102", "accepted": true, "error": " ", "reaction": "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre ", "address": "DB2.DBX 2.2", "byte": 2, "bit": 2, "text": "=SUMME(A1:A2)"})j"
+     "\n"
+     R"j({"number": "400000", "accepted": false, "error": "Bereich unbekannt ", "reaction": " ", "address": "", "byte": null, "bit": null, "text": "Bereich gibt es nicht"})j"
+     "\n"
+     R"j({"number": "591000", "accepted": false, "error": "Kanal 9 nicht bei ExtendAlMsg = FALSE", "reaction": " ", "address": "", "byte": null, "bit": null, "text": "-X Endschalter; angefahren"})j"
+     "\n"
+     R"j({"number": "600115", "accepted": true, "error": " ", "reaction": "Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt ", "address": "DB2.DBX 145.7", "byte": 145, "bit": 7, "text": ""})j"
+     "\n"
+     R"j({"number": "700001", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.1", "byte": 180, "bit": 1, "text": "mit \r mitten drin"})j"
+     "\n"
+     R"j({"number": "703200", "accepted": false, "error": "Userbereich 32 nur bei Sinumerik ONE", "reaction": " ", "address": "", "byte": null, "bit": null, "text": "@Magazin „Ecke“ ü"})j"
+     "\n",
+     kDaten},
+    // A file without alarms: the CSV is its header alone.
+    {"liste_csv_ohne_alarme", {"liste", "--csv", "@D@/leer.ini"}, "", "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n"},
+    {"liste_ohne_alarme", {"liste", "@D@/save.spf"}, "", ""},
+
     // db18
     {"db18_klartext",
      {"db18", "0", "1"},
@@ -313,6 +467,29 @@ inline const FehlerFall kFehler[] = {
     {"layout_ohne_wert", {"db2", "700000", "--layout"}, 2, "--layout erwartet einen Wert"},
     {"db2_ohne_nummer", {"db2", "--json"}, 2, "db2 erwartet"},
     {"db2_stdin_und_nummer", {"db2", "-", "700000"}, 2, "allein"},
+    // --text: a file missing or unreadable ends the call before the first line.
+    {"db2_text_fehlt", {"db2", "--text", "@D@/fehlt.com", "700000", "510102"}, 1,
+     "Die Alarmtextdatei " + kDaten + "/fehlt.com kann nicht gelesen werden (Datei nicht gefunden)"},
+    {"db2_text_platzhalter", {"db2", "--text", "C:\\*.COM", "700000"}, 1, "Die Alarmtextdatei C:\\*.COM kann nicht gelesen werden"},
+    {"db2_text_ordner_stdin", {"db2", "--text", "@D@", "-"}, 1, "kann nicht gelesen werden", Ziel::Datei, "700000\n"},
+    {"db2_text_ohne_wert", {"db2", "700000", "--text"}, 2, "--text erwartet einen Wert"},
+    {"db2_text_leer", {"db2", "--text=", "700000"}, 2, "--text erwartet einen Dateinamen"},
+    {"adresse_ohne_text", {"adresse", "--text", "@D@/alarme.com", "DB2.DBX 312.2"}, 2, "unbekannte Option '--text'"},
+    {"liste_ohne_datei", {"liste", "--csv"}, 2, "liste erwartet DATEI"},
+    {"liste_zwei_dateien", {"liste", "@D@/liste.com", "@D@/alarme.com"}, 2, "liste erwartet DATEI"},
+    {"liste_csv_und_json", {"liste", "--csv", "--json", "@D@/liste.com"}, 2, "--csv und --json"},
+    {"liste_layout_4", {"liste", "--layout", "4", "@D@/liste.com"}, 2, "'4'"},
+    {"db2_ohne_csv", {"db2", "--csv", "700000"}, 2, "unbekannte Option '--csv'"},
+    {"liste_datei_fehlt", {"liste", "--csv", "@D@/fehlt.com"}, 1,
+     "Die Alarmtextdatei " + kDaten + "/fehlt.com kann nicht gelesen werden (Datei nicht gefunden)"},
+    {"liste_ordner", {"liste", "--csv", "@D@"}, 1, "kann nicht gelesen werden"},
+    {"liste_settings_fehlt", {"liste", "--settings", "@D@/fehlt.ini", "@D@/liste.com"}, 1, "fehlt.ini kann nicht gelesen werden"},
+    {"liste_ausgabe_voll", {"liste", "--csv", "@D@/liste.com"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll},
+    {"adresse_ohne_adresse", {"adresse", "--json"}, 2, "adresse erwartet eine Adresse"},
+    {"adresse_stdin_und_adresse", {"adresse", "DB2.DBX 312.2", "-"}, 2, "allein"},
+    {"adresse_layout_4", {"adresse", "--layout", "4", "DB18.DBX 38.0"}, 2, "'4'"},
+    {"adresse_settings_fehlt", {"adresse", "--settings", "@D@/fehlt.ini", "DB2.DBX 312.2"}, 1, "fehlt.ini kann nicht gelesen werden"},
+    {"adresse_pipe_zu", {"adresse", "DB2.DBX 312.2"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
     {"db18_art_zu_gross", {"db18", "10", "1"}, 2, "ART"},
     {"db18_art_unbekannt", {"db18", "SPL_DATA.X", "1"}, 2, "ART"},
     {"db18_element_0", {"db18", "0", "0"}, 2, "ELEMENT"},
@@ -351,6 +528,28 @@ inline std::pair<std::string, std::string> vieleZeilen() {
         if (nr.empty()) erwartet += "\t\t \tAnzahl der eingegebene Zeichen zu klein !\n";
         else if (nr == "510102") erwartet += "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n";
         else erwartet += "7000001\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \n";
+    }
+    return {ein, erwartet};
+}
+
+// Every number of the areas 50 to 70, one a line, for db2's standard input.
+inline std::string nummernDerBereiche() {
+    std::string ein;
+    for (int n = 500000; n < 710000; ++n) ein += std::to_string(n) + "\n";
+    return ein;
+}
+
+// The way back over db2's tab-separated output: every address it gave, as
+// standard input for adresse, and the lines adresse must answer with.
+inline std::pair<std::string, std::string> rueckweg(const std::string& db2Ausgabe) {
+    std::string ein, erwartet;
+    std::istringstream zeilen(db2Ausgabe);
+    for (std::string z; std::getline(zeilen, z);) {
+        const std::size_t t1 = z.find('\t'), t2 = z.find('\t', t1 + 1);
+        const std::string adresse = z.substr(t1 + 1, t2 - t1 - 1);
+        if (adresse.empty()) continue;
+        ein += adresse + "\n";
+        erwartet += adresse + "\t" + z.substr(0, t1) + "\t\t\n";
     }
     return {ein, erwartet};
 }

@@ -36,11 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
     Tabelle, Filter,
     ::testing::Values(
         FilterFall{"Oeffnen",
-                   "SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|Alle Dateien|*.*",
+                   "SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|TS-Alarmtexte|*.ts|"
+                   "Alle Dateien|*.*",
                    {QStringLiteral("SIN COM-Dateien (*.COM)"), QStringLiteral("SIN SPF-Unterprogramme (*.SPF)"),
-                    QStringLiteral("Textdateien (*.TXT)"), QStringLiteral("Alle Dateien (*.*)")},
+                    QStringLiteral("Textdateien (*.TXT)"), QStringLiteral("TS-Alarmtexte (*.ts)"),
+                    QStringLiteral("Alle Dateien (*.*)")},
                    {QStringLiteral("SIN COM-Dateien (*.COM)"), QStringLiteral("SIN SPF-Unterprogramme (*.SPF)"),
-                    QStringLiteral("Textdateien (*.TXT)"), QStringLiteral("Alle Dateien (*)")}},
+                    QStringLiteral("Textdateien (*.TXT)"), QStringLiteral("TS-Alarmtexte (*.ts)"),
+                    QStringLiteral("Alle Dateien (*)")}},
         FilterFall{"Speichern",
                    "ZIP-Dateien|*.zip|alle Dateien|*.*",
                    {QStringLiteral("ZIP-Dateien (*.zip)"), QStringLiteral("alle Dateien (*.*)")},

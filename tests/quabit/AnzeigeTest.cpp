@@ -145,6 +145,8 @@ TEST(TextZeile, NachDerSuche) {
         {"gefunden_ohne_Text", "700100", {true, true, ""}, "700100   "},
         {"nicht_gefunden", "700200", {true, false, ""}, "Kein Text zur Nummer gefunden"},
         {"zu_kurz", "70000", {true, false, ""}, "Kein Text zur Nummer gefunden"},
+        {"windows_1252", "700000", {true, true, "bet\xe4tigt"}, "700000   bet\xc3\xa4tigt"},
+        {"ts_utf8", "700001", {true, true, "\xd0\x90\xd0\xb2", true}, "700001   \xd0\x90\xd0\xb2"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -154,7 +156,7 @@ TEST(TextZeile, NachDerSuche) {
 
 TEST(TextZeile, MitDerEchtenDatei) {
     EXPECT_EQ(textZeile("700000", sucheText(Vorhanden, "700000")),
-              "700000   Not-Halt bet\xe4tigt - Schutzt\xfcr offen");
+              "700000   Not-Halt bet\xc3\xa4tigt - Schutzt\xc3\xbcr offen");
 }
 
 // --- zeigeSymbol ---

@@ -180,22 +180,44 @@ private Q_SLOTS:
     }
 
     void alarmtext_data() {
+        QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("nummer");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zwei Zeilen") << "700000"
+        QTest::newRow("zwei Zeilen") << "ALARM.COM"
+                                     << "700000"
                                      << "700000   Not-Halt betätigt - Schutztür offen";
-        QTest::newRow("ohne Anfuehrungszeichen") << "700100"
+        QTest::newRow("ohne Anfuehrungszeichen") << "ALARM.COM"
+                                                 << "700100"
                                                  << "700100   ";
-        QTest::newRow("Rest hinter dem Text") << "510102"
+        QTest::newRow("Rest hinter dem Text") << "ALARM.COM"
+                                              << "510102"
                                               << "510102   Kanal 1 Vorschub gesperrt";
-        QTest::newRow("nicht in der Datei") << "510101"
+        QTest::newRow("nicht in der Datei") << "ALARM.COM"
+                                            << "510101"
                                             << "Kein Text zur Nummer gefunden";
+        // Qt Linguist TS files: letters of any language, as they stand.
+        QTest::newRow("TS: zwei Nachrichten") << "ALARM.ts"
+                                              << "700000"
+                                              << "700000   Not-Halt betätigt - Schutztür <S1> offen";
+        QTest::newRow("TS: Russisch") << "ALARM.ts"
+                                      << "700001"
+                                      << "700001   Аварийный останов нажат";
+        QTest::newRow("TS: Chinesisch") << "ALARM.ts"
+                                        << "700002"
+                                        << "700002   急停按钮已按下";
+        QTest::newRow("TS: unfertig") << "ALARM.ts"
+                                      << "700100"
+                                      << "700100   ";
+        QTest::newRow("TS: veraltet") << "ALARM.ts"
+                                      << "510101"
+                                      << "Kein Text zur Nummer gefunden";
     }
     void alarmtext() {
+        QFETCH(QString, datei);
         QFETCH(QString, nummer);
         QFETCH(QString, text);
         Lauf l;
-        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
+        l.schreibeIni(ini(daten() + datei));
         QVERIFY(l.starte());
         gibEin(l, nummer);
         klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));

@@ -197,7 +197,8 @@ private Q_SLOTS:
         QCOMPARE(l_->dienste.dateidialoge.letzterTitel(), QStringLiteral("Quabit to Bit Fehlertextdatei laden"));
         QCOMPARE(
             l_->dienste.dateidialoge.letzterFilter(),
-            QStringLiteral("SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|Alle Dateien|*.*"));
+            QStringLiteral("SIN COM-Dateien|*.COM|SIN SPF-Unterprogramme|*.SPF|Textdateien|*.TXT|TS-Alarmtexte|*.ts|"
+                           "Alle Dateien|*.*"));
         QCOMPARE(l_->dienste.dateidialoge.letzterFilterIndex(), spf ? 2 : 1);
         QCOMPARE(pfad, std::string(spf ? "C:\\*.SPF" : "C:\\*.COM")); // cancelled: nothing changes
         QCOMPARE(l_->text(label), QString::fromStdString(pfad));

@@ -93,11 +93,12 @@ QStringList gezeigteNamen(QFileDialog& dialog) {
 }
 
 // Notes what a file dialog shows: its German texts, then the names of the
-// folder with the first filter and with the "all files" one chosen by the user.
+// folder with the first filter, with the "all files" one (the last) and with
+// the one before it, chosen by the user.
 struct DialogBlick {
     QString suchenIn, abbrechen;
     QStringList filter;
-    QStringList namenErsterFilter, namenAlle;
+    QStringList namenErsterFilter, namenAlle, namenVorletzterFilter;
     void operator()(QFileDialog& d) {
         if (auto* l = d.findChild<QLabel*>(QStringLiteral("lookInLabel"))) suchenIn = l->text();
         if (auto* k = d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
@@ -114,6 +115,9 @@ struct DialogBlick {
         QTest::keyClick(typen, Qt::Key_End);
         (void)QTest::qWaitFor([&] { return gezeigteNamen(d).size() > namenErsterFilter.size(); }, 3000);
         namenAlle = gezeigteNamen(d);
+        QTest::keyClick(typen, Qt::Key_Up);
+        (void)QTest::qWaitFor([&] { return gezeigteNamen(d) != namenAlle; }, 3000);
+        namenVorletzterFilter = gezeigteNamen(d);
     }
 };
 
@@ -198,15 +202,16 @@ private Q_SLOTS:
         QVERIFY(l.w<QRadioButton>(QStringLiteral("RadioGroup_0"))->isChecked());
     }
 
-    // The real open dialog of the settings window: Qt's texts in German, and
-    // "Alle Dateien (*.*)" shows also the names without a dot.
+    // The real open dialog of the settings window: Qt's texts in German,
+    // "Alle Dateien (*.*)" shows also the names without a dot, and
+    // "TS-Alarmtexte (*.ts)" the TS files, whichever case their names have.
     void dateiDialog() {
         Lauf l;
         l.schreibeIni(ini());
         QVERIFY(l.starte());
         const QString ordner = l.ordner() + QStringLiteral("Maschine/");
         QVERIFY(QDir().mkpath(ordner));
-        for (const char* name : {"ALARM.COM", "LIESMICH", "notiz.txt"}) {
+        for (const char* name : {"ALARM.COM", "LIESMICH", "notiz.txt", "alarme_de.ts", "ALARME_RU.TS"}) {
             QFile f(ordner + QLatin1String(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
@@ -220,13 +225,16 @@ private Q_SLOTS:
         QCOMPARE(antwort.dateiDialoge, 1);
         QCOMPARE(blick.suchenIn, QStringLiteral("Suchen in:"));
         QCOMPARE(blick.abbrechen, QStringLiteral("Abbrechen"));
-        QCOMPARE(
-            blick.filter,
-            (QStringList{QStringLiteral("SIN COM-Dateien (*.COM)"), QStringLiteral("SIN SPF-Unterprogramme (*.SPF)"),
-                         QStringLiteral("Textdateien (*.TXT)"), QStringLiteral("Alle Dateien (*.*)")}));
+        QCOMPARE(blick.filter,
+                 (QStringList{QStringLiteral("SIN COM-Dateien (*.COM)"),
+                              QStringLiteral("SIN SPF-Unterprogramme (*.SPF)"), QStringLiteral("Textdateien (*.TXT)"),
+                              QStringLiteral("TS-Alarmtexte (*.ts)"), QStringLiteral("Alle Dateien (*.*)")}));
         QCOMPARE(blick.namenErsterFilter, QStringList{QStringLiteral("ALARM.COM")});
         QCOMPARE(blick.namenAlle,
-                 (QStringList{QStringLiteral("ALARM.COM"), QStringLiteral("LIESMICH"), QStringLiteral("notiz.txt")}));
+                 (QStringList{QStringLiteral("ALARM.COM"), QStringLiteral("ALARME_RU.TS"), QStringLiteral("LIESMICH"),
+                              QStringLiteral("alarme_de.ts"), QStringLiteral("notiz.txt")}));
+        QCOMPARE(blick.namenVorletzterFilter,
+                 (QStringList{QStringLiteral("ALARME_RU.TS"), QStringLiteral("alarme_de.ts")}));
         QCOMPARE(QString::fromStdString(l.zustand.e.Pfad_Fe), ordner + QStringLiteral("ALARM.COM")); // cancelled
     }
 

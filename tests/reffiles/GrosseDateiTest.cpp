@@ -53,6 +53,44 @@ TEST(GrosseDatei, HundertMegabyteEinerZeileOhneZeilenende) {
     EXPECT_LT(spitzeKiB() - vorher, 20 * 1024) << "the readers held the line in memory";
 }
 
+// A TS file of 64 MiB: a translation of 24 MiB nobody looks for, a source of
+// 24 MiB without an end, a comment of 8 MiB, small messages, and at the end
+// the message looked for. Holding either of the big ones would show.
+TEST(GrosseDatei, TsDatei64MiB) {
+    TempOrdner ordner;
+    const std::string pfad = ordner.pfad("gross.ts");
+    FILE* f = std::fopen(pfad.c_str(), "wb");
+    const auto schreibe = [f](const std::string& s, int mal = 1) {
+        for (int i = 0; i < mal; ++i)
+            std::fwrite(s.data(), 1, s.size(), f);
+    };
+    const std::string mb(1 << 20, 'z');
+    schreibe("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TS version=\"2.1\"><context><name>c</name>\n");
+    schreibe("<message><source>700001/PLC/PMC</source><translation>");
+    schreibe(mb, 24);
+    schreibe("</translation></message>\n<message><source>700000");
+    schreibe(std::string(1 << 20, '7'), 24);
+    schreibe("</message>\n<!--");
+    schreibe(mb, 8);
+    schreibe("-->\n");
+    std::string klein;
+    for (int i = 0; klein.size() < (1 << 20); ++i)
+        klein += "<message><source>" + std::to_string(510000 + i % 1000) +
+                 "/PLC/PMC</source><translation>Text &amp; mehr</translation></message>\n";
+    schreibe(klein, 8);
+    schreibe(
+        "<message><source>700000/PLC/PMC</source><translation>gefunden</translation></message>\n</context></TS>\n");
+    std::fclose(f);
+    ASSERT_GE(std::filesystem::file_size(pfad), 64u << 20);
+
+    const long vorher = spitzeKiB();
+    const TextErgebnis t = sucheText(pfad, "700000");
+    EXPECT_TRUE(t.utf8);
+    EXPECT_TRUE(t.gefunden);
+    EXPECT_EQ(t.text, "gefunden");
+    EXPECT_LT(spitzeKiB() - vorher, 16 * 1024) << "the reader held the file in memory";
+}
+
 TEST(GrosseDatei, BinaerschrottErgibtDasRegelergebnis) {
     TempOrdner ordner;
     std::mt19937 rng(99);

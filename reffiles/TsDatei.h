@@ -1,0 +1,120 @@
+#pragma once
+// Alarm texts in Qt Linguist TS files (XML): a <message> whose <source> begins
+// with the alarm number ("700000/PLC/PMC") and whose <translation> holds the
+// text. The parser is a small streaming one of its own: elements, attributes
+// in either quote, comments, CDATA, processing instructions, a DOCTYPE, the
+// five named entities and character references; no DTD, no namespaces.
+// Texts come out as UTF-8 whatever the file declares (UTF-8 or ISO-8859-1).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quabit::reffiles {
+
+// Receives the entries of an alarm-text file in file order.
+class AlarmtextZiel {
+public:
+    virtual ~AlarmtextZiel() = default;
+    // An entry with the key a lookup compares; true: its text is wanted.
+    virtual bool eintrag(std::string_view nummer) = 0;
+    // The next piece of the text of the entry just begun (only when wanted).
+    virtual void text(std::string_view stueck) = 0;
+};
+
+// Bytes at the head of a file that istTsKopf needs at most.
+inline constexpr std::size_t TsKopfLaenge = 9;
+
+// True when a file beginning with these bytes is a TS file: an optional UTF-8
+// byte order mark, then an XML declaration or a <TS root.
+bool istTsKopf(std::string_view kopf);
+
+// Feeds the file in blocks of any size, in order, then ende(). Entries: every
+// <message> whose <source> has at least six characters and no digit as the
+// seventh; the key is those six characters. The first <translation> behind
+// the source counts (Linguist writes the source first). Obsolete and vanished
+// messages are no entries; an unfinished or missing translation gives an
+// empty text. A file cut off counts as far as it was read. Line ends in the
+// text are LF, as XML reads them. Memory stays flat whatever the file holds.
+class TsLeser {
+public:
+    explicit TsLeser(AlarmtextZiel& ziel) : ziel_(ziel) {}
+    void lies(std::string_view block);
+    void ende();
+
+private:
+    enum class Zustand : std::uint8_t {
+        Text,
+        Bezug,     // behind "&"
+        Tag,       // behind "<"
+        Name,      // start tag's name
+        Attribute, // between attributes
+        AttrName,
+        AttrGleich, // behind an attribute's name
+        AttrWertAnfang,
+        AttrWert,
+        LeerEnde, // "/" in a start tag
+        EndName,
+        Ausruf, // behind "<!"
+        Kommentar,
+        CData,
+        Deklaration, // <!DOCTYPE ...> and the like
+        Anweisung,   // <? ... ?>
+    };
+    enum class Quelle : std::uint8_t { Keine, Offen, Fertig };
+
+    void verarbeite(std::string_view s);
+    void schritt(char c);
+    void gib(char c);
+    void gibZeichen(std::uint32_t zeichen);
+    void gibBezugRoh();
+    void flush();
+    void starte(bool leer);
+    void beende();
+    void schliesseNachricht();
+    void entscheideSchluessel();
+    void leseDeklaration();
+    static void haengeAn(std::string& s, char c, std::size_t max, bool& voll);
+
+    AlarmtextZiel& ziel_;
+    Zustand z_ = Zustand::Text;
+
+    // Head of the file: the byte order mark is looked for in the first three bytes.
+    std::string anfang_;
+    bool anfangOffen_ = true;
+    bool bom_ = false;
+    bool latin1_ = false;
+    std::uint64_t pos_ = 0;   // bytes behind the byte order mark
+    std::uint64_t ltPos_ = 0; // where the last "<" stood
+
+    // Markup pieces; each has a small limit: longer ones cannot be ours.
+    std::string name_, attrName_, wert_, typ_, bezug_, ausruf_, anweisung_;
+    bool nameVoll_ = false, attrVoll_ = false, wertVoll_ = false, anweisungVoll_ = false;
+    char quote_ = 0;
+    int striche_ = 0, klammern_ = 0, tiefe_ = 0;
+    bool fragezeichen_ = false, deklaration_ = false;
+
+    // Character data on its way to the source or the translation.
+    std::string stueck_;
+    bool crOffen_ = false;
+    bool textGewollt_ = false;
+
+    // The message being read.
+    bool inNachricht_ = false;
+    Quelle quelle_ = Quelle::Keine;
+    std::string quellText_;
+    bool quellVoll_ = false;
+    bool schluesselOk_ = false;
+    std::string schluessel_;
+    bool uebersetzung_ = false; // its (first) translation has begun
+    bool inText_ = false;       // that translation's text goes to the target
+};
+
+// True when s is well-formed UTF-8.
+bool istUtf8(std::string_view s);
+
+// Makes s from byte ab on well-formed UTF-8: each byte of a malformed
+// sequence becomes U+FFFD.
+void repariereUtf8(std::string& s, std::size_t ab = 0);
+
+} // namespace quabit::reffiles

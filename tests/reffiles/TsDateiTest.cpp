@@ -1,0 +1,414 @@
+// Alarm texts from Qt Linguist TS files: the match rules on <source>, the
+// translation's text, the XML the parser must read, the file's kind told by
+// its head, and elements cut by block boundaries anywhere.
+#include "reffiles/TsDatei.h"
+#include "TempOrdner.h"
+#include "core/Text1252.h"
+#include "reffiles/Textsuche.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <utility>
+#include <vector>
+
+using namespace quabit;
+
+namespace {
+
+const std::string kDaten = QUABIT_TEST_DATA_DIR "/reffiles/";
+
+std::string ts(const std::string& nachrichten,
+               const std::string& kopf = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") {
+    return kopf +
+           "<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de_DE\">\n<context>\n"
+           "    <name>my_oem_plc_alarms_context</name>\n" +
+           nachrichten + "</context>\n</TS>\n";
+}
+
+std::string msg(const std::string& quelle, const std::string& uebersetzung) {
+    return "    <message>\n        <source>" + quelle + "</source>\n        " + uebersetzung + "\n    </message>\n";
+}
+
+std::string tr(const std::string& text) {
+    return "<translation>" + text + "</translation>";
+}
+
+using Eintraege = std::vector<std::pair<std::string, std::string>>;
+
+class Mitschrift final : public reffiles::AlarmtextZiel {
+public:
+    bool eintrag(std::string_view nummer) override {
+        e.emplace_back(std::string(nummer), std::string());
+        return true;
+    }
+    void text(std::string_view stueck) override { e.back().second.append(stueck); }
+    Eintraege e;
+};
+
+// The parser fed in pieces of the given sizes, round and round.
+Eintraege inStuecken(std::string_view inhalt, const std::vector<std::size_t>& groessen) {
+    Mitschrift m;
+    reffiles::TsLeser leser(m);
+    for (std::size_t i = 0, k = 0; i < inhalt.size(); k = (k + 1) % groessen.size()) {
+        const std::size_t n = std::min(groessen[k], inhalt.size() - i);
+        leser.lies(inhalt.substr(i, n));
+        i += n;
+    }
+    leser.ende();
+    return m.e;
+}
+
+struct Fall {
+    const char* name;
+    std::string inhalt;
+    bool gefunden;
+    std::string text; // UTF-8
+};
+
+// Everything looked up as 700000.
+const std::vector<Fall>& regelFaelle() {
+    static const std::vector<Fall> faelle = {
+        // Which sources match: six characters, the seventh missing or no digit.
+        {"mit /PLC/PMC", ts(msg("700000/PLC/PMC", tr("Not-Halt"))), true, "Not-Halt"},
+        {"nur die Nummer", ts(msg("700000", tr("Not-Halt"))), true, "Not-Halt"},
+        {"siebenstellig passt nicht", ts(msg("7000001", tr("x")) + msg("7000001/PLC/PMC", tr("y"))), false, ""},
+        {"Buchstabe als siebtes Zeichen", ts(msg("700000x", tr("mit x"))), true, "mit x"},
+        {"Blank als siebtes Zeichen", ts(msg("700000 PLC", tr("mit Blank"))), true, "mit Blank"},
+        {"andere Nummer", ts(msg("700001/PLC/PMC", tr("x"))), false, ""},
+        {"zu kurze Quelle", ts(msg("70000", tr("x"))), false, ""},
+        {"Blank vor der Nummer", ts(msg(" 700000", tr("x"))), false, ""},
+        {"Quelle aus Bezuegen", ts(msg("&#55;00000&#47;PLC", tr("dekodiert"))), true, "dekodiert"},
+        {"lange Quelle", ts(msg("700000/" + std::string(5000, 'P'), tr("lang"))), true, "lang"},
+        // Several matches in file order, with nothing between; over contexts.
+        {"mehrere Treffer",
+         ts(msg("700000/PLC/PMC", tr("eins")) + msg("700001/PLC/PMC", tr("fremd")) + msg("700000", tr(" zwei")) +
+            "</context><context><name>zweiter</name>" + msg("700000/PLC/PMC", tr(" drei"))),
+         true, "eins zwei drei"},
+        // The translation's text.
+        {"benannte Entitaeten", ts(msg("700000", tr("&lt;X1&gt; &amp; &quot;Tür&quot; &apos;zu&apos;"))), true,
+         "<X1> & \"Tür\" 'zu'"},
+        {"Zeichenbezuege", ts(msg("700000", tr("&#65;&#x42;&#x00e4;&#246;&#x1F527;"))), true,
+         "AB\u00e4\u00f6\U0001F527"},
+        {"ungueltige Bezuege bleiben stehen", ts(msg("700000", tr("&foo; &#0; &#xD800; &#X41; &#; & allein &amp"))),
+         true, "&foo; &#0; &#xD800; &#X41; &#; & allein &amp"},
+        {"leere Uebersetzung", ts(msg("700000", "<translation></translation>")), true, ""},
+        {"leeres Element", ts(msg("700000", "<translation/>")), true, ""},
+        {"ohne Uebersetzung", ts(msg("700000", "<comment>nur Kommentar</comment>")), true, ""},
+        {"unfertig", ts(msg("700000", "<translation type=\"unfinished\">Entwurf</translation>")), true, ""},
+        {"unfertig und leer", ts(msg("700000", "<translation type=\"unfinished\"/>")), true, ""},
+        {"veraltet uebersprungen",
+         ts(msg("700000", "<translation type=\"obsolete\">alt</translation>") + msg("700000", tr("neu"))), true, "neu"},
+        {"verschwunden uebersprungen", ts(msg("700000", "<translation type=\"vanished\">weg</translation>")), false,
+         ""},
+        {"veraltet, einfache Anfuehrung und Blanks",
+         ts(msg("700000", "<translation\n  type = 'obsolete'\n>alt</translation>")), false, ""},
+        {"leer und veraltet", ts(msg("700000", "<translation type=\"obsolete\"/>")), false, ""},
+        {"andere Attribute", ts(msg("700000", "<translation variants=\"no\" xml:space='preserve'>da</translation>")),
+         true, "da"},
+        {"Kommentar, auch mit Nachricht darin",
+         ts("<!-- <message><source>700000</source><translation>falsch</translation></message> -->" +
+            msg("700000", tr("vor<!-- weg -->nach"))),
+         true, "vornach"},
+        {"CDATA", ts(msg("700000", tr("<![CDATA[a<b &amp; c]]]>&amp;!"))), true, "a<b &amp; c]&!"},
+        {"Verarbeitungsanweisung", ts("<?quabit test?>" + msg("700000", tr("a<?pi x?>b"))), true, "ab"},
+        {"DOCTYPE mit internem Teil",
+         ts(msg("700000", tr("da")), "<?xml version=\"1.0\"?>\n<!DOCTYPE TS [ <!ENTITY a \"x>y\"> ]>\n"), true, "da"},
+        {"Attribut mit >", ts("<message id=\"a>b\" x='<'>\n<source>700000</source>" + tr("da") + "</message>"), true,
+         "da"},
+        {"Zeilenenden wie XML", ts(msg("700000", tr("a\r\nb\rc\nd&#13;e\r"))), true, "a\nb\nc\nd\re\n"},
+        {"Nummer auf zwei Zeilen", ts(msg("7000\n00", tr("x"))), false, ""},
+        {"Tags ueber Zeilen", ts("<message\n><source\n>700000</source\n><translation\n>da</translation\n></message\n>"),
+         true, "da"},
+        {"Uebersetzung vor der Quelle zaehlt nicht", ts("<message>" + tr("x") + "<source>700000</source></message>"),
+         false, ""},
+        {"nur die erste Uebersetzung", ts("<message><source>700000</source>" + tr("a") + tr("b") + "</message>"), true,
+         "a"},
+        {"Quelle ausserhalb einer Nachricht", ts("<source>700000</source>" + tr("x")), false, ""},
+        {"kaputtes UTF-8",
+         ts(msg("700000", tr("a\xff"
+                             "b\xc3"))),
+         true, "a\uFFFDb\uFFFD"},
+        {"Russisch", ts(msg("700000/PLC/PMC", tr("Аварийный останов"))), true, "Аварийный останов"},
+        {"Chinesisch", ts(msg("700000/PLC/PMC", tr("急停按钮已按下"))), true, "急停按钮已按下"},
+        // The encoding: ISO-8859-1 bytes become UTF-8; a byte order mark wins.
+        {"ISO-8859-1",
+         ts(msg("700000", tr("T\xfcr \xf6"
+                             "ffnen")),
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"),
+         true, "Tür öffnen"},
+        {"latin1, einfache Anfuehrung", ts(msg("700000", tr("Ma\xdf")), "<?xml version='1.0' encoding = 'latin1' ?>"),
+         true, "Maß"},
+        {"Bezug in ISO-8859-1", ts(msg("700000", tr("&#x20AC;")), "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"),
+         true, "€"},
+        {"Byte-Order-Mark mit UTF-8", "\xEF\xBB\xBF" + ts(msg("700000", tr("Tür"))), true, "Tür"},
+        {"Byte-Order-Mark schlaegt ISO-8859-1",
+         "\xEF\xBB\xBF" + ts(msg("700000", tr("Tür")), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), true, "Tür"},
+        {"ohne Deklaration", "<TS version=\"2.1\">" + msg("700000", tr("da")) + "</TS>", true, "da"},
+        // Files cut off: what was read counts.
+        {"abgeschnitten in der Uebersetzung",
+         ts(msg("700001", tr("a"))) + "<message><source>700000</source><translation>Anf", true, "Anf"},
+        {"abgeschnitten im Bezug", "<TS><message><source>700000</source><translation>a&am", true, "a&am"},
+        {"abgeschnitten in CDATA", "<TS><message><source>700000</source><translation><![CDATA[a]]", true, "a]]"},
+        {"abgeschnitten nach der Quelle", "<TS><message><source>700000</source>", true, ""},
+        {"abgeschnitten in der Quelle", "<TS><message><source>700000", false, ""},
+        {"abgeschnitten im Tag", "<TS><message><source>700000</source><translation type=\"obsol", true, ""},
+        {"abgeschnitten im Kommentar", "<TS><message><source>700000</source><!-- <translation>", true, ""},
+    };
+    return faelle;
+}
+
+TEST(TsDatei, Regeln) {
+    TempOrdner ordner;
+    for (const Fall& f : regelFaelle()) {
+        SCOPED_TRACE(f.name);
+        const TextErgebnis e = sucheText(ordner.datei("a.ts", f.inhalt), "700000");
+        EXPECT_TRUE(e.vorhanden);
+        EXPECT_TRUE(e.utf8);
+        EXPECT_EQ(e.gefunden, f.gefunden);
+        EXPECT_EQ(e.text, f.text);
+        EXPECT_EQ(textUtf8(e), f.text);
+    }
+}
+
+TEST(TsDatei, Dateien) {
+    const struct {
+        const char* datei;
+        const char* nummer;
+        bool gefunden;
+        const char* text;
+    } faelle[] = {
+        {"ALARM_de.ts", "700000", true, "Not-Halt betätigt - zweiter Teil"},
+        {"ALARM_de.ts", "700001", true, "Tür offen & Schutzgitter <X1>"},
+        {"ALARM_de.ts", "700002", true, ""},  // unfinished
+        {"ALARM_de.ts", "700003", false, ""}, // obsolete
+        {"ALARM_de.ts", "510102", true, "Kanal 1 Vorschub gesperrt"},
+        {"ALARM_de.ts", "510101", false, ""},
+        {"ALARM_de.ts", "70000", false, ""},
+        {"ALARM_ru.ts", "700000", true, "Аварийный останов нажат"},
+        {"ALARM_ru.ts", "700001", true, "Дверь открыта"},
+        {"ALARM_zh.ts", "700000", true, "急停按钮已按下"},
+        {"ALARM_zh.ts", "700001", true, "防护门打开"},
+        {"ALARM_latin1.ts", "700000", true, "Schutztür öffnen, Maß prüfen"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + " " + f.nummer);
+        const TextErgebnis e = sucheText(kDaten + f.datei, f.nummer);
+        EXPECT_TRUE(e.vorhanden);
+        EXPECT_TRUE(e.utf8);
+        EXPECT_EQ(e.gefunden, f.gefunden);
+        EXPECT_EQ(e.text, f.text);
+    }
+}
+
+// The kind of a file is told by its head, not by its name.
+TEST(TsDatei, ErkennungAmInhalt) {
+    const struct {
+        const char* name;
+        std::string inhalt;
+        bool ts;
+        bool gefunden;
+        std::string text; // Windows-1252 for *.COM
+    } faelle[] = {
+        {"XML-Deklaration", "<?xml version=\"1.0\"?><TS><message><source>700000</source>" + tr("x") + "</message></TS>",
+         true, true, "x"},
+        {"TS-Wurzel", "<TS>" + msg("700000", tr("x")) + "</TS>", true, true, "x"},
+        {"TS-Wurzel mit Attribut", "<TS version=\"2.1\">" + msg("700000", tr("x")), true, true, "x"},
+        {"leere TS-Wurzel", "<TS/>", true, false, ""},
+        {"BOM und TS-Wurzel", "\xEF\xBB\xBF<TS>" + msg("700000", tr("x")), true, true, "x"},
+        {"COM-Datei", "700000 0 0 \"<TS> & <?xml \"\r\n", false, true, "<TS> & <?xml "},
+        {"COM in Windows-1252", "700000 0 0 \"T\xfcr\"\r\n", false, true, "T\xfcr"},
+        {"Blank vor der Deklaration", " <?xml version=\"1.0\"?>\n700000 0 0 \"com\"\n", false, true, "com"},
+        {"andere Wurzel", "<TSX>\n700000 0 0 \"com\"\n", false, true, "com"},
+        {"xml- ist keine Deklaration", "<?xml-stylesheet?>\n700000 0 0 \"com\"\n", false, true, "com"},
+        {"nur <TS", "<TS", false, false, ""},
+        {"BOM vor COM-Zeilen",
+         "\xEF\xBB\xBF"
+         "700000 0 0 \"erste\"\n700000 0 0 \"zweite\"\n",
+         false, true, "zweite"},
+        {"leere Datei", "", false, false, ""},
+        {"Kleinschreibung", "<ts>" + msg("700000", tr("x")), false, false, ""},
+    };
+    TempOrdner ordner;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(reffiles::istTsKopf(f.inhalt.substr(0, reffiles::TsKopfLaenge)), f.ts);
+        // The name does not count: a TS file named *.COM, a COM file named *.ts.
+        for (const char* name : {"ALARM.COM", "alarm.ts"}) {
+            const TextErgebnis e = sucheText(ordner.datei(name, f.inhalt), "700000");
+            EXPECT_EQ(e.utf8, f.ts) << name;
+            EXPECT_EQ(e.gefunden, f.gefunden) << name;
+            EXPECT_EQ(e.text, f.text) << name;
+        }
+    }
+}
+
+// The same entries whatever the sizes of the blocks, down to one byte.
+TEST(TsDatei, BloeckeBeliebigerGroesse) {
+    std::mt19937 rng(14);
+    std::uniform_int_distribution<std::size_t> groesse(1, 40);
+    for (const Fall& f : regelFaelle()) {
+        SCOPED_TRACE(f.name);
+        const Eintraege ganz = inStuecken(f.inhalt, {f.inhalt.size() + 1});
+        for (const std::vector<std::size_t>& g :
+             {std::vector<std::size_t>{1}, {2}, {3}, {1, 7, 2}, {groesse(rng), groesse(rng), groesse(rng)}})
+            ASSERT_EQ(inStuecken(f.inhalt, g), ganz) << "Stuecke ab " << g[0];
+    }
+}
+
+// Through a file: every element and its pieces across the reader's buffer edge.
+TEST(TsDatei, ElementAnDerPuffergrenze) {
+    constexpr std::size_t puffer = 256 * 1024;
+    const std::string nachricht = "<message><source>700000/PLC/PMC</source><translation "
+                                  "type=\"x\">a&amp;b<![CDATA[c]]>\r\nd</translation></message>";
+    const std::string kopf = "<?xml version=\"1.0\"?><TS><!--";
+    TempOrdner ordner;
+    for (std::size_t vor = 0; vor <= 3 + nachricht.size(); ++vor) {
+        // The comment's end and the message move over the edge one byte at a time.
+        const std::string inhalt = kopf + std::string(puffer - kopf.size() - vor, 'x') + "-->" + nachricht + "</TS>";
+        const TextErgebnis e = sucheText(ordner.datei("g.ts", inhalt), "700000");
+        ASSERT_TRUE(e.gefunden) << vor;
+        ASSERT_EQ(e.text, "a&bc\nd") << vor;
+    }
+}
+
+// Every entry in file order; a lookup joins the texts of one number's entries.
+TEST(TsDatei, AlleEintraege) {
+    const AlarmtextDatei ts = leseAlarmtexte(kDaten + "ALARM_de.ts");
+    EXPECT_TRUE(ts.vorhanden);
+    EXPECT_TRUE(ts.utf8);
+    std::vector<std::pair<std::string, std::string>> ist;
+    for (const Alarmtext& a : ts.eintraege)
+        ist.emplace_back(a.nummer, a.text);
+    EXPECT_EQ(ist, (Eintraege{{"700000", "Not-Halt betätigt"},
+                              {"700001", "Tür offen & Schutzgitter <X1>"},
+                              {"700002", ""},
+                              {"510102", "Kanal 1 Vorschub gesperrt"},
+                              {"700000", " - zweiter Teil"}}));
+
+    const AlarmtextDatei com = leseAlarmtexte(kDaten + "ALARM.COM");
+    EXPECT_TRUE(com.vorhanden);
+    EXPECT_FALSE(com.utf8);
+    ASSERT_FALSE(com.eintraege.empty());
+    std::string joined;
+    for (const Alarmtext& a : com.eintraege)
+        if (a.nummer == "510102") joined += a.text;
+    EXPECT_EQ(cp1252ZuUtf8(joined), "Vorschub gesperrt(zweiter Text)");
+
+    EXPECT_FALSE(leseAlarmtexte("").vorhanden);
+}
+
+std::string zufallsTs(std::mt19937& rng) {
+    static const std::string teile[] = {"<message>",
+                                        "</message>",
+                                        "<source>",
+                                        "</source>",
+                                        "700000",
+                                        "/PLC/PMC",
+                                        "7000001",
+                                        "70000",
+                                        "<translation>",
+                                        "</translation>",
+                                        "<translation type=\"obsolete\">",
+                                        "<translation type='unfinished'>",
+                                        "<translation/>",
+                                        "<message/>",
+                                        "&amp;",
+                                        "&#x41;",
+                                        "&#1076;",
+                                        "&",
+                                        ";",
+                                        "<!--",
+                                        "-->",
+                                        "<![CDATA[",
+                                        "]]>",
+                                        "]",
+                                        "\r\n",
+                                        "\r",
+                                        "\n",
+                                        "ä",
+                                        "\xff",
+                                        "\xc3",
+                                        "<",
+                                        ">",
+                                        "\"",
+                                        "'",
+                                        "x",
+                                        " ",
+                                        "<?pi ?>",
+                                        "<!DOCTYPE TS [ <!ENTITY a '>'> ]>",
+                                        "Text",
+                                        "<context>",
+                                        "<name>n</name>",
+                                        "-",
+                                        "?",
+                                        "/"};
+    std::uniform_int_distribution<int> teil(0, std::size(teile) - 1), anzahl(0, 80), selten(0, 3);
+    std::string inhalt;
+    switch (selten(rng)) {
+    case 0:
+        inhalt = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+        break;
+    case 1:
+        inhalt = "\xEF\xBB\xBF<TS>";
+        break;
+    default:
+        inhalt = "<?xml version=\"1.0\"?><TS>";
+    }
+    for (int i = anzahl(rng) * 3; i > 0; --i)
+        inhalt += teile[teil(rng)];
+    return inhalt;
+}
+
+// Random TS files: the lookup agrees with the list of entries, and the
+// blocks' sizes change nothing.
+TEST(TsDatei, ZufallsdateienSucheGleichListe) {
+    TempOrdner ordner;
+    std::mt19937 rng(20261214);
+    std::uniform_int_distribution<std::size_t> groesse(1, 20);
+    for (int runde = 0; runde < 1000; ++runde) {
+        const std::string inhalt = zufallsTs(rng);
+        const std::string pfad = ordner.datei("z.ts", inhalt);
+        const TextErgebnis t = sucheText(pfad, "700000");
+        const AlarmtextDatei d = leseAlarmtexte(pfad);
+        ASSERT_TRUE(t.utf8 && d.utf8);
+        bool gefunden = false;
+        std::string text;
+        for (const Alarmtext& a : d.eintraege) {
+            ASSERT_TRUE(reffiles::istUtf8(a.nummer) && reffiles::istUtf8(a.text)) << "Runde " << runde;
+            if (a.nummer == "700000") {
+                gefunden = true;
+                text += a.text;
+            }
+        }
+        ASSERT_EQ(t.gefunden, gefunden) << "Runde " << runde;
+        ASSERT_EQ(t.text, text) << "Runde " << runde;
+        const Eintraege ganz = inStuecken(inhalt, {inhalt.size() + 1});
+        ASSERT_EQ(inStuecken(inhalt, {groesse(rng), groesse(rng)}), ganz) << "Runde " << runde;
+    }
+}
+
+TEST(TsDatei, Utf8Reparatur) {
+    const struct {
+        std::string ein, aus;
+    } faelle[] = {
+        {"", ""},
+        {"Tür 急 \U0001F527", "Tür 急 \U0001F527"},
+        {"a\xff", "a\uFFFD"},
+        {"\xc3", "\uFFFD"},
+        {"\xc0\xaf", "\uFFFD\uFFFD"},                     // overlong
+        {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},           // surrogate
+        {"\xf4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
+    };
+    for (const auto& f : faelle) {
+        std::string s = f.ein;
+        reffiles::repariereUtf8(s);
+        EXPECT_EQ(s, f.aus);
+        EXPECT_EQ(reffiles::istUtf8(f.ein), f.ein == f.aus);
+    }
+    std::string ab = "\xff\xff";
+    reffiles::repariereUtf8(ab, 1);
+    EXPECT_EQ(ab, "\xff\uFFFD");
+}
+
+} // namespace
