@@ -1,11 +1,10 @@
 // quabit-cli: the conversion and the two file lookups for scripts and batch
 // work. Arguments, standard input and output are UTF-8; the cores work on
-// Windows-1252, so every text is converted at this edge.
+// Windows-1252, so every text is converted at this edge. Alarm texts from a TS
+// file are UTF-8 already and go out as they are.
 #include "cli/Befehle.h"
 
-#include "cli/Alarmliste.h"
 #include "cli/Ausgabe.h"
-#include "cli/Eintraege.h"
 #include "cli/Json.h"
 #include "core/Adresse.h"
 #include "core/DB18.h"
@@ -14,6 +13,7 @@
 #include "core/Ganzzahl.h"
 #include "core/Text1252.h"
 #include "core/Version.h"
+#include "liste/Alarmliste.h"
 #include "platform/Datei.h"
 #include "reffiles/Symbolsuche.h"
 #include "reffiles/Textsuche.h"
@@ -104,17 +104,21 @@ Aufruf:
 
   quabit-cli text [--json] DATEI NUMMER
       Sucht den Text der Alarmnummer (ihre ersten sechs Zeichen) in einer
-      Alarmtextdatei (*.COM). Ausgabe wie im Programm: Nummer, drei Leerzeichen
-      und Text, oder "Kein Text zur Nummer gefunden", oder "Datei nicht vorhanden".
+      Alarmtextdatei: *.COM (Windows-1252) oder TS-Datei (XML, erkannt am
+      Inhalt; ihre Texte in jeder Sprache). Ausgabe wie im Programm: Nummer,
+      drei Leerzeichen und Text, oder "Kein Text zur Nummer gefunden", oder
+      "Datei nicht vorhanden".
       Mit --json: {"file": "exists"|"missing", "found", "text"}
-      Beispiel:   quabit-cli text ALZ.COM 700000
+      Beispiele:  quabit-cli text ALZ.COM 700000
+                  quabit-cli text ALARM.ts 700000
 
   quabit-cli liste [--layout N] [--settings INI] [--csv | --json] DATEI
-      Alle Alarme der Alarmtextdatei, jede Nummer einmal, in der Reihenfolge
-      ihres ersten Eintrags: Nummer, Adresse (bei einer abgelehnten Nummer ihr
-      Fehlertext), Reaktion und Text (die Texte aller Zeilen der Nummer
-      aneinander, wie bei "text"). Zeilen, die nicht mit sechs Ziffern
-      beginnen, sind keine Alarme. --layout und --settings wie bei db2.
+      Alle Alarme der Alarmtextdatei (*.COM oder TS), jede Nummer einmal, in
+      der Reihenfolge ihres ersten Eintrags: Nummer, Adresse (bei einer
+      abgelehnten Nummer ihr Fehlertext), Reaktion und Text (die Texte aller
+      Einträge der Nummer aneinander, wie bei "text"). Einträge, die nicht mit
+      sechs Ziffern beginnen, sind keine Alarme. --layout und --settings wie
+      bei db2.
       Ausgabe: Nummer <TAB> Adresse <TAB> Reaktion <TAB> Text
       Mit --csv für die Tabellenkalkulation: UTF-8 mit Byte-Order-Mark, ";"
       zwischen den Feldern, Zeilenende CR LF, Kopfzeile Nummer;Adresse;Art;Text.
@@ -354,7 +358,7 @@ public:
             p = schreibeJsonErgebnis(p, e_);
             if (text) {
                 p = kopiere(p, ", \"text\": ");
-                p = *text ? cli::schreibeJsonCp1252(p, **text) : kopiere(p, "null");
+                p = *text ? cli::schreibeJsonUtf8(p, **text) : kopiere(p, "null");
             }
             p = kopiere(p, "}\n");
         } else {
@@ -367,7 +371,7 @@ public:
             p = cli::schreibeFeldCp1252(p, e_.FehlerText);
             if (text) {
                 *p++ = '\t';
-                if (*text) p = cli::schreibeFeldCp1252(p, **text);
+                if (*text) p = cli::schreibeFeldUtf8(p, **text);
             }
             *p++ = '\n';
         }
@@ -381,13 +385,13 @@ public:
     void ende() { aus_.ende(); }
 
 private:
-    // The joined text of StrFeNr, nothing when no line matched. A number asked
-    // again (an alarm log repeats them) is not read again.
+    // The joined text of StrFeNr in UTF-8, nothing when no line matched. A
+    // number asked again (an alarm log repeats them) is not read again.
     const std::optional<std::string>& sucheMitGedaechtnis() {
         const auto [stelle, neu] = texte_.try_emplace(e_.StrFeNr);
         if (neu) {
-            TextErgebnis t = sucheText(*textdatei_, e_.StrFeNr);
-            if (t.gefunden) stelle->second = std::move(t.text);
+            const TextErgebnis t = sucheText(*textdatei_, e_.StrFeNr);
+            if (t.gefunden) stelle->second = textUtf8(t);
         }
         return stelle->second;
     }
@@ -564,15 +568,25 @@ int befehlDb18(const std::vector<std::string>& args, std::ostream& aus) {
 // ---- text -----------------------------------------------------------------
 
 // A found text can be as long as the file; it goes out in pieces, so the
-// output never needs more than a block beside the text itself.
+// output never needs more than a block beside the text itself. A UTF-8 text
+// is cut between characters only.
 template <class Schreiber>
-void schreibeStueckweise(Ausgabe& aus, std::string_view cp1252, Schreiber schreibe) {
+void schreibeStueckweise(Ausgabe& aus, std::string_view text, bool utf8, Schreiber schreibe) {
     constexpr std::size_t Stueck = 16 * 1024;
-    for (std::size_t i = 0; i < cp1252.size(); i += Stueck) {
-        const std::string_view teil = cp1252.substr(i, Stueck);
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = std::min(Stueck, text.size() - i);
+        if (utf8)
+            for (std::size_t zurueck = 0; zurueck < 3 && i + n < text.size() && n > 1 &&
+                                          (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80;
+                 ++zurueck)
+                --n;
+        const std::string_view teil = text.substr(i, n);
         aus.fertig(schreibe(aus.platz(cli::Platz(teil.size())), teil));
+        i += n;
     }
 }
+
+char* schreibeRoh(char* p, std::string_view s) { return kopiere(p, s); }
 
 int befehlText(const std::vector<std::string>& args, std::ostream& ziel) {
     const Aufruf a = zerlege("text", args, {});
@@ -587,7 +601,7 @@ int befehlText(const std::vector<std::string>& args, std::ostream& ziel) {
     if (a.json) {
         aus.text(t.vorhanden ? "{\"file\": \"exists\"" : "{\"file\": \"missing\"");
         aus.text(t.gefunden ? ", \"found\": true, \"text\": \"" : ", \"found\": false, \"text\": \"");
-        schreibeStueckweise(aus, t.text, cli::schreibeJsonCp1252Inhalt);
+        schreibeStueckweise(aus, t.text, t.utf8, t.utf8 ? cli::schreibeJsonUtf8Inhalt : cli::schreibeJsonCp1252Inhalt);
         aus.text("\"}\n");
     } else if (!t.vorhanden) {
         aus.text("Datei nicht vorhanden\n");
@@ -595,7 +609,7 @@ int befehlText(const std::vector<std::string>& args, std::ostream& ziel) {
         aus.text("Kein Text zur Nummer gefunden\n");
     } else {
         aus.text(utf8(nummer) + "   ");
-        schreibeStueckweise(aus, t.text, cli::schreibeCp1252);
+        schreibeStueckweise(aus, t.text, t.utf8, t.utf8 ? schreibeRoh : cli::schreibeCp1252);
         aus.text("\n");
     }
     aus.ende();
@@ -610,23 +624,20 @@ int befehlListe(const std::vector<std::string>& args, std::ostream& ziel) {
     if (a.werte.size() != 1) throw Aufruffehler{"liste erwartet DATEI, z. B. quabit-cli liste ALARM.COM"};
     if (a.csv && a.json) throw Aufruffehler{"--csv und --json gehen nicht zusammen"};
     const SymbolikONE namen = namenAus(a);
-    const std::vector<Eintrag> liste = zusammenfassen(alleEintraege(pruefeTextdatei(a.werte[0])));
-
+    const Alarmliste liste = leseAlarmliste(pruefeTextdatei(a.werte[0]));
     const DB2Struktur struktur = GST_DB2(layout);
-    DB2Ergebnis e;
-    std::string csv;
     Ausgabe aus(ziel);
-    if (a.csv) aus.text(CsvKopf);
-    for (const Eintrag& x : liste) {
+    if (a.csv) {
+        schreibeCsv(liste, struktur, namen, [&aus](std::string_view s) { aus.text(s); });
+        aus.ende();
+        return ExitErgebnis;
+    }
+    // A TS file's texts are UTF-8 already.
+    const auto feld = liste.utf8 ? cli::schreibeFeldUtf8 : cli::schreibeFeldCp1252;
+    const auto json = liste.utf8 ? cli::schreibeJsonUtf8 : cli::schreibeJsonCp1252;
+    DB2Ergebnis e;
+    for (const Alarmtext& x : liste.alarme) {
         rechneDB2(x.nummer, struktur, namen, e);
-        // A refused number shows its message where the address would stand.
-        const std::string_view adresse = e.Fe ? e.FehlerText : e.t_SymTxT;
-        if (a.csv) {
-            csv.clear();
-            haengeCsvZeileAn(csv, x.nummer, adresse, e.ReaktionText, x.text);
-            aus.text(csv);
-            continue;
-        }
         char* p = aus.platz(256 + cli::Platz(e.FehlerText.size()) + cli::Platz(e.ReaktionText.size()) +
                             cli::Platz(e.t_SymTxT.size()) + cli::Platz(x.text.size()));
         if (a.json) {
@@ -635,16 +646,16 @@ int befehlListe(const std::vector<std::string>& args, std::ostream& ziel) {
             *p++ = '"';
             p = schreibeJsonErgebnis(p, e);
             p = kopiere(p, ", \"text\": ");
-            p = cli::schreibeJsonCp1252(p, x.text);
+            p = json(p, x.text);
             p = kopiere(p, "}\n");
         } else {
             p = kopiere(p, x.nummer);
             *p++ = '\t';
-            p = cli::schreibeFeldCp1252(p, adresse);
+            p = cli::schreibeFeldCp1252(p, adresseOderFehler(e));
             *p++ = '\t';
             p = cli::schreibeFeldCp1252(p, e.ReaktionText);
             *p++ = '\t';
-            p = cli::schreibeFeldCp1252(p, x.text);
+            p = feld(p, x.text);
             *p++ = '\n';
         }
         aus.fertig(p);

@@ -149,6 +149,12 @@ char* schreibeJsonCp1252Inhalt(char* p, std::string_view s) {
 
 char* schreibeJsonUtf8(char* p, std::string_view s) {
     *p++ = '"';
+    p = schreibeJsonUtf8Inhalt(p, s);
+    *p++ = '"';
+    return p;
+}
+
+char* schreibeJsonUtf8Inhalt(char* p, std::string_view s) {
     const auto* u = reinterpret_cast<const unsigned char*>(s.data());
     std::size_t i = 0;
     while (i < s.size()) {
@@ -168,7 +174,6 @@ char* schreibeJsonUtf8(char* p, std::string_view s) {
             }
         }
     }
-    *p++ = '"';
     return p;
 }
 

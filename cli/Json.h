@@ -26,6 +26,9 @@ char* schreibeJsonCp1252Inhalt(char* p, std::string_view cp1252);
 // A JSON string literal of a UTF-8 text; each byte of a malformed sequence
 // becomes U+FFFD, so the output stays valid JSON whatever came in.
 char* schreibeJsonUtf8(char* p, std::string_view utf8);
+// The same without the quotes, for a long text written piece by piece (cut
+// between characters).
+char* schreibeJsonUtf8Inhalt(char* p, std::string_view utf8);
 
 void haengeCp1252An(std::string& out, std::string_view cp1252);
 void haengeJsonCp1252An(std::string& out, std::string_view cp1252);

@@ -1,10 +1,9 @@
 // quabit-cli's commands in-process: the cases of Faelle.h with string streams
 // for standard input and output, so that they run wherever the library builds.
 #include "cli/Befehle.h"
-#include "cli/Alarmliste.h"
 #include "cli/DateiPuffer.h"
-#include "cli/Eintraege.h"
 #include "core/Version.h"
+#include "liste/Alarmliste.h"
 #include "reffiles/Textsuche.h"
 
 #include "Faelle.h"
@@ -201,8 +200,9 @@ TEST(BefehleLauf, AusgabefehlerBeimSchliessen) {
 // quoted, a leading "=", "+", "-", "@", tab or CR behind an apostrophe.
 TEST(Alarmliste, CsvFeld) {
     const struct {
-        const char* text; // Windows-1252
+        const char* text; // Windows-1252, or UTF-8 when utf8
         const char* feld; // UTF-8
+        bool utf8 = false;
     } faelle[] = {
         {"", ""},
         {"Not-Halt", "Not-Halt"},
@@ -224,19 +224,27 @@ TEST(Alarmliste, CsvFeld) {
         {" =1", " =1"},       // behind a blank it is text already
         {"X=1-2", "X=1-2"},   // only the first character counts
         {"'quote", "'quote"}, // an apostrophe of its own stays single
+        // A TS file's texts are UTF-8 already, and follow the same rules.
+        {"Аварийный останов", "Аварийный останов", true},
+        {"=Ü1", "'=Ü1", true},
+        {"門;打開", "\"門;打開\"", true},
+        {"«Tür» \"zu\"", "\"«Tür» \"\"zu\"\"\"", true},
     };
     for (const auto& f : faelle) {
         std::string feld;
-        cli::haengeCsvFeldAn(feld, f.text);
+        haengeCsvFeldAn(feld, f.text, f.utf8);
         EXPECT_EQ(feld, f.feld) << f.text;
     }
     std::string zeile;
-    cli::haengeCsvZeileAn(zeile, "510102", "\"DB\".x[1]", " ", "a;b");
+    haengeCsvZeileAn(zeile, "510102", "\"DB\".x[1]", " ", "a;b");
     EXPECT_EQ(zeile, "510102;\"\"\"DB\"\".x[1]\"; ;\"a;b\"\r\n");
+    zeile.clear();
+    haengeCsvZeileAn(zeile, "700000", "Userbereich 32 nur bei Sinumerik ONE", " ", "Дверь", true);
+    EXPECT_EQ(zeile, "700000;Userbereich 32 nur bei Sinumerik ONE; ;Дверь\r\n");
 }
 
 // The list's text of each number is what the single lookup finds, over the
-// lines the scanner hands on in pieces too.
+// lines the scanner hands on in pieces too, and over TS files.
 TEST(Alarmliste, TexteWieDieEinzelsuche) {
     const TempOrdner ordner;
     const std::string lang(300 * 1024, 'L'); // longer than the scanner's buffer
@@ -249,13 +257,24 @@ TEST(Alarmliste, TexteWieDieEinzelsuche) {
         {"anfuehrung_weit_hinten", "700000 " + lang + "\"spaet\" nicht mehr\n510102 0 0 \"x\"\r\n"},
         {"ohne_schliessende", "700000 0 0 \"" + lang + "\n700000 0 0 \"offen bis zum Ende\r\n"},
         {"ohne_anfuehrung_lang", "700000 " + lang + "\r\n"},
+        {"ts_deutsch", "@ALARM_de.ts"},
+        {"ts_russisch", "@ALARM_ru.ts"},
+        {"ts_latin1", "@ALARM_latin1.ts"},
+        {"ts_chinesisch", "@ALARM_zh.ts"},
+        {"ts_lang_und_kaputt",
+         "<TS><context><message><source>700000/PLC/PMC</source><translation>" + lang +
+             "\xC3</translation></message><message><source>510102</source><translation>x\xFF&amp;"
+             "</translation></message><message><source>700000</source><translation>+zwei</translation></message>"
+             "<message><source>7000001</source><translation>nicht</translation></message></context></TS>"},
     };
     for (const auto& d : dateien) {
         SCOPED_TRACE(d.name);
-        const std::string pfad = d.inhalt.empty() ? kDaten + "/liste.com" : ordner.datei(d.name, d.inhalt);
-        const std::vector<cli::Eintrag> liste = cli::zusammenfassen(cli::alleEintraege(pfad));
+        const std::string pfad = d.inhalt.empty()          ? kDaten + "/liste.com"
+                                 : d.inhalt.front() == '@' ? kDaten + "/../reffiles/" + d.inhalt.substr(1)
+                                                           : ordner.datei(d.name, d.inhalt);
+        const std::vector<Alarmtext> liste = leseAlarmliste(pfad).alarme;
         ASSERT_FALSE(liste.empty());
-        for (const cli::Eintrag& e : liste) {
+        for (const Alarmtext& e : liste) {
             const TextErgebnis t = sucheText(pfad, e.nummer);
             EXPECT_TRUE(t.gefunden) << e.nummer;
             EXPECT_TRUE(t.text == e.text) << e.nummer << ": " << t.text.size() << " / " << e.text.size();
@@ -263,7 +282,7 @@ TEST(Alarmliste, TexteWieDieEinzelsuche) {
         // And no number the lookup finds is missing from the list.
         for (const char* nummer : {"700000", "700001", "510102", "600115", "591000", "703200", "400000"}) {
             bool inListe = false;
-            for (const cli::Eintrag& e : liste)
+            for (const Alarmtext& e : liste)
                 inListe = inListe || e.nummer == nummer;
             EXPECT_EQ(inListe, sucheText(pfad, nummer).gefunden) << nummer;
         }
@@ -271,9 +290,9 @@ TEST(Alarmliste, TexteWieDieEinzelsuche) {
 }
 
 TEST(Alarmliste, ReihenfolgeDesErstenEintrags) {
-    const std::vector<cli::Eintrag> eintraege = {{"700001", "b"}, {"; Komm", "x"}, {"700000", "a"}, {"700001", "c"},
-                                                 {"70000 ", "y"}, {"700000", ""},  {"700001", "d"}};
-    const std::vector<cli::Eintrag> liste = cli::zusammenfassen(eintraege);
+    const std::vector<Alarmtext> eintraege = {{"700001", "b"}, {"; Komm", "x"}, {"700000", "a"}, {"700001", "c"},
+                                              {"70000 ", "y"}, {"700000", ""},  {"700001", "d"}};
+    const std::vector<Alarmtext> liste = zusammenfassen(eintraege);
     ASSERT_EQ(liste.size(), 2u);
     EXPECT_EQ(liste[0].nummer, "700001");
     EXPECT_EQ(liste[0].text, "bcd");

@@ -221,21 +221,36 @@ TEST(CliStapel, AdresseFuehrtZurNummerZurueck) {
     EXPECT_NE(erwartet.find("\"LBP_AlarmMsgs\".UserA[63].A70UUxx[63]\t706363\t\t\n"), std::string::npos);
 }
 
-// A text longer than the output's pieces comes out whole, escaped and converted.
+// A text longer than the output's pieces comes out whole, escaped and
+// converted; a TS file's UTF-8 text is cut between characters only (a piece
+// of 16 KiB ends in the middle of "€" here).
 TEST(CliText, LangerTextStueckweise) {
     const Arbeitsordner tmp("lang");
-    const auto datei = tmp.pfad() / "lang.com";
-    std::string text, json = "{\"file\": \"exists\", \"found\": true, \"text\": \"", klar = "700000   ";
-    for (int i = 0; i < 30000; ++i) {
-        text += "\xFC\t\\";
-        json += "ü\\t\\\\";
-        klar += "ü\t\\";
+    const struct {
+        const char* name;
+        const char* kopf; // before the text
+        const char* fuss; // behind it
+        const char* stueck, *jsonStueck, *klarStueck; // the file's, JSON's and the plain output's form
+    } dateien[] = {
+        {"lang.com", "700000 0 0 \"", "\"\r\n", "\xFC\t\\", "ü\\t\\\\", "ü\t\\"},
+        {"lang.ts", "<TS><context><message><source>700000/PLC/PMC</source><translation>",
+         "</translation></message></context></TS>\n", "ж€\\\t", "ж€\\\\\\t", "ж€\\\t"},
+    };
+    for (const auto& d : dateien) {
+        SCOPED_TRACE(d.name);
+        const auto datei = tmp.pfad() / d.name;
+        std::string text, json = "{\"file\": \"exists\", \"found\": true, \"text\": \"", klar = "700000   ";
+        for (int i = 0; i < 30000; ++i) {
+            text += d.stueck;
+            json += d.jsonStueck;
+            klar += d.klarStueck;
+        }
+        json += "\"}\n";
+        klar += "\n";
+        std::ofstream(datei, std::ios::binary) << d.kopf << text << d.fuss;
+        EXPECT_TRUE(starte({"text", "--json", datei.string(), "700000"}).aus == json);
+        EXPECT_TRUE(starte({"text", datei.string(), "700000"}).aus == klar);
     }
-    json += "\"}\n";
-    klar += "\n";
-    std::ofstream(datei, std::ios::binary) << "700000 0 0 \"" << text << "\"\r\n";
-    EXPECT_EQ(starte({"text", "--json", datei.string(), "700000"}).aus, json);
-    EXPECT_EQ(starte({"text", datei.string(), "700000"}).aus, klar);
 }
 
 TEST(CliHilfe, JederBefehlMitBeispiel) {

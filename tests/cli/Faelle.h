@@ -224,6 +224,28 @@ inline const Fall kErgebnisse[] = {
      R"j({"input": "700000", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0, "text": "Beispieltext mit Änderung"})j"
      "\n",
      kDaten},
+    // A TS file's texts are UTF-8 already: Cyrillic and Chinese come out as
+    // they stand; an unfinished translation is an empty text, found all the same.
+    {"db2_text_ts_russisch",
+     {"db2", "--text", "@D@/../reffiles/ALARM_ru.ts", "700000", "700001", "700002"},
+     "",
+     "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \tАварийный останов нажат\n"
+     "700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \tДверь открыта\n"
+     "700002\tDB2.DBX 554.2\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \t\n"},
+    {"db2_text_ts_json",
+     {"db2", "--json", "--layout", "0", "--text", "@D@/../reffiles/ALARM_zh.ts", "700001", "700002"},
+     "",
+     R"j({"input": "700001", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.1", "byte": 180, "bit": 1, "text": "防护门打开"})j"
+     "\n"
+     R"j({"input": "700002", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.2", "byte": 180, "bit": 2, "text": null})j"
+     "\n"},
+    {"db2_text_ts_unfertig_leer",
+     {"db2", "--json", "--text", "@D@/../reffiles/ALARM_de.ts", "700002", "700003"},
+     "",
+     R"j({"input": "700002", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.2", "byte": 554, "bit": 2, "text": ""})j"
+     "\n"
+     R"j({"input": "700003", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.3", "byte": 554, "bit": 3, "text": null})j"
+     "\n"},
 
     // adresse: the way back. Input, number, signal, message; typed without
     // quotes, «DB2.DBX 312.2» is two words and still one address.
@@ -348,6 +370,34 @@ inline const Fall kErgebnisse[] = {
     // A file without alarms: the CSV is its header alone.
     {"liste_csv_ohne_alarme", {"liste", "--csv", "@D@/leer.ini"}, "", "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n"},
     {"liste_ohne_alarme", {"liste", "@D@/save.spf"}, "", ""},
+    // liste over TS files: each message's number once, its translations
+    // joined in file order (entities decoded), an unfinished one empty, an
+    // obsolete one no entry; the texts UTF-8 as they stand.
+    {"liste_ts_klartext",
+     {"liste", "@D@/../reffiles/ALARM_de.ts"},
+     "",
+     "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\tNot-Halt betätigt - zweiter Teil\n"
+     "700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\tTür offen & Schutzgitter <X1>\n"
+     "700002\tDB2.DBX 554.2\tUserbereich 0 - Art : Fehler - ohne Reaktion\t\n"
+     "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \tKanal 1 Vorschub gesperrt\n"},
+    {"liste_ts_csv_russisch",
+     {"liste", "--csv", "@D@/../reffiles/ALARM_ru.ts"},
+     "",
+     "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n"
+     "700000;DB2.DBX 554.0;Userbereich 0 - Art : Fehler - ohne Reaktion;Аварийный останов нажат\r\n"
+     "700001;DB2.DBX 554.1;Userbereich 0 - Art : Fehler - ohne Reaktion;Дверь открыта\r\n"},
+    {"liste_ts_json_chinesisch",
+     {"liste", "--json", "--layout", "0", "@D@/../reffiles/ALARM_zh.ts"},
+     "",
+     R"j({"number": "700000", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.0", "byte": 180, "bit": 0, "text": "急停按钮已按下"})j"
+     "\n"
+     R"j({"number": "700001", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.1", "byte": 180, "bit": 1, "text": "防护门打开"})j"
+     "\n"},
+    {"liste_ts_latin1_csv",
+     {"liste", "--csv", "@D@/../reffiles/ALARM_latin1.ts"},
+     "",
+     "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n"
+     "700000;DB2.DBX 554.0;Userbereich 0 - Art : Fehler - ohne Reaktion;Schutztür öffnen, Maß prüfen\r\n"},
 
     // db18
     {"db18_klartext",
@@ -404,6 +454,25 @@ inline const Fall kErgebnisse[] = {
      {"text", "C:\\*.COM", "700000"},
      "",
      "Datei nicht vorhanden\n"},
+    // text over TS files: the translation in any language, as it stands.
+    {"text_ts_russisch",
+     {"text", "@D@/../reffiles/ALARM_ru.ts", "700000"},
+     "",
+     "700000   Аварийный останов нажат\n"},
+    {"text_ts_json_chinesisch",
+     {"text", "--json", "@D@/../reffiles/ALARM_zh.ts", "700001"},
+     "",
+     R"j({"file": "exists", "found": true, "text": "防护门打开"})j"
+     "\n"},
+    {"text_ts_json_zwei_teile",
+     {"text", "--json", "@D@/../reffiles/ALARM_de.ts", "700000"},
+     "",
+     R"j({"file": "exists", "found": true, "text": "Not-Halt betätigt - zweiter Teil"})j"
+     "\n"},
+    {"text_ts_latin1",
+     {"text", "@D@/../reffiles/ALARM_latin1.ts", "700000"},
+     "",
+     "700000   Schutztür öffnen, Maß prüfen\n"},
 
     // symbol: comment line skipped, name upper-cased, symbol as written.
     {"symbol_gefunden",

@@ -1,0 +1,56 @@
+#pragma once
+// The whole list of an alarm-text file (*.COM or TS): each alarm once with its
+// address, reaction and text, as quabit-cli's liste writes it and the window
+// "Alarmliste" shows it, and the list as CSV for a German spreadsheet (UTF-8
+// with byte order mark, ";" between fields, CR LF).
+#include "core/DB2.h"
+#include "reffiles/Textsuche.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quabit {
+
+// The alarms of a file: each six-digit number once, in the order of its first
+// entry, with the texts of all its entries joined in file order as the single
+// lookup joins them.
+struct Alarmliste {
+    bool vorhanden = false; // a file exists at the path
+    bool utf8 = false;      // texts are UTF-8 (TS file); else Windows-1252 (*.COM)
+    std::vector<Alarmtext> alarme;
+};
+
+// The alarms among the entries. Entries whose key is no number (comments,
+// headings) are no alarms.
+std::vector<Alarmtext> zusammenfassen(const std::vector<Alarmtext>& eintraege);
+
+// The list of the file at the path (UTF-8); fails as leseAlarmtexte does.
+Alarmliste leseAlarmliste(const std::string& pfad);
+
+// What the list shows in the address column: the address, or for a refused
+// number its message.
+std::string_view adresseOderFehler(const DB2Ergebnis& e);
+
+// Start of the CSV file: the byte order mark and the header line.
+inline constexpr std::string_view CsvKopf = "\xEF\xBB\xBF"
+                                            "Nummer;Adresse;Art;Text\r\n";
+
+// One field, Windows-1252 or UTF-8 in, UTF-8 out: quoted (quotes doubled)
+// when it holds ";", a quote, a tab or a line end. A field that begins like a
+// formula ("=", "+", "-", "@", a tab or CR) gets a leading apostrophe, so that
+// the spreadsheet shows the text instead of calculating it.
+void haengeCsvFeldAn(std::string& out, std::string_view text, bool utf8 = false);
+
+// Number, address or refusal text, reaction text (all Windows-1252), alarm
+// text (UTF-8 when textUtf8); with CR LF.
+void haengeCsvZeileAn(std::string& out, std::string_view nummer, std::string_view adresse, std::string_view art,
+                      std::string_view text, bool textUtf8 = false);
+
+// The whole list as CSV in the layout, header first, handed to schreibe in
+// pieces of about a line.
+void schreibeCsv(const Alarmliste& liste, const DB2Struktur& s, const SymbolikONE& namen,
+                 const std::function<void(std::string_view)>& schreibe);
+
+} // namespace quabit
