@@ -1,6 +1,8 @@
 #include "liste/Alarmliste.h"
 
+#include "core/DB18.h"
 #include "core/Text1252.h"
+#include "liste/Filter.h"
 
 #include <unordered_map>
 
@@ -79,6 +81,40 @@ void schreibeCsv(const Alarmliste& liste, const DB2Struktur& s, const SymbolikON
         haengeCsvZeileAn(zeile, a.nummer, adresseOderFehler(e), e.ReaktionText, a.text, liste.utf8);
         schreibe(zeile);
     }
+}
+
+Listenzeile zeileFuer(std::string_view nummer, std::string_view textUtf8, const DB2Struktur& s,
+                      const SymbolikONE& namen, DB2Ergebnis& e) {
+    rechneDB2(nummer, s, namen, e);
+    Listenzeile z;
+    z.nummer = nummer;
+    z.abgelehnt = e.Fe;
+    if (!e.Fe) z.adresse = cp1252ZuUtf8(e.t_SymTxT);
+    z.art = cp1252ZuUtf8(e.Fe ? e.FehlerText : e.ReaktionText);
+    z.text = textUtf8;
+    z.suchText = ohneFall(textUtf8);
+    return z;
+}
+
+Listenzeile zeileFuer(DB18Signal signal) {
+    Listenzeile z;
+    z.nummer = cp1252ZuUtf8(DB18Signalname(signal));
+    z.adresse = cp1252ZuUtf8(DB18Adresse(rechneDB18(signal.art, signal.element)));
+    z.art = cp1252ZuUtf8(DB18Beschreibung(signal.art, signal.element));
+    z.signal = signal;
+    return z;
+}
+
+std::vector<Listenzeile> baueZeilen(const Alarmliste& liste, const DB2Struktur& s, const SymbolikONE& namen,
+                                    const std::atomic<bool>* abbruch) {
+    std::vector<Listenzeile> zeilen;
+    zeilen.reserve(liste.alarme.size());
+    DB2Ergebnis e;
+    for (const Alarmtext& a : liste.alarme) {
+        if (abbruch && (zeilen.size() & 1023) == 0 && abbruch->load(std::memory_order_relaxed)) break;
+        zeilen.push_back(zeileFuer(a.nummer, liste.utf8 ? a.text : cp1252ZuUtf8(a.text), s, namen, e));
+    }
+    return zeilen;
 }
 
 } // namespace quabit

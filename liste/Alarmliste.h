@@ -3,10 +3,13 @@
 // address, reaction and text, as quabit-cli's liste writes it and the window
 // "Alarmliste" shows it, and the list as CSV for a German spreadsheet (UTF-8
 // with byte order mark, ";" between fields, CR LF).
+#include "core/DB18.h"
 #include "core/DB2.h"
 #include "reffiles/Textsuche.h"
 
+#include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,5 +55,28 @@ void haengeCsvZeileAn(std::string& out, std::string_view nummer, std::string_vie
 // pieces of about a line.
 void schreibeCsv(const Alarmliste& liste, const DB2Struktur& s, const SymbolikONE& namen,
                  const std::function<void(std::string_view)>& schreibe);
+
+// One row of the window's table; texts UTF-8. An alarm of the list, or (found
+// by its address) an alarm without an entry or a safety signal.
+struct Listenzeile {
+    std::string nummer;  // six digits; for a signal its name, "SPL_DATA.INSEP[1]"
+    std::string adresse; // in the layout; empty when the number is refused
+    std::string art;     // reaction text, or for a refused number its message
+    std::string text;    // the alarm text
+    bool abgelehnt = false;
+    std::optional<DB18Signal> signal; // a DB18 signal's row
+    std::string suchText;             // text folded for the filter (Filter.h)
+};
+
+// The row of one number in the layout.
+Listenzeile zeileFuer(std::string_view nummer, std::string_view textUtf8, const DB2Struktur& s,
+                      const SymbolikONE& namen, DB2Ergebnis& e);
+// The row of a safety signal.
+Listenzeile zeileFuer(DB18Signal signal);
+
+// Every row of the list. abbruch, when set, ends the work early (the rows
+// built so far are returned).
+std::vector<Listenzeile> baueZeilen(const Alarmliste& liste, const DB2Struktur& s, const SymbolikONE& namen,
+                                    const std::atomic<bool>* abbruch = nullptr);
 
 } // namespace quabit

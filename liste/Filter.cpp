@@ -1,0 +1,195 @@
+#include "liste/Filter.h"
+
+#include "core/Text1252.h"
+
+#include <algorithm>
+
+namespace quabit {
+namespace {
+
+void haengeUtf8An(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Lower case of one code point, for the alphabets an alarm text is written in.
+char32_t klein(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 0x20;
+    if (c < 0xC0) return c;
+    if (c <= 0xDE) return c == 0xD7 ? c : c + 0x20; // À..Þ, not ×
+    if (c >= 0x100 && c <= 0x17F) {                 // Latin Extended-A: pairs
+        if (c == 0x130) return 'i';                 // İ
+        if (c == 0x178) return 0xFF;                // Ÿ
+        const bool paarGerade = (c <= 0x137) || (c >= 0x14A && c <= 0x177);
+        const bool paarUngerade = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+        if (paarGerade && c % 2 == 0) return c + 1;
+        if (paarUngerade && c % 2 == 1) return c + 1;
+        return c;
+    }
+    if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 0x20; // Greek
+    if (c == 0x3C2) return 0x3C3;                                // final sigma
+    switch (c) {                                                 // Greek with tonos
+    case 0x386:
+        return 0x3AC;
+    case 0x388:
+    case 0x389:
+    case 0x38A:
+        return c + 0x25;
+    case 0x38C:
+        return 0x3CC;
+    case 0x38E:
+    case 0x38F:
+        return c + 0x3F;
+    default:
+        break;
+    }
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;            // Cyrillic А..Я
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;            // Ѐ..Џ (Ё, Ukrainian, Serbian)
+    if (c >= 0x490 && c <= 0x4BF && c % 2 == 0) return c + 1; // Ґ and the like
+    return c;
+}
+
+bool istLeer(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view ohneRand(std::string_view t) {
+    while (!t.empty() && istLeer(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && istLeer(t.back()))
+        t.remove_suffix(1);
+    return t;
+}
+
+// An address reduced for a comparison of its beginning: no blanks, ASCII lower case.
+std::string adressForm(std::string_view t) {
+    std::string f;
+    f.reserve(t.size());
+    for (const char c : t)
+        if (!istLeer(c)) f += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 0x20) : c;
+    return f;
+}
+
+std::vector<std::string> woerter(std::string_view t) {
+    std::vector<std::string> w;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        while (i < t.size() && istLeer(t[i]))
+            ++i;
+        const std::size_t anfang = i;
+        while (i < t.size() && !istLeer(t[i]))
+            ++i;
+        if (i > anfang) w.push_back(ohneFall(t.substr(anfang, i - anfang)));
+    }
+    return w;
+}
+
+} // namespace
+
+std::string ohneFall(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) { // most of every text
+            out += (b >= 'A' && b <= 'Z') ? static_cast<char>(b + 0x20) : static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const std::size_t n = utf8Folge(utf8.substr(i), cp);
+        if (n == 0) {
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        if (cp == 0xDF || cp == 0x1E9E)
+            out += "ss";
+        else
+            haengeUtf8An(out, klein(cp));
+        i += n;
+    }
+    return out;
+}
+
+Listenfilter::Listenfilter(const DB2Struktur& s, const SymbolikONE& namen)
+    : struktur_(s), namen_(namen), leser_(s, namen) {}
+
+void Listenfilter::bereiteVor() {
+    if (struktur_.Symbolisch) (void)leser_.lies("\"\".x");
+}
+
+Filterergebnis Listenfilter::filtere(const std::vector<Listenzeile>& zeilen, std::string_view eingabe) {
+    Filterergebnis f;
+    const std::string_view t = ohneRand(eingabe);
+    const auto n = static_cast<std::uint32_t>(zeilen.size());
+    if (t.empty()) {
+        f.zeilen.resize(n);
+        for (std::uint32_t i = 0; i < n; ++i)
+            f.zeilen[i] = i;
+        return f;
+    }
+
+    if (t.find_first_not_of("0123456789") == std::string_view::npos) {
+        f.art = Filterart::Nummer;
+        for (std::uint32_t i = 0; i < n; ++i)
+            if (std::string_view(zeilen[i].nummer).substr(0, t.size()) == t) f.zeilen.push_back(i);
+        return f;
+    }
+
+    const AdressErgebnis a = leser_.lies(utf8ZuCp1252(t));
+    if (a.adresse && (a.nummer || a.signal)) {
+        f.art = Filterart::Adresse;
+        if (a.nummer) {
+            const std::string nummer = nummerText(*a.nummer);
+            for (std::uint32_t i = 0; i < n; ++i)
+                if (zeilen[i].nummer == nummer) f.zeilen.push_back(i);
+            DB2Ergebnis e;
+            if (f.zeilen.empty()) f.zusatz = zeileFuer(nummer, {}, struktur_, namen_, e);
+        } else {
+            f.zusatz = zeileFuer(*a.signal);
+        }
+        return f;
+    }
+
+    // Typed so far: the beginning of an address (a symbolic one reads as an
+    // address at every "." already).
+    const std::string form = adressForm(t);
+    const bool anfang = a.adresse || form.rfind("db2.dbx", 0) == 0 || form.rfind("db18.dbx", 0) == 0 ||
+                        (struktur_.Symbolisch && form.front() == '"');
+    if (anfang) {
+        f.art = Filterart::Adressanfang;
+        for (std::uint32_t i = 0; i < n; ++i)
+            if (!zeilen[i].adresse.empty() && adressForm(zeilen[i].adresse).rfind(form, 0) == 0) f.zeilen.push_back(i);
+        if (a.adresse && f.zeilen.empty()) {
+            f.art = Filterart::Adresse;
+            f.ohneZiel = true;
+        }
+        return f;
+    }
+
+    f.art = Filterart::Text;
+    const std::vector<std::string> w = woerter(t);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::string& s = zeilen[i].suchText;
+        if (std::all_of(w.begin(), w.end(), [&s](const std::string& x) { return s.find(x) != std::string::npos; }))
+            f.zeilen.push_back(i);
+    }
+    return f;
+}
+
+} // namespace quabit
