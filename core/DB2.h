@@ -19,6 +19,7 @@ struct DB2Struktur {
     std::int32_t AByte_User = 0, DByte_User = 0;
     std::int32_t mlfNr_VS = 0, mlfNr_VSES = 0, mlfNr_ES = 0, mlfNr_ST = 0, mlfNr_GEOx = 0;
     std::int32_t mlfNr_Achse = 0, mlfNr_User = 0;
+    bool operator==(const DB2Struktur&) const = default;
 };
 
 // The thirteen SINUMERIK ONE symbol names (each at most 20 characters).
