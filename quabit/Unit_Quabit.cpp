@@ -16,18 +16,22 @@
 #include "quabit/Fensterrahmen.h"
 #include "quabit/Programm.h"
 #include "quabit/Schriften.h"
+#include "quabit/Unit_Alarmliste.h"
 #include "quabit/Unit_Einstellungen.h"
 #include "reffiles/Textsuche.h"
 #include "settings/Einstellungen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -257,6 +261,37 @@ void TForm1::baueFenster() {
 
     StatusBar1 = new StatusLeiste(this);
     StatusBar1->installEventFilter(this);
+
+    // The alarm list: F3 wherever the focus is in this window, and the context
+    // menu of a right click anywhere in it. The number field keeps its own
+    // menu (cut, copy, paste) and gets the entry below it.
+    aktionListe_ = new QAction(QStringLiteral("Alarmliste \u2026"), this);
+    aktionListe_->setObjectName(QStringLiteral("Aktion_Alarmliste"));
+    aktionListe_->setShortcut(QKeySequence(Qt::Key_F3));
+    aktionListe_->setShortcutContext(Qt::WindowShortcut);
+    addAction(aktionListe_);
+    connect(aktionListe_, &QAction::triggered, this, &TForm1::zeigeAlarmliste);
+    Edit_Nr->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Edit_Nr, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu* menue = Edit_Nr->createStandardContextMenu();
+        menue->setObjectName(QStringLiteral("Menue_Alarmliste"));
+        menue->addSeparator();
+        menue->addAction(aktionListe_);
+        menue->exec(Edit_Nr->mapToGlobal(p));
+        delete menue;
+    });
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu menue(this);
+    menue.setObjectName(QStringLiteral("Menue_Alarmliste"));
+    menue.addAction(aktionListe_);
+    menue.exec(e->globalPos());
+}
+
+void TForm1::zeigeAlarmliste() {
+    if (!liste_) liste_ = new TFormL(z_, dienste_, *this);
+    liste_->oeffne();
 }
 
 // Places the controls for the current client size (820 x 340 outside, or the design's 814 x 311).
@@ -447,7 +482,8 @@ void TForm1::Button_HilfeClick() {
 
 void TForm1::Button1Click() {
     // The whole application: every one of its windows that is shown.
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(formE_), static_cast<QWidget*>(formA_)})
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(formE_), static_cast<QWidget*>(formA_),
+                       static_cast<QWidget*>(liste_)})
         if (w && w->isVisible()) w->showMinimized();
 }
 
@@ -479,6 +515,14 @@ void TForm1::BitBtn_BitClick() {
     Edit_Nr->selectAll();
 }
 
+void TForm1::uebernimmAlarm(const QString& nummer, const QString& adresse) {
+    Edit_Nr->setText(nummer);
+    if (Panel_mitteDB18->isVisibleTo(this))
+        kopiere(adresse); // the number waits for a DB2 layout
+    else
+        BitBtn_BitClick();
+}
+
 void TForm1::wechsleArt(int index) {
     if (index < 0 || index > ArtSafety) return;
     if (index < ArtSafety) {
@@ -493,6 +537,7 @@ void TForm1::wechsleArt(int index) {
     }
     Label_SIN->setText(ausCp1252(SINTexte[static_cast<std::size_t>(index)]));
     z_.e.SIN_Art = index;
+    if (liste_) liste_->aktualisiere(); // its addresses are in the layout in force
 }
 
 void TForm1::RadioGroupClick() {
@@ -521,6 +566,15 @@ void TForm1::zeigeDB18() {
     Label_DB18->setText(ausCp1252(DB18Adresse(b)));
     kopiere(Label_DB18->text());
     zeigeSymbol();
+}
+
+void TForm1::uebernimmSignal(int art, int element) {
+    ComboBox_S_Art->setCurrentIndex(art);
+    ComboBox_S_Bit->setCurrentIndex(element - 1);
+    if (Panel_mitteDB18->isVisibleTo(this))
+        zeigeDB18();
+    else
+        kopiere(ausCp1252(DB18Adresse(rechneDB18(art, element)))); // the lists wait for "Safety"
 }
 
 void TForm1::ComboBox_S_ArtSelect() {

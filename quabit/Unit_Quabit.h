@@ -16,6 +16,10 @@
 //   Button_Hilfe -> oeffneHandbuch (the shell's "open" of the Oeffner service: ShellExecuteW on
 //       Windows, the desktop's elsewhere) -> hilfeMeldung -> box.
 //   settings window: a released safety program -> versteckeSymbolKnopf.
+//   right click anywhere, F3 -> "Alarmliste …" -> zeigeAlarmliste -> TFormL::oeffne; the layout
+//       switch -> TFormL::aktualisiere. Enter on a row of the list -> uebernimmAlarm (Edit_Nr, then
+//       leseNr as "zeige Bit" does; in Safety the address through Edit_ZSP) or uebernimmSignal
+//       (the two lists, then zeigeDB18; outside Safety the address through Edit_ZSP).
 //   close -> FormClose -> schliessWerte -> WerteSchreiben (one write; a refused write: box) -> geschlossen
 //       -> program ends.
 // What the steps show is decided in quabit/Anzeige.h; this window applies it.
@@ -29,6 +33,7 @@
 
 #include <string>
 
+class QAction;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -46,6 +51,7 @@ namespace quabit {
 struct Dienste;
 class TFormE;
 class TFormA;
+class TFormL;
 
 // The status bar: five panels side by side, the last one running to the right end.
 class StatusLeiste : public QFrame {
@@ -86,6 +92,13 @@ public:
     // The safety program was released: Button_DB18Sym and Label_DB18Sym go.
     void versteckeSymbolKnopf();
 
+    // The window "Alarmliste", made at its first opening.
+    void zeigeAlarmliste();
+    TFormL* alarmliste() const { return liste_; }
+    // A row of the list taken: an alarm (its number and address), a safety signal.
+    void uebernimmAlarm(const QString& nummer, const QString& adresse);
+    void uebernimmSignal(int art, int element);
+
 public Q_SLOTS:
     void Anlauf();
     void Timer1Timer();
@@ -108,6 +121,7 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -139,6 +153,8 @@ private:
     Dienste& dienste_;
     TFormE* formE_ = nullptr;
     TFormA* formA_ = nullptr;
+    TFormL* liste_ = nullptr; // a child window: it goes with this one
+    QAction* aktionListe_ = nullptr;
     bool imAnlauf_ = false;
 
     QFrame* Panel_oben = nullptr;

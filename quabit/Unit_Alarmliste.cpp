@@ -1,0 +1,507 @@
+#include "quabit/Unit_Alarmliste.h"
+
+#include "core/Fehler.h"
+#include "gui/Aussehen.h"
+#include "gui/Bausteine.h"
+#include "gui/Farben.h"
+#include "gui/Text.h"
+#include "platform/Datei.h"
+#include "quabit/Ablauf.h"
+#include "quabit/Dienste.h"
+#include "quabit/Programm.h"
+#include "quabit/Schriften.h"
+#include "quabit/Unit_Quabit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace quabit {
+
+using gui::ausUtf8;
+using gui::faerbe;
+
+namespace {
+
+constexpr int FilterPause = 150; // ms after the last key before the filter runs
+constexpr int StartBreite = 1000;
+constexpr int StartHoehe = 560;
+
+QString spaltenText(const Listenzeile& z, int spalte) {
+    switch (spalte) {
+    case AlarmlistenModell::Nummer:
+        return ausUtf8(z.nummer);
+    case AlarmlistenModell::Adresse:
+        return ausUtf8(z.adresse);
+    case AlarmlistenModell::Art:
+        return ausUtf8(z.art);
+    default:
+        return ausUtf8(z.text);
+    }
+}
+
+// The whole read, on the worker thread; a failure is its text.
+std::shared_ptr<GeleseneListe> lies(const std::string& pfad, int layout, const SymbolikONE& namen,
+                                    const std::atomic<bool>& abbruch) {
+    auto l = std::make_shared<GeleseneListe>();
+    l->pfad = pfad;
+    l->layout = layout;
+    l->namen = namen;
+    try {
+        const DB2Struktur s = GST_DB2(layout);
+        l->liste = leseAlarmliste(pfad);
+        if (abbruch) return l;
+        l->zeilen = baueZeilen(l->liste, s, namen, &abbruch);
+        for (const Listenzeile& z : l->zeilen) {
+            if (z.adresse.size() > l->laengsteAdresse.size()) l->laengsteAdresse = z.adresse;
+            if (z.art.size() > l->laengsteArt.size()) l->laengsteArt = z.art;
+        }
+        l->filter = std::make_unique<Listenfilter>(s, namen);
+        l->filter->bereiteVor();
+    } catch (const QuabitFehler& f) {
+        l->fehler = f.text();
+    } catch (const std::exception& f) {
+        l->fehler = f.what();
+    }
+    return l;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- model
+
+void AlarmlistenModell::setzeListe(std::shared_ptr<const GeleseneListe> liste) {
+    beginResetModel();
+    liste_ = std::move(liste);
+    sicht_ = {};
+    endResetModel();
+}
+
+void AlarmlistenModell::setzeSicht(Filterergebnis sicht) {
+    beginResetModel();
+    sicht_ = std::move(sicht);
+    endResetModel();
+}
+
+const Listenzeile* AlarmlistenModell::zeile(int row) const {
+    if (!liste_ || row < 0) return nullptr;
+    const auto r = static_cast<std::size_t>(row);
+    if (r < sicht_.zeilen.size()) return &liste_->zeilen[sicht_.zeilen[r]];
+    if (r == sicht_.zeilen.size() && sicht_.zusatz) return &*sicht_.zusatz;
+    return nullptr;
+}
+
+bool AlarmlistenModell::istZusatz(int row) const {
+    return sicht_.zusatz && row == static_cast<int>(sicht_.zeilen.size());
+}
+
+int AlarmlistenModell::rowCount(const QModelIndex& eltern) const {
+    if (eltern.isValid() || !liste_) return 0;
+    return static_cast<int>(sicht_.zeilen.size()) + (sicht_.zusatz ? 1 : 0);
+}
+
+int AlarmlistenModell::columnCount(const QModelIndex& eltern) const {
+    return eltern.isValid() ? 0 : Spalten;
+}
+
+QVariant AlarmlistenModell::data(const QModelIndex& index, int rolle) const {
+    const Listenzeile* z = zeile(index.row());
+    if (!z) return {};
+    switch (rolle) {
+    case Qt::DisplayRole:
+        return spaltenText(*z, index.column());
+    case Qt::ToolTipRole:
+        // A long text or reaction is cut in its column.
+        if (index.column() == Text || index.column() == Art) return spaltenText(*z, index.column());
+        return {};
+    case Qt::ForegroundRole:
+        if (index.column() == Adresse) return QColor(farbe::Navy);
+        if (index.column() == Art && z->abgelehnt) return QColor(farbe::Maroon);
+        return {};
+    case Qt::FontRole:
+        if (istZusatz(index.row())) {
+            // Not in the file: found by its address.
+            QFont f = schrift::msSans(14);
+            f.setItalic(true);
+            return f;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant AlarmlistenModell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {
+    if (richtung != Qt::Horizontal || rolle != Qt::DisplayRole) return {};
+    switch (abschnitt) {
+    case Nummer:
+        return QStringLiteral("Nummer");
+    case Adresse:
+        return QStringLiteral("Adresse");
+    case Art:
+        return QStringLiteral("Art / Reaktion");
+    case Text:
+        return QStringLiteral("Text");
+    default:
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------- window
+
+TFormL::TFormL(ProgrammZustand& zustand, Dienste& dienste, TForm1& hauptfenster)
+    : QWidget(&hauptfenster, Qt::Window), z_(zustand), dienste_(dienste), hauptfenster_(hauptfenster) {
+    setObjectName(QStringLiteral("FormL"));
+    setWindowTitle(QStringLiteral("Alarmliste"));
+    setWindowIcon(programmSymbol());
+    gui::setzeFensterfarben(this);
+    setFont(schrift::msSans(14));
+    baueFenster();
+    resize(StartBreite, StartHoehe);
+}
+
+TFormL::~TFormL() {
+    if (abbruch_) *abbruch_ = true;
+    for (QThread* t : arbeiter_) {
+        t->wait();
+        delete t;
+    }
+}
+
+void TFormL::baueFenster() {
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 8);
+    spalte->setSpacing(6);
+
+    // The filter band, silver as the main window's panels.
+    QFrame* band = gui::neuesPanel(this, QStringLiteral("Panel_Filter"), farbe::Silber);
+    band->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* zeile = new QHBoxLayout(band);
+    zeile->setContentsMargins(10, 8, 10, 8);
+    Label_Filter = gui::neuesLabel(band, QStringLiteral("Label_Filter"), QStringLiteral("&Filter:"),
+                                   schrift::berlin(16), farbe::Teal);
+    Edit_Filter = new QLineEdit(band);
+    Edit_Filter->setObjectName(QStringLiteral("Edit_Filter"));
+    Edit_Filter->setFont(schrift::msSans(17));
+    Edit_Filter->setPlaceholderText(QStringLiteral("Nummer, Text oder Adresse (DB2.DBX 312.2, DB18.DBX 38.0)"));
+    Edit_Filter->setToolTip(QStringLiteral("Ziffern: Nummern, die so beginnen; Wörter: im Text, "
+                                           "groß oder klein; eine Adresse: der Alarm oder das Signal dieses Bits"));
+    Edit_Filter->setClearButtonEnabled(true);
+    Edit_Filter->installEventFilter(this);
+    Label_Filter->setBuddy(Edit_Filter);
+    Label_Layout = gui::neuesLabel(band, QStringLiteral("Label_Layout"), QString(), schrift::msSans(14), farbe::Navy,
+                                   Qt::AlignRight | Qt::AlignVCenter);
+    zeile->addWidget(Label_Filter);
+    zeile->addWidget(Edit_Filter, 1);
+    zeile->addSpacing(12);
+    zeile->addWidget(Label_Layout);
+    spalte->addWidget(band);
+
+    auto* status = new QHBoxLayout;
+    status->setContentsMargins(10, 0, 10, 0);
+    Label_Status =
+        gui::neuesLabel(this, QStringLiteral("Label_Status"), QStringLiteral(" "), schrift::msSans(14), farbe::Navy);
+    Label_Status->setTextFormat(Qt::PlainText); // a path or a typed text is no markup
+    Label_Status->setWordWrap(true);
+    Balken_Laden = new QProgressBar(this);
+    Balken_Laden->setObjectName(QStringLiteral("Balken_Laden"));
+    Balken_Laden->setRange(0, 0); // busy: no end known
+    Balken_Laden->setTextVisible(false);
+    Balken_Laden->setMaximumWidth(160);
+    Balken_Laden->setVisible(false);
+    status->addWidget(Label_Status, 1);
+    status->addWidget(Balken_Laden);
+    spalte->addLayout(status);
+
+    Tabelle_Alarme = new QTableView(this);
+    Tabelle_Alarme->setObjectName(QStringLiteral("Tabelle_Alarme"));
+    Tabelle_Alarme->setModel(&modell_);
+    Tabelle_Alarme->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Tabelle_Alarme->setSelectionMode(QAbstractItemView::SingleSelection);
+    Tabelle_Alarme->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tabelle_Alarme->setAlternatingRowColors(true);
+    Tabelle_Alarme->setWordWrap(false);
+    Tabelle_Alarme->setTabKeyNavigation(false); // Tab goes on to the buttons
+    Tabelle_Alarme->verticalHeader()->setVisible(false);
+    // One height for every row: a hundred thousand rows are laid out without measuring each.
+    Tabelle_Alarme->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Tabelle_Alarme->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+    Tabelle_Alarme->horizontalHeader()->setStretchLastSection(true);
+    Tabelle_Alarme->horizontalHeader()->setHighlightSections(false);
+    Tabelle_Alarme->installEventFilter(this);
+    connect(Tabelle_Alarme, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& i) { uebernimm(i.row()); });
+    auto* tabelle = new QHBoxLayout;
+    tabelle->setContentsMargins(8, 0, 8, 0);
+    tabelle->addWidget(Tabelle_Alarme);
+    spalte->addLayout(tabelle, 1);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setContentsMargins(8, 0, 8, 0);
+    Button_Csv = gui::neuerKnopf(this, QStringLiteral("Button_Csv"), QStringLiteral("Als &CSV speichern …"),
+                                 QStringLiteral("die ganze Liste für die Tabellenkalkulation"), {0, 0, 180, 30});
+    Button_Csv->setMinimumSize(180, 30);
+    Button_Csv->setEnabled(false);
+    connect(Button_Csv, &QPushButton::clicked, this, &TFormL::Button_CsvClick);
+    Button_Schliessen = gui::neuerKnopf(this, QStringLiteral("Button_Schliessen"), QStringLiteral("&Schließen"),
+                                        QStringLiteral("Liste schließen (Esc)"), {0, 0, 120, 30});
+    Button_Schliessen->setMinimumSize(120, 30);
+    Button_Schliessen->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(Button_Schliessen, &QPushButton::clicked, this, &QWidget::close);
+    knoepfe->addWidget(Button_Csv);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(Button_Schliessen);
+    spalte->addLayout(knoepfe);
+
+    setTabOrder(Edit_Filter, Tabelle_Alarme);
+    setTabOrder(Tabelle_Alarme, Button_Csv);
+    setTabOrder(Button_Csv, Button_Schliessen);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    Timer_Filter = new QTimer(this);
+    Timer_Filter->setObjectName(QStringLiteral("Timer_Filter"));
+    Timer_Filter->setSingleShot(true);
+    Timer_Filter->setInterval(FilterPause);
+    connect(Timer_Filter, &QTimer::timeout, this, &TFormL::wendeFilterAn);
+    connect(Edit_Filter, &QLineEdit::textChanged, Timer_Filter, qOverload<>(&QTimer::start));
+}
+
+bool TFormL::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && z_.aktiv.wechsel(this)) {
+        const bool ergebnis = QWidget::event(e);
+        aktualisiere();
+        return ergebnis;
+    }
+    return QWidget::event(e);
+}
+
+bool TFormL::eventFilter(QObject* objekt, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(objekt, e);
+    const int taste = static_cast<QKeyEvent*>(e)->key();
+    const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+    if (objekt == Tabelle_Alarme && enter) {
+        uebernimm(Tabelle_Alarme->currentIndex().row());
+        return true;
+    }
+    if (objekt == Edit_Filter) {
+        if (enter) {
+            // What was typed last counts, also within the pause.
+            if (Timer_Filter->isActive()) wendeFilterAn();
+            const int row = Tabelle_Alarme->currentIndex().isValid() ? Tabelle_Alarme->currentIndex().row() : 0;
+            uebernimm(row);
+            return true;
+        }
+        if (taste == Qt::Key_Down || taste == Qt::Key_PageDown) {
+            Tabelle_Alarme->setFocus(Qt::TabFocusReason);
+            if (!Tabelle_Alarme->currentIndex().isValid() && modell_.rowCount() > 0)
+                Tabelle_Alarme->setCurrentIndex(modell_.index(0, 0));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, e);
+}
+
+// ---------------------------------------------------------------- reading
+
+TFormL::Stand TFormL::standInKraft() const {
+    Stand s;
+    const ListenQuelle q = listenQuelle(z_.e.Pfad_Fe);
+    s.pfad = q.pfad;
+    s.layout = listenLayout(z_.e.SIN_Art, z_.struktur);
+    // The names count only where the addresses are made of them.
+    if (GST_DB2(s.layout).Symbolisch) s.namen = z_.e.SymbolikONE;
+    return s;
+}
+
+void TFormL::oeffne() {
+    if (erstesMal_) {
+        erstesMal_ = false;
+        const QRect h = hauptfenster_.frameGeometry();
+        const QScreen* schirm = hauptfenster_.screen();
+        const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, StartBreite, StartHoehe);
+        // The frame the window manager adds comes on top of the client area.
+        const int rahmen = h.height() - hauptfenster_.height();
+        const Rechteck r =
+            listenPlatz({h.x(), h.y(), h.width(), h.height()}, {frei.x(), frei.y(), frei.width(), frei.height()},
+                        StartBreite, StartHoehe + rahmen);
+        resize(r.breite, r.hoehe - rahmen);
+        move(r.x, r.y);
+    }
+    show();
+    raise();
+    activateWindow();
+    Edit_Filter->setFocus(Qt::ActiveWindowFocusReason);
+    Edit_Filter->selectAll();
+    liesNeu();
+}
+
+void TFormL::aktualisiere() {
+    if (!isVisible() || (stand_ && *stand_ == standInKraft())) return;
+    liesNeu();
+}
+
+void TFormL::liesNeu() {
+    const Stand s = standInKraft();
+    stand_ = s;
+    ++lauf_;
+    if (abbruch_) *abbruch_ = true;
+    liste_.reset();
+    modell_.setzeListe(nullptr);
+    Button_Csv->setEnabled(false);
+    Label_Layout->setText(QStringLiteral("Adressen: ") + ausUtf8(layoutName(s.layout)));
+    if (s.pfad.empty()) {
+        hinweis_ = listenQuelle(z_.e.Pfad_Fe).hinweis;
+        faerbe(Label_Status, QPalette::WindowText, farbe::Maroon);
+        Label_Status->setText(ausUtf8(hinweis_));
+        zeigeBeschaeftigt(false);
+        return;
+    }
+    hinweis_.clear();
+    faerbe(Label_Status, QPalette::WindowText, farbe::Navy);
+    Label_Status->setText(ausUtf8(ladeZeile(s.pfad)));
+    zeigeBeschaeftigt(true);
+
+    // Read on a thread of its own: a file of a hundred thousand alarms must
+    // not hold up the windows.
+    auto abbruch = std::make_shared<std::atomic<bool>>(false);
+    abbruch_ = abbruch;
+    const unsigned lauf = lauf_;
+    QThread* t = QThread::create([this, s, abbruch, lauf] {
+        std::shared_ptr<GeleseneListe> l = lies(s.pfad, s.layout, s.namen, *abbruch);
+        if (*abbruch) return;
+        QMetaObject::invokeMethod(
+            this, [this, lauf, l] { fertig(lauf, l); }, Qt::QueuedConnection);
+    });
+    arbeiter_.append(t);
+    connect(t, &QThread::finished, this, [this, t] {
+        arbeiter_.removeOne(t);
+        t->deleteLater();
+    });
+    t->start();
+}
+
+void TFormL::fertig(unsigned lauf, std::shared_ptr<GeleseneListe> liste) {
+    if (lauf != lauf_) return; // another file, layout or names since
+    zeigeBeschaeftigt(false);
+    if (!liste->fehler.empty()) {
+        faerbe(Label_Status, QPalette::WindowText, farbe::Maroon);
+        Label_Status->setText(ausUtf8(liste->fehler));
+        dienste_.meldungen.zeige(this, gui::Meldungen::Art::Fehler, ausUtf8(liste->fehler));
+        return;
+    }
+    liste_ = std::move(liste);
+    modell_.setzeListe(liste_);
+    passeSpaltenAn();
+    Button_Csv->setEnabled(true);
+    wendeFilterAn();
+}
+
+bool TFormL::geladen() const {
+    return liste_ != nullptr;
+}
+
+void TFormL::zeigeBeschaeftigt(bool an) {
+    Balken_Laden->setVisible(an);
+    if (an)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+int TFormL::nummerBreite() const {
+    const QFontMetrics m(Tabelle_Alarme->font());
+    return std::max(m.horizontalAdvance(QStringLiteral("0000000")), m.horizontalAdvance(QStringLiteral("Nummer"))) +
+           2 * Tabelle_Alarme->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 16;
+}
+
+void TFormL::passeSpaltenAn() {
+    const QFontMetrics m(Tabelle_Alarme->font());
+    const int rand = 2 * Tabelle_Alarme->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 16;
+    Tabelle_Alarme->setColumnWidth(AlarmlistenModell::Nummer, nummerBreite());
+    Tabelle_Alarme->setColumnWidth(AlarmlistenModell::Adresse,
+                                   std::max(m.horizontalAdvance(QStringLiteral("DB18.DBX 000.0")),
+                                            m.horizontalAdvance(ausUtf8(liste_->laengsteAdresse))) +
+                                       rand);
+    // The reactions whole where the window has room for them; the text keeps the rest.
+    Tabelle_Alarme->setColumnWidth(AlarmlistenModell::Art,
+                                   std::min(m.horizontalAdvance(ausUtf8(liste_->laengsteArt)) + rand,
+                                            Tabelle_Alarme->viewport()->width() * 2 / 5));
+}
+
+// ---------------------------------------------------------------- filter
+
+void TFormL::wendeFilterAn() {
+    Timer_Filter->stop();
+    if (!liste_) return;
+    const std::string eingabe = Edit_Filter->text().toStdString();
+    Filterergebnis f = liste_->filter->filtere(liste_->zeilen, eingabe);
+    const std::string zeile = listenZeile(liste_->pfad, liste_->zeilen, eingabe, f);
+    const bool signal = f.zusatz && f.zusatz->signal;
+    modell_.setzeSicht(std::move(f));
+    faerbe(Label_Status, QPalette::WindowText, farbe::Navy);
+    Label_Status->setText(ausUtf8(zeile));
+    // A signal's name is longer than a number.
+    if (signal)
+        Tabelle_Alarme->resizeColumnToContents(AlarmlistenModell::Nummer);
+    else
+        Tabelle_Alarme->setColumnWidth(AlarmlistenModell::Nummer, nummerBreite());
+    if (modell_.rowCount() > 0) Tabelle_Alarme->setCurrentIndex(modell_.index(0, 0));
+}
+
+// ---------------------------------------------------------------- Enter
+
+void TFormL::uebernimm(int row) {
+    const Listenzeile* z = modell_.zeile(row);
+    if (!z) return;
+    const Listenzeile kopie = *z; // the main window's steps may run a box's event loop
+    const bool safety = z_.e.SIN_Art == ArtSafety;
+    if (kopie.signal)
+        hauptfenster_.uebernimmSignal(kopie.signal->art, kopie.signal->element);
+    else
+        hauptfenster_.uebernimmAlarm(ausUtf8(kopie.nummer), ausUtf8(kopie.adresse));
+    faerbe(Label_Status, QPalette::WindowText, farbe::Gruen);
+    Label_Status->setText(ausUtf8(uebernahmeZeile(kopie, safety)));
+}
+
+// ---------------------------------------------------------------- CSV
+
+void TFormL::Button_CsvClick() {
+    if (!liste_) return;
+    const QString ordner =
+        !letzteCsv_.isEmpty() ? QFileInfo(letzteCsv_).absolutePath() : QFileInfo(ausUtf8(liste_->pfad)).absolutePath();
+    const QString pfad = dienste_.dateidialoge.speichereDatei(
+        this, QStringLiteral("Alarmliste als CSV speichern"), QDir(ordner).filePath(QStringLiteral("Alarmliste.csv")),
+        QStringLiteral("CSV-Dateien|*.csv|Alle Dateien|*.*"), QStringLiteral("csv"));
+    if (pfad.isEmpty()) return;
+    std::string csv;
+    schreibeCsv(liste_->liste, GST_DB2(liste_->layout), liste_->namen, [&csv](std::string_view s) { csv.append(s); });
+    const std::string ziel = pfad.toStdString();
+    if (platform::schreibeDateiAtomar(ziel, csv) != 0) {
+        // The general error report's text for a file that cannot be written.
+        dienste_.meldungen.zeige(this, gui::Meldungen::Art::Fehler,
+                                 QStringLiteral("In ") + pfad + QStringLiteral(" kann nicht geschrieben werden"));
+        return;
+    }
+    letzteCsv_ = pfad;
+    faerbe(Label_Status, QPalette::WindowText, farbe::Gruen);
+    Label_Status->setText(QStringLiteral("Gespeichert: ") + pfad);
+}
+
+} // namespace quabit

@@ -1,0 +1,151 @@
+#pragma once
+// TFormL, the window "Alarmliste": every alarm of the chosen alarm-text file
+// (*.COM or TS) in a table, one filter field above it. Opened from the main
+// window (its context menu "Alarmliste …", F3), hidden by Escape or "Schließen".
+//
+// Data flow:
+//   oeffne (F3, context menu) -> liesNeu; aktualisiere (the main window's layout switch, this
+//       window's activation) -> liesNeu when the file, the layout or the names differ from those
+//       listed -> listenQuelle, listenLayout -> no file: Label_Status (the hint), empty table;
+//       else a worker thread: leseAlarmliste, baueZeilen, Listenfilter::bereiteVor -> fertig
+//       -> modell_ (all rows) -> wendeFilterAn.
+//   Edit_Filter (after a short pause) -> wendeFilterAn -> Listenfilter::filtere -> modell_,
+//       Label_Status (listenZeile).
+//   Enter or double click on a row (Enter in Edit_Filter: the current or first row) -> uebernimm
+//       -> TForm1::uebernimmAlarm / uebernimmSignal (the main window's own copy and conversion)
+//       -> Label_Status (uebernahmeZeile).
+//   Button_Csv -> dateidialoge.speichereDatei -> schreibeCsv -> schreibeDateiAtomar; a refused
+//       write: the error box.
+//   Escape, Button_Schliessen -> hidden.
+// The list holds what it read until another file, layout or names are in force, or it is opened
+// again. Boxes and dialogs are the Dienste handed over at creation.
+#include "liste/Filter.h"
+#include "quabit/ListenAnzeige.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QWidget>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QThread;
+class QTimer;
+
+namespace quabit {
+
+struct Dienste;
+struct ProgrammZustand;
+class TForm1;
+
+// What a read of the list gives: the rows and what the CSV and the filter need.
+struct GeleseneListe {
+    std::string pfad;
+    int layout = 1;
+    SymbolikONE namen;
+    Alarmliste liste; // for the CSV
+    std::vector<Listenzeile> zeilen;
+    std::unique_ptr<Listenfilter> filter;
+    std::string laengsteAdresse, laengsteArt; // for the columns' widths
+    std::string fehler;                       // the read failed: why (UTF-8)
+};
+
+// The table's rows: what the filter let through, and its extra row (the alarm
+// or signal of an address without a row of its own) last.
+class AlarmlistenModell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Spalte { Nummer, Adresse, Art, Text, Spalten };
+
+    using QAbstractTableModel::QAbstractTableModel;
+    void setzeListe(std::shared_ptr<const GeleseneListe> liste);
+    void setzeSicht(Filterergebnis sicht);
+    // The row behind a table row; nullptr outside.
+    const Listenzeile* zeile(int row) const;
+    bool istZusatz(int row) const;
+
+    int rowCount(const QModelIndex& eltern = {}) const override;
+    int columnCount(const QModelIndex& eltern = {}) const override;
+    QVariant data(const QModelIndex& index, int rolle) const override;
+    QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override;
+
+private:
+    std::shared_ptr<const GeleseneListe> liste_;
+    Filterergebnis sicht_;
+};
+
+class TFormL : public QWidget {
+    Q_OBJECT
+public:
+    TFormL(ProgrammZustand& zustand, Dienste& dienste, TForm1& hauptfenster);
+    ~TFormL() override;
+
+    // F3 or the context menu: shown (the first time beside the main window),
+    // activated, the file read again; the filter keeps its text.
+    void oeffne();
+    // Another file, layout or names in force: read again (only while shown).
+    void aktualisiere();
+
+    // Window steps (also used by tests).
+    void wendeFilterAn();
+    void uebernimm(int row);
+    void Button_CsvClick();
+
+    // The table holds every row of the file, the read is done.
+    bool geladen() const;
+    AlarmlistenModell& modell() { return modell_; }
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    struct Stand {
+        std::string pfad;
+        int layout = 1;
+        SymbolikONE namen;
+        bool operator==(const Stand&) const = default;
+    };
+
+    void baueFenster();
+    Stand standInKraft() const;
+    void liesNeu();
+    void fertig(unsigned lauf, std::shared_ptr<GeleseneListe> liste);
+    void zeigeBeschaeftigt(bool an);
+    void passeSpaltenAn();
+    int nummerBreite() const;
+
+    ProgrammZustand& z_;
+    Dienste& dienste_;
+    TForm1& hauptfenster_;
+
+    AlarmlistenModell modell_;
+    std::shared_ptr<const GeleseneListe> liste_;
+    std::optional<Stand> stand_; // what is listed or being read
+    std::string hinweis_;        // no file: why
+    unsigned lauf_ = 0;          // the current read; an older one's result is dropped
+    std::shared_ptr<std::atomic<bool>> abbruch_;
+    QList<QThread*> arbeiter_;
+    bool erstesMal_ = true;
+    QString letzteCsv_;
+
+    QLabel* Label_Filter = nullptr;
+    QLineEdit* Edit_Filter = nullptr;
+    QLabel* Label_Layout = nullptr;
+    QLabel* Label_Status = nullptr;
+    QProgressBar* Balken_Laden = nullptr;
+    QTableView* Tabelle_Alarme = nullptr;
+    QPushButton* Button_Csv = nullptr;
+    QPushButton* Button_Schliessen = nullptr;
+    QTimer* Timer_Filter = nullptr;
+};
+
+} // namespace quabit
