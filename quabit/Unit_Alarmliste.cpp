@@ -13,6 +13,7 @@
 #include "quabit/Unit_Quabit.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -290,6 +291,14 @@ bool TFormL::event(QEvent* e) {
         return ergebnis;
     }
     return QWidget::event(e);
+}
+
+void TFormL::closeEvent(QCloseEvent* e) {
+    const bool warAktiv = isActiveWindow();
+    QWidget::closeEvent(e);
+    // The main window takes the keys again, as on Windows when an owned
+    // window closes; a bare X server would leave no window active.
+    if (warAktiv && hauptfenster_.isVisible()) hauptfenster_.activateWindow();
 }
 
 bool TFormL::eventFilter(QObject* objekt, QEvent* e) {

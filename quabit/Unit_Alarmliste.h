@@ -106,6 +106,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     struct Stand {

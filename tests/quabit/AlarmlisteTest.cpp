@@ -503,7 +503,8 @@ private Q_SLOTS:
     }
 
     // The keyboard: Tab from the filter to the table and the two buttons,
-    // Escape closes; F3 brings the list back with the filter as it was.
+    // Escape closes and the main window has the keys again; F3 brings the
+    // list back with the filter as it was.
     void tastatur() {
         Lauf l;
         l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
@@ -521,7 +522,6 @@ private Q_SLOTS:
         QCOMPARE(reihe, erwartet);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!liste(l)->isVisible());
-        l.haupt().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&l.haupt()));
         QTest::keyClick(&l.haupt(), Qt::Key_F3);
         QVERIFY(liste(l)->isVisible());
