@@ -4,6 +4,9 @@
 // Without DISPLAY the test is skipped (tools/test.sh starts an Xvfb).
 #include "Testumgebung.h"
 
+#include "cli/Befehle.h"
+#include "quabit/Unit_Alarmliste.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -22,6 +26,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <sstream>
 
 using namespace quabit;
 using namespace quabit::test;
@@ -74,6 +79,9 @@ bool tippe(const QStringList& argumente) {
     p.start(QStringLiteral("xdotool"), argumente);
     // The keys arrive as events: keep the loop running while xdotool sends them.
     return QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 10000) && p.exitCode() == 0;
+}
+bool tippeText(const QString& text) {
+    return tippe({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
 }
 bool tippeNummer(const QString& nummer) {
     return tippe({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), nummer}) &&
@@ -236,6 +244,85 @@ private Q_SLOTS:
         QCOMPARE(blick.namenVorletzterFilter,
                  (QStringList{QStringLiteral("ALARME_RU.TS"), QStringLiteral("alarme_de.ts")}));
         QCOMPARE(QString::fromStdString(l.zustand.e.Pfad_Fe), ordner + QStringLiteral("ALARM.COM")); // cancelled
+    }
+
+    // The alarm list through the X server: F3 and the real context menu of a
+    // right click open the real window, typed keys filter it, Enter takes the
+    // row into the main window, Escape closes it; "Als CSV speichern …" in the
+    // real save dialog, the path typed into it, writes quabit-cli's CSV.
+    void alarmliste() {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) QSKIP("xdotool fehlt");
+        Lauf l;
+        const QString alarme = daten() + QStringLiteral("ALARM.COM");
+        l.schreibeIni({QStringLiteral("[Fenster]"), QStringLiteral("Pos_x=100"), QStringLiteral("Pos_y=60"),
+                       QStringLiteral("SIN_Art=1"), QStringLiteral("[Quabit]"), QStringLiteral("DB2_save=1"),
+                       QStringLiteral("DB2_Pfad=") + alarme});
+        QVERIFY(l.starte());
+        QTRY_COMPARE(QApplication::focusWidget(), l.w<QLineEdit>(QStringLiteral("Edit_Nr")));
+        QVERIFY(tippe({QStringLiteral("key"), QStringLiteral("F3")}));
+        QTRY_VERIFY(l.haupt().alarmliste() && l.haupt().alarmliste()->isActiveWindow());
+        TFormL& liste = *l.haupt().alarmliste();
+        QTRY_VERIFY(liste.geladen());
+        QCOMPARE(liste.modell().rowCount(), 3);
+        // Below the main window, both in sight.
+        QVERIFY(liste.frameGeometry().top() >= l.haupt().frameGeometry().bottom());
+
+        QVERIFY(tippeText(QStringLiteral("db2.dbx 312.2")));
+        QTRY_COMPARE(liste.modell().rowCount(), 1);
+        QTRY_COMPARE(liste.modell().index(0, 0).data().toString(), QStringLiteral("510102"));
+        QVERIFY(tippe({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_COMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 312.2"));
+        QCOMPARE(l.w<QLineEdit>(QStringLiteral("Edit_Nr"))->text(), QStringLiteral("510102"));
+        QCOMPARE(zwischenablage(), QStringLiteral("DB2.DBX 312.2"));
+
+        QVERIFY(tippe({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_VERIFY(!liste.isVisible());
+        QTRY_VERIFY(l.haupt().isActiveWindow());
+
+        // A right click on the result's label: the real menu runs its own
+        // loop inside the click; keys typed through the server answer it.
+        QString eintrag;
+        QTimer menueWache;
+        connect(&menueWache, &QTimer::timeout, [&] {
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menue || !menue->isVisible()) return;
+            menueWache.stop();
+            eintrag = menue->actions().value(0)->text();
+            QTest::qWait(200); // the menu has the keyboard
+            tippe({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")});
+        });
+        menueWache.start(50);
+        auto* db2 = l.w<QLabel>(QStringLiteral("Label_DB2"));
+        const QPoint p = db2->mapToGlobal(QPoint(db2->width() / 2, db2->height() / 2));
+        QVERIFY(tippe({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                       QStringLiteral("click"), QStringLiteral("3")}));
+        QTRY_COMPARE(eintrag, QStringLiteral("Alarmliste \u2026"));
+        QTRY_VERIFY(liste.isVisible() && liste.isActiveWindow());
+        QTRY_VERIFY(liste.geladen());
+        QCOMPARE(liste.modell().rowCount(), 1); // the filter as it was
+
+        // The CSV through the real dialog: the path typed over the name offered.
+        l.zeigeEchteDialoge();
+        const QString ziel = l.ordner() + QStringLiteral("Liste der Maschine.csv");
+        QString angeboten;
+        Beantworter antwort([&](QFileDialog& d) {
+            if (auto* feld = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) angeboten = feld->text();
+            tippe({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+            tippeText(ziel);
+            tippe({QStringLiteral("key"), QStringLiteral("Return")});
+            (void)QTest::qWaitFor([&] { return !d.isVisible(); }, 5000);
+        });
+        QVERIFY(tippe({QStringLiteral("key"), QStringLiteral("alt+c")}));
+        QTRY_COMPARE(antwort.dateiDialoge, 1);
+        QTRY_VERIFY(QFile::exists(ziel));
+        QCOMPARE(angeboten, QStringLiteral("Alarmliste.csv"));
+        QFile f(ziel);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        std::istringstream ein;
+        std::ostringstream aus, fehler;
+        QCOMPARE(cli::lauf({"liste", "--csv", alarme.toStdString()}, ein, aus, fehler), cli::ExitErgebnis);
+        QCOMPARE(f.readAll(), QByteArray::fromStdString(aus.str()));
+        QVERIFY(antwort.texte.isEmpty());
     }
 
     // The save dialog of the update download: "alle Dateien (*.*)" the same way.
