@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Speed of the two reference-file readers and of the batch conversion, each as
 # a ratio to a plain tool over the same data in the same run (so the figures
-# hold on any machine), then the start-up of the two programs (bench/start.sh).
+# hold on any machine), then the alarm list over 100,000 alarms
+# (bench/alarmliste.sh) and the start-up of the two programs (bench/start.sh).
 # Prints figures only; asserts nothing.
 #
 #   bench/run.sh            builds quabit-cli (Release) and measures
@@ -168,6 +169,10 @@ echo
 echo "Dateien: $(du -m "$alarme" | cut -f1) MiB Alarmtexte, $(du -m "$save" | cut -f1) MiB Saveprogramm," \
     "$(du -m "$json" | cut -f1) MiB JSON aus $(wc -l <"$nummern") Nummern"
 rm -f "$daten/db2_lauf.json" "$daten/cat_lauf.json"
+
+# ---- the alarm list ---------------------------------------------------------------
+echo
+"$repo/bench/alarmliste.sh"
 
 # ---- start-up -------------------------------------------------------------------
 echo

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The window "Alarmliste" over a file of 100,000 alarms (*.COM and TS): the
+# time until its table holds every row (and the longest the window's thread
+# was held up meanwhile), and one filter pass for a word, each as a ratio to
+# grep -c over the same file in the same run (so the figures hold on any
+# machine). Prints figures only; asserts nothing.
+#
+#   bench/alarmliste.sh        builds bench_alarmliste (Release) and measures
+#                              (also called by bench/run.sh)
+#   QUABIT_BENCH_DIR=...       work folder (default: $TMPDIR/quabit-bench)
+#   QUABIT_BENCH_RUNS=N        runs per measurement, the best counts (default 5)
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+arbeit=${QUABIT_BENCH_DIR:-${TMPDIR:-/tmp}/quabit-bench}
+build=$arbeit/build-liste
+daten=$arbeit/daten
+runs=${QUABIT_BENCH_RUNS:-5}
+mkdir -p "$build" "$daten"
+export LC_ALL=C
+
+echo "== Bauen (Release) in $build"
+cmake -S "$repo" --preset bench -B "$build" -DQUABIT_TESTS=OFF >/dev/null
+ninja -C "$build" bench_alarmliste >/dev/null
+liste=$build/bench/bench_alarmliste
+
+# ---- data ---------------------------------------------------------------------
+com=$daten/alarme_100000.com
+ts=$daten/alarme_100000.ts
+wort=hydraulikdruck
+if [[ ! -s $com || ! -s $ts ]]; then
+    echo "== Testdaten erzeugen in $daten"
+    python3 - "$com" "$ts" <<'PY'
+import sys
+com, ts = sys.argv[1:3]
+ANZAHL = 100000
+texte = ["Schutztür offen", "Not-Halt ausgelöst", "Kühlmittelstand zu niedrig", "Späneförderer überlastet",
+         "Hydraulikdruck fehlt", "Werkzeugwechsel nicht beendet", "Spindel nicht in Position",
+         "Schmierung: Füllstand prüfen", "Achse nicht referenziert", "Luftdruck zu gering",
+         "Beispieltext für eine längere Meldung mit Zusatzinformation"]
+# Every number once, spread over 510000..699999, as a machine's file holds them.
+eintraege = [(510000 + (i * 7919) % 190000, "%s %d" % (texte[i % len(texte)], i % 97)) for i in range(ANZAHL)]
+with open(com, "wb") as f:
+    for nr, text in eintraege:
+        f.write(b'%06d 0 0 "%s"\r\n' % (nr, text.encode("cp1252")))
+with open(ts, "w", encoding="utf-8", newline="\n") as f:
+    f.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="de_DE">\n'
+            "<context>\n    <name>my_oem_plc_alarms_context</name>\n")
+    for nr, text in eintraege:
+        f.write("    <message>\n        <source>%06d/PLC/PMC</source>\n"
+                "        <translation>%s</translation>\n    </message>\n" % (nr, text))
+    f.write("</context>\n</TS>\n")
+PY
+fi
+
+# ---- measuring ----------------------------------------------------------------
+# Best wall time in microseconds of $runs runs of "$@" (output to /dev/null).
+bestzeit() {
+    local best="" t0 t1 us
+    for ((i = 0; i < runs; i++)); do
+        t0=$(date +%s%N)
+        "$@" >/dev/null
+        t1=$(date +%s%N)
+        us=$(((t1 - t0) / 1000))
+        if [[ -z $best || $us -lt $best ]]; then best=$us; fi
+    done
+    echo "$best"
+}
+verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ms() { awk -v u="$1" 'BEGIN { printf "%.1f ms", u / 1000 }'; }
+
+cat "$com" "$ts" >/dev/null # page cache warm
+
+echo
+printf '%-44s %12s %12s %10s\n' "Messung (beste von $runs)" "Zeit" "grep -c" "Verhältnis"
+for datei in "$com" "$ts"; do
+    name=$(basename "$datei")
+    read -r t_oeffnen t_filter zeilen gefunden t_sperre < <(QT_QPA_PLATFORM=offscreen "$liste" "$datei" "$wort" "$runs" 2>/dev/null)
+    # grep -c: the alarm lines once, and the word without case.
+    if [[ $datei == *.ts ]]; then muster='<source>[0-9]'; else muster='^[0-9]'; fi
+    t_grep=$(bestzeit grep -c "$muster" "$datei")
+    t_grepw=$(bestzeit grep -c -i -F "$wort" "$datei")
+    printf '%-44s %12s %12s %10s\n' "Liste öffnen, $zeilen Zeilen ($name)" \
+        "$(ms "$t_oeffnen")" "$(ms "$t_grep")" "$(verhaeltnis "$t_oeffnen" "$t_grep")"
+    printf '%-44s %12s %12s %10s\n' "  längste Sperre des Fensters dabei" \
+        "$(ms "$t_sperre")" "$(ms "$t_grep")" "$(verhaeltnis "$t_sperre" "$t_grep")"
+    printf '%-44s %12s %12s %10s\n' "ein Filterlauf '$wort', $gefunden Treffer" \
+        "$(ms "$t_filter")" "$(ms "$t_grepw")" "$(verhaeltnis "$t_filter" "$t_grepw")"
+done
+echo
+echo "Dateien: $(du -k "$com" | cut -f1) KiB *.COM, $(du -k "$ts" | cut -f1) KiB TS, je 100000 Alarme"
