@@ -10,6 +10,7 @@
 #include "quabit/Anlauf.h"
 #include "quabit/Dienste.h"
 #include "quabit/Programm.h"
+#include "quabit/Unit_Alarmliste.h"
 #include "quabit/Unit_Einstellungen.h"
 #include "quabit/Unit_Quabit.h"
 #include "quabit_lite/Quabit_Unit.h"
@@ -152,6 +153,17 @@ void quabitFotos(quabit::Dienste& dienste, const QString& beispiel) {
     such<QAbstractButton>(einst, "ButtonE_Info")->click();
     foto(einst, "einstellungen_info.png");
     such<QAbstractButton>(einst, "ButtonE_Ende")->click();
+    ruhe(50);
+
+    // The alarm list (F3) over the example file, in "neue Struktur", opened
+    // a second time at the picture's size: the columns fit the window as read.
+    fenster.form1->zeigeAlarmliste();
+    quabit::TFormL* liste = fenster.form1->alarmliste();
+    liste->resize(1000, 330);
+    fenster.form1->zeigeAlarmliste();
+    warte([&] { return liste->geladen(); }, "Alarmliste gelesen");
+    foto(liste, "alarmliste.png");
+    liste->close();
     ruhe(50);
 
     // Leave the folder's settings file alone: the close would write into it.
