@@ -448,10 +448,12 @@ void TFormL::passeSpaltenAn() {
                                    std::max(m.horizontalAdvance(QStringLiteral("DB18.DBX 000.0")),
                                             m.horizontalAdvance(ausUtf8(liste_->laengsteAdresse))) +
                                        rand);
-    // The reactions whole where the window has room for them; the text keeps the rest.
+    // The reactions whole where the window has room for them, but at most
+    // half of what number and address leave: the text keeps the rest.
+    const int rest = Tabelle_Alarme->viewport()->width() - Tabelle_Alarme->columnWidth(AlarmlistenModell::Nummer) -
+                     Tabelle_Alarme->columnWidth(AlarmlistenModell::Adresse);
     Tabelle_Alarme->setColumnWidth(AlarmlistenModell::Art,
-                                   std::min(m.horizontalAdvance(ausUtf8(liste_->laengsteArt)) + rand,
-                                            Tabelle_Alarme->viewport()->width() * 2 / 5));
+                                   std::min(m.horizontalAdvance(ausUtf8(liste_->laengsteArt)) + rand, rest / 2));
 }
 
 // ---------------------------------------------------------------- filter
