@@ -418,7 +418,7 @@ private Q_SLOTS:
     }
 
     // Without a file the list says how to choose one; a file that has gone,
-    // which; a file that cannot be read, why (in the error box too).
+    // which; a file that cannot be read, why (in the real error box too).
     void ohneDatei_data() {
         QTest::addColumn<QString>("pfad"); // %1: the program folder
         QTest::addColumn<QString>("zeile");
@@ -442,15 +442,28 @@ private Q_SLOTS:
         l.schreibeIni(ini(QStringLiteral("C:\\*.COM")));
         QVERIFY(l.starte());
         l.zustand.e.Pfad_Fe = pfad.arg(l.ordner()).toStdString();
+        // The read's failure comes in the real box, answered when it is up.
+        l.zeigeEchteDialoge();
+        QStringList gezeigt;
+        QTimer antwort;
+        connect(&antwort, &QTimer::timeout, [&gezeigt] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) {
+                    gezeigt << b->text();
+                    b->buttons().first()->click();
+                }
+        });
+        antwort.start(20);
         QTest::keyClick(&l.haupt(), Qt::Key_F3);
         QVERIFY(liste(l));
         QTRY_VERIFY(!l.w<QProgressBar>(QStringLiteral("Balken_Laden"))->isVisible());
         QVERIFY2(status(l).startsWith(zeile.arg(l.ordner())), qPrintable(status(l)));
         QCOMPARE(liste(l)->modell().rowCount(), 0);
         QVERIFY(!l.w<QPushButton>(QStringLiteral("Button_Csv"))->isEnabled());
-        const QStringList meldungen = l.meldungen();
-        QCOMPARE(meldungen.size(), box ? 1 : 0);
-        if (box) QCOMPARE(meldungen.first(), status(l));
+        if (box) QTRY_COMPARE(gezeigt, QStringList{status(l)});
+        QTest::qWait(100);
+        QCOMPARE(gezeigt.size(), box ? 1 : 0);
+        QCOMPARE(l.meldungen(), gezeigt);
     }
 
     // A file chosen while the list is open: it reads the new one at its next
