@@ -264,7 +264,8 @@ void TForm1::baueFenster() {
 
     // The alarm list: F3 wherever the focus is in this window, and the context
     // menu of a right click anywhere in it. The number field keeps its own
-    // menu (cut, copy, paste) and gets the entry below it.
+    // menu (cut, copy, paste) and gets the entry below it; the Safety lists
+    // would swallow the click.
     aktionListe_ = new QAction(QStringLiteral("Alarmliste \u2026"), this);
     aktionListe_->setObjectName(QStringLiteral("Aktion_Alarmliste"));
     aktionListe_->setShortcut(QKeySequence(Qt::Key_F3));
@@ -280,13 +281,22 @@ void TForm1::baueFenster() {
         menue->exec(Edit_Nr->mapToGlobal(p));
         delete menue;
     });
+    for (QComboBox* liste : {ComboBox_S_Art, ComboBox_S_Bit}) {
+        liste->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(liste, &QWidget::customContextMenuRequested, this,
+                [this, liste](const QPoint& p) { zeigeKontextmenue(liste->mapToGlobal(p)); });
+    }
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* e) {
+    zeigeKontextmenue(e->globalPos());
+}
+
+void TForm1::zeigeKontextmenue(const QPoint& wo) {
     QMenu menue(this);
     menue.setObjectName(QStringLiteral("Menue_Alarmliste"));
     menue.addAction(aktionListe_);
-    menue.exec(e->globalPos());
+    menue.exec(wo);
 }
 
 void TForm1::zeigeAlarmliste() {

@@ -127,6 +127,7 @@ protected:
 private:
     void FormClose();
     void baueFenster();
+    void zeigeKontextmenue(const QPoint& wo);
     void ordne();
 
     // ShellSchritte

@@ -550,19 +550,23 @@ private Q_SLOTS:
     // a button, and the number field's own menu with the entry at its end.
     void kontextmenue_data() {
         QTest::addColumn<QString>("wo");
+        QTest::addColumn<int>("art");
         QTest::addColumn<QStringList>("eintraege");
         const QStringList nurListe{QStringLiteral("Alarmliste \u2026")};
-        QTest::newRow("Titel") << QStringLiteral("Label_Name") << nurListe;
-        QTest::newRow("Ergebnis") << QStringLiteral("Label_DB2") << nurListe;
-        QTest::newRow("Knopf") << QStringLiteral("Button_Hilfe") << nurListe;
-        QTest::newRow("Statusleiste") << QStringLiteral("StatusBar1") << nurListe;
-        QTest::newRow("Nummernfeld") << QStringLiteral("Edit_Nr") << QStringList{};
+        QTest::newRow("Titel") << QStringLiteral("Label_Name") << 1 << nurListe;
+        QTest::newRow("Ergebnis") << QStringLiteral("Label_DB2") << 1 << nurListe;
+        QTest::newRow("Knopf") << QStringLiteral("Button_Hilfe") << 1 << nurListe;
+        QTest::newRow("Layoutwahl") << QStringLiteral("RadioGroup_2") << 1 << nurListe;
+        QTest::newRow("Statusleiste") << QStringLiteral("StatusBar1") << 1 << nurListe;
+        QTest::newRow("Safety-Liste") << QStringLiteral("ComboBox_S_Art") << 4 << nurListe;
+        QTest::newRow("Nummernfeld") << QStringLiteral("Edit_Nr") << 1 << QStringList{};
     }
     void kontextmenue() {
         QFETCH(QString, wo);
+        QFETCH(int, art);
         QFETCH(QStringList, eintraege);
         Lauf l;
-        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
+        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM"), art));
         QVERIFY(l.starte());
         QStringList gezeigt;
         nimmAusMenue(gezeigt, QStringLiteral("Alarmliste \u2026"));
