@@ -9,8 +9,9 @@
 #include <cstdio>
 #include <random>
 #ifdef _WIN32
-#include <psapi.h>
 #include <windows.h>
+// psapi.h needs the types of windows.h first.
+#include <psapi.h>
 #else
 #include <sys/resource.h>
 #endif
