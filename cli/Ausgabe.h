@@ -54,9 +54,12 @@ public:
     static QuabitFehler fehler() {
         const int grund = errno;
         std::string text = "Die Ausgabe kann nicht geschrieben werden";
-        if (grund == ENOSPC) text += " (Datenträger voll)";
-        else if (grund == EPIPE) text += " (Pipe ohne Leser)";
-        else if (grund == EBADF) text += " (keine Standardausgabe)";
+        if (grund == ENOSPC)
+            text += " (Datenträger voll)";
+        else if (grund == EPIPE)
+            text += " (Pipe ohne Leser)";
+        else if (grund == EBADF)
+            text += " (keine Standardausgabe)";
         return QuabitFehler(text);
     }
 

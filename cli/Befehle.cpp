@@ -179,12 +179,16 @@ Aufruf zerlege(const std::string& befehl, const std::vector<std::string>& args,
         const std::size_t gleich = w.find('=');
         const std::string name = w.substr(0, gleich);
         bool bekannt = false;
-        for (std::string_view o : wertOptionen) bekannt = bekannt || name == o;
+        for (std::string_view o : wertOptionen)
+            bekannt = bekannt || name == o;
         if (!bekannt) throw Aufruffehler{"unbekannte Option '" + w + "' für " + befehl};
         std::string wert;
-        if (gleich != std::string::npos) wert = w.substr(gleich + 1);
-        else if (i + 1 < args.size()) wert = args[++i];
-        else throw Aufruffehler{"Option " + name + " erwartet einen Wert"};
+        if (gleich != std::string::npos)
+            wert = w.substr(gleich + 1);
+        else if (i + 1 < args.size())
+            wert = args[++i];
+        else
+            throw Aufruffehler{"Option " + name + " erwartet einen Wert"};
         (name == "--layout" ? a.layout : name == "--text" ? a.text : a.settings) = wert;
     }
     return a;
@@ -230,12 +234,13 @@ void gibAus(std::ostream& ziel, std::string_view text) {
     aus.ende();
 }
 
-void hilfe(std::ostream& ziel) { gibAus(ziel, kHilfe); }
+void hilfe(std::ostream& ziel) {
+    gibAus(ziel, kHilfe);
+}
 
 // One value a line; the line end (LF or CR LF) is not part of it. A byte
 // order mark, as Windows editors write it, is not part of the input.
-template <class Zeile>
-void leseZeilen(std::istream& ein, Zeile zeile) {
+template <class Zeile> void leseZeilen(std::istream& ein, Zeile zeile) {
     constexpr std::size_t Block = 1 << 20;
     constexpr std::string_view Bom = "\xEF\xBB\xBF";
     const auto ganzeZeile = [&zeile](std::string_view z) {
@@ -320,7 +325,8 @@ public:
         // Most input is ASCII and needs no conversion.
         std::string_view nr = zeile.substr(0, 4 * NummerLaenge);
         bool ascii = true;
-        for (const char c : nr) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        for (const char c : nr)
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
         if (!ascii) {
             // Six characters are at most 24 UTF-8 bytes; the rest is never read.
             cp1252_ = utf8ZuCp1252(nr);
@@ -424,7 +430,8 @@ SymbolikONE namenAus(const Aufruf& a) {
 // True for "-" alone: the values come from standard input.
 // was: "eine Nummer", mehrere: "Nummern".
 bool ausStandardeingabe(const Aufruf& a, const std::string& befehl, std::string_view was, std::string_view mehrere) {
-    if (a.werte.empty()) throw Aufruffehler{befehl + " erwartet " + std::string(was) + " oder - für die Standardeingabe"};
+    if (a.werte.empty())
+        throw Aufruffehler{befehl + " erwartet " + std::string(was) + " oder - für die Standardeingabe"};
     const bool eingabe = a.werte.size() == 1 && a.werte[0] == "-";
     if (!eingabe)
         for (const std::string& w : a.werte)
@@ -443,9 +450,11 @@ int befehlDb2(const std::vector<std::string>& args, std::istream& ein, std::ostr
     if (a.text && a.text->empty()) throw Aufruffehler{"--text erwartet einen Dateinamen"};
     if (a.text) textdatei = pruefeTextdatei(*a.text);
     Db2Lauf lauf(layout, std::move(namen), a.json, std::move(textdatei), aus);
-    if (eingabe) lauf.standardeingabe(ein);
+    if (eingabe)
+        lauf.standardeingabe(ein);
     else
-        for (const std::string& w : a.werte) lauf.nummer(w);
+        for (const std::string& w : a.werte)
+            lauf.nummer(w);
     lauf.ende();
     return ExitErgebnis;
 }
@@ -508,7 +517,8 @@ int befehlAdresse(const std::vector<std::string>& args, std::istream& ein, std::
         for (std::size_t i = 0; i < a.werte.size(); ++i) {
             std::string w = a.werte[i];
             std::string klein = w;
-            for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char& c : klein)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if ((klein == "db2.dbx" || klein == "db18.dbx") && i + 1 < a.werte.size()) w += " " + a.werte[++i];
             lauf.adresse(w);
         }
@@ -526,7 +536,8 @@ int befehlDb18(const std::vector<std::string>& args, std::ostream& aus) {
     std::optional<int> art = ganzzahl(a.werte[0]);
     if (!art) {
         std::string gross = a.werte[0];
-        for (char& c : gross) c = grossAscii(c);
+        for (char& c : gross)
+            c = grossAscii(c);
         for (int i = 0; i < SArtAnzahl; ++i)
             if (SArt_Liste[i] == gross) art = i;
     }
@@ -586,7 +597,9 @@ void schreibeStueckweise(Ausgabe& aus, std::string_view text, bool utf8, Schreib
     }
 }
 
-char* schreibeRoh(char* p, std::string_view s) { return kopiere(p, s); }
+char* schreibeRoh(char* p, std::string_view s) {
+    return kopiere(p, s);
+}
 
 int befehlText(const std::vector<std::string>& args, std::ostream& ziel) {
     const Aufruf a = zerlege("text", args, {});
@@ -672,7 +685,8 @@ int befehlSymbol(const std::vector<std::string>& args, std::ostream& aus) {
         throw Aufruffehler{"symbol erwartet DATEI und NAME, z. B. quabit-cli symbol SAVE.SPF '$A_INSE[1]'"};
     // The file's names are compared upper-cased, so the name sought must be too.
     std::string name = utf8ZuCp1252(a.werte[1]);
-    for (char& c : name) c = grossAscii(c);
+    for (char& c : name)
+        c = grossAscii(c);
     if (name.size() > NameMax) name.resize(NameMax);
 
     const SymbolErgebnis s = sucheSymbol(absolut(a.werte[0]), name);
@@ -700,7 +714,9 @@ int befehlSymbol(const std::vector<std::string>& args, std::ostream& aus) {
     return ExitErgebnis;
 }
 
-bool istHilfe(const std::string& w) { return w == "--help" || w == "-h" || w == "hilfe"; }
+bool istHilfe(const std::string& w) {
+    return w == "--help" || w == "-h" || w == "hilfe";
+}
 
 int programm(const std::vector<std::string>& args, std::istream& ein, std::ostream& aus) {
     if (args.empty()) throw Aufruffehler{"kein Befehl angegeben"};
@@ -715,7 +731,8 @@ int programm(const std::vector<std::string>& args, std::istream& ein, std::ostre
         return ExitErgebnis;
     }
     for (const std::string& w : rest)
-        if (w == "--") break;
+        if (w == "--")
+            break;
         else if (istHilfe(w) && w != "hilfe") {
             hilfe(aus);
             return ExitErgebnis;

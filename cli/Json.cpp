@@ -12,9 +12,11 @@ namespace {
 // What a byte needs: 0 nothing, 1 a JSON escape, 2 it is not ASCII.
 constexpr std::array<std::uint8_t, 256> kArt = [] {
     std::array<std::uint8_t, 256> a{};
-    for (int b = 0; b < 0x20; ++b) a[b] = 1;
+    for (int b = 0; b < 0x20; ++b)
+        a[b] = 1;
     a['"'] = a['\\'] = 1;
-    for (int b = 0x80; b < 0x100; ++b) a[b] = 2;
+    for (int b = 0x80; b < 0x100; ++b)
+        a[b] = 2;
     return a;
 }();
 
@@ -73,8 +75,7 @@ std::size_t utf8Laenge(std::string_view s, std::size_t i) {
     return utf8Folge(s.substr(i), egal);
 }
 
-template <class Schreiber>
-void haengeAn(std::string& out, std::string_view s, Schreiber schreibe) {
+template <class Schreiber> void haengeAn(std::string& out, std::string_view s, Schreiber schreibe) {
     const std::size_t alt = out.size();
     out.resize(alt + Platz(s.size()));
     char* const ende = schreibe(out.data() + alt, s);
@@ -86,8 +87,10 @@ void haengeAn(std::string& out, std::string_view s, Schreiber schreibe) {
 char* schreibeCp1252(char* p, std::string_view s) {
     for (const char c : s) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) *p++ = c;
-        else p = hoch(p, b);
+        if (b < 0x80)
+            *p++ = c;
+        else
+            p = hoch(p, b);
     }
     return p;
 }
@@ -95,10 +98,14 @@ char* schreibeCp1252(char* p, std::string_view s) {
 char* schreibeFeldCp1252(char* p, std::string_view s) {
     for (const char c : s) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) *p++ = ' ';
-        else if (b < 0x80) *p++ = c;
-        else if (istC1(b)) *p++ = ' ';
-        else p = hoch(p, b);
+        if (b < 0x20 || b == 0x7F)
+            *p++ = ' ';
+        else if (b < 0x80)
+            *p++ = c;
+        else if (istC1(b))
+            *p++ = ' ';
+        else
+            p = hoch(p, b);
     }
     return p;
 }
@@ -116,8 +123,10 @@ char* schreibeFeldUtf8(char* p, std::string_view s) {
             ++i;
         } else if (const std::size_t n = utf8Laenge(s, i)) {
             const bool c1 = n == 2 && b == 0xC2 && u[i + 1] < 0xA0; // U+0080..U+009F
-            if (c1) *p++ = ' ';
-            else p = static_cast<char*>(std::memcpy(p, u + i, n)) + n;
+            if (c1)
+                *p++ = ' ';
+            else
+                p = static_cast<char*>(std::memcpy(p, u + i, n)) + n;
             i += n;
         } else {
             std::memcpy(p, "\xEF\xBF\xBD", 3);
@@ -160,8 +169,14 @@ char* schreibeJsonUtf8Inhalt(char* p, std::string_view s) {
     while (i < s.size()) {
         const unsigned char b = u[i];
         switch (kArt[b]) {
-        case 0: *p++ = static_cast<char>(b); ++i; break;
-        case 1: p = escape(p, b); ++i; break;
+        case 0:
+            *p++ = static_cast<char>(b);
+            ++i;
+            break;
+        case 1:
+            p = escape(p, b);
+            ++i;
+            break;
         default:
             if (const std::size_t n = utf8Laenge(s, i)) {
                 std::memcpy(p, u + i, n);
@@ -177,8 +192,14 @@ char* schreibeJsonUtf8Inhalt(char* p, std::string_view s) {
     return p;
 }
 
-void haengeCp1252An(std::string& out, std::string_view s) { haengeAn(out, s, schreibeCp1252); }
-void haengeJsonCp1252An(std::string& out, std::string_view s) { haengeAn(out, s, schreibeJsonCp1252); }
-void haengeJsonUtf8An(std::string& out, std::string_view s) { haengeAn(out, s, schreibeJsonUtf8); }
+void haengeCp1252An(std::string& out, std::string_view s) {
+    haengeAn(out, s, schreibeCp1252);
+}
+void haengeJsonCp1252An(std::string& out, std::string_view s) {
+    haengeAn(out, s, schreibeJsonCp1252);
+}
+void haengeJsonUtf8An(std::string& out, std::string_view s) {
+    haengeAn(out, s, schreibeJsonUtf8);
+}
 
 } // namespace quabit::cli

@@ -9,7 +9,9 @@
 namespace quabit::cli {
 
 // Most bytes one input byte can become: "\u00XX" for a control character.
-constexpr std::size_t Platz(std::size_t n) { return 6 * n + 2; }
+constexpr std::size_t Platz(std::size_t n) {
+    return 6 * n + 2;
+}
 
 // Windows-1252 bytes -> UTF-8.
 char* schreibeCp1252(char* p, std::string_view cp1252);

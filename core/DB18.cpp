@@ -5,23 +5,22 @@
 namespace quabit {
 
 const std::array<std::string_view, SArtAnzahl> SArt_Liste = {
-    "SPL_DATA.INSEP",   "SPL_DATA.OUTSEP",   "SPL_DATA.INSIP",   "SPL_DATA.OUTSIP",   "SPL_DATA.MARKERSIP",
-    "SPL_DELTA.INSEP",  "SPL_DELTA.OUTSEP",  "SPL_DELTA.INSIP",  "SPL_DELTA.OUTSIP",  "SPL_DELTA.MARKERSIP"};
+    "SPL_DATA.INSEP",  "SPL_DATA.OUTSEP",  "SPL_DATA.INSIP",  "SPL_DATA.OUTSIP",  "SPL_DATA.MARKERSIP",
+    "SPL_DELTA.INSEP", "SPL_DELTA.OUTSEP", "SPL_DELTA.INSIP", "SPL_DELTA.OUTSIP", "SPL_DELTA.MARKERSIP"};
 
-const std::array<std::string_view, SArtAnzahl> SArt_Text = {
-    "SPL Eingang : SPL_DATA.INSEP",
-    "SPL Ausgang : SPL_DATA.OUTSEP",
-    "SPL Anwender : SPL_DATA.INSIP",
-    "SPL Anwender : SPL_DATA.OUTSIP",
-    "SPL Anwender : SPL_DATA.MARKERSIP",
-    "Pegelunterschied NC-PLC : SPL_DELTA.INSEP",
-    "Pegelunterschied NC-PLC : SPL_DELTA.OUTSEP",
-    "Pegelunterschied NC-PLC : SPL_DELTA.INSIP",
-    "Pegelunterschied NC-PLC : SPL_DELTA.OUTSIP",
-    "Pegelunterschied NC-PLC : SPL_DELTA.MARKERSIP"};
+const std::array<std::string_view, SArtAnzahl> SArt_Text = {"SPL Eingang : SPL_DATA.INSEP",
+                                                            "SPL Ausgang : SPL_DATA.OUTSEP",
+                                                            "SPL Anwender : SPL_DATA.INSIP",
+                                                            "SPL Anwender : SPL_DATA.OUTSIP",
+                                                            "SPL Anwender : SPL_DATA.MARKERSIP",
+                                                            "Pegelunterschied NC-PLC : SPL_DELTA.INSEP",
+                                                            "Pegelunterschied NC-PLC : SPL_DELTA.OUTSEP",
+                                                            "Pegelunterschied NC-PLC : SPL_DELTA.INSIP",
+                                                            "Pegelunterschied NC-PLC : SPL_DELTA.OUTSIP",
+                                                            "Pegelunterschied NC-PLC : SPL_DELTA.MARKERSIP"};
 
 const std::array<std::string_view, SArtAnzahl> SArt_Var = {
-    "$A_INSE", "$A_OUTSE", "$A_INSI", "$A_OUTSI", "$A_MARKERSI",
+    "$A_INSE",       "$A_OUTSE",       "$A_INSI",       "$A_OUTSI",       "$A_MARKERSI",
     "$A_DELTA.INSE", "$A_DELTA.OUTSE", "$A_DELTA.INSI", "$A_DELTA.OUTSI", "$A_DELTA.MARKERSI"};
 
 namespace {

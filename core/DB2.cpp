@@ -10,6 +10,7 @@ namespace quabit {
 
 // "ö" is 0xF6 and "ß" 0xDF in Windows-1252; the literals are split so that
 // no following letter is read as part of a hex escape.
+// clang-format off
 const std::array<std::string_view, 13> FehlerTexte = {
     " ",
     "Anzahl der eingegebene Zeichen zu klein !",
@@ -25,12 +26,14 @@ const std::array<std::string_view, 13> FehlerTexte = {
     "Userbereich gr\xF6" "\xDF" "er 63",
     " nur bei Sinumerik ONE",
 };
+// clang-format on
 
 const std::array<std::string_view, 2> ArtText = {" - Art : Fehler -", " - Art : Meldung -"};
 
 SymbolikONE SymbolikONE::Standard() {
     SymbolikONE s;
-    for (const SymbolName& n : SymbolNamen) s.*n.feld = n.standard;
+    for (const SymbolName& n : SymbolNamen)
+        s.*n.feld = n.standard;
     return s;
 }
 
@@ -101,7 +104,8 @@ std::int32_t grenzeVon(Gruppe g, const DB2Struktur& s) {
 // First byte of a group in the channel block: the sizes of the groups above it.
 std::int32_t erstesByte(Gruppe g, const DB2Struktur& s) {
     std::int32_t ky = 0;
-    for (int i = G_VS; i < g; ++i) ky += (grenzeVon(static_cast<Gruppe>(i), s) + 1) / 8;
+    for (int i = G_VS; i < g; ++i)
+        ky += (grenzeVon(static_cast<Gruppe>(i), s) + 1) / 8;
     return ky;
 }
 
@@ -137,13 +141,14 @@ void haengeZahlAn(std::string& t, std::int32_t n) {
     t.append(puffer, r.ptr);
 }
 
-template <class... Teile>
-void setze(std::string& t, const Teile&... teile) {
+template <class... Teile> void setze(std::string& t, const Teile&... teile) {
     t.clear();
     (
         [&t](const auto& teil) {
-            if constexpr (std::is_integral_v<std::decay_t<decltype(teil)>>) haengeZahlAn(t, teil);
-            else t.append(teil);
+            if constexpr (std::is_integral_v<std::decay_t<decltype(teil)>>)
+                haengeZahlAn(t, teil);
+            else
+                t.append(teil);
         }(teile),
         ...);
 }
@@ -295,7 +300,8 @@ std::optional<std::int32_t> rechneNummer(std::int32_t byte, std::int32_t bit, co
     const std::int32_t nummer = bereich * 10000 + art * 100 + lf;
     // Only a number the conversion accepts, with exactly this bit, is the way back.
     char text[NummerLaenge];
-    for (std::int32_t i = NummerLaenge - 1, n = nummer; i >= 0; --i, n /= 10) text[i] = static_cast<char>('0' + n % 10);
+    for (std::int32_t i = NummerLaenge - 1, n = nummer; i >= 0; --i, n /= 10)
+        text[i] = static_cast<char>('0' + n % 10);
     DB2Struktur absolut = s;
     absolut.Symbolisch = false; // the names play no part in byte and bit
     const DB2Ergebnis e = rechneDB2(std::string_view(text, NummerLaenge), absolut, SymbolikONE{});

@@ -7,11 +7,10 @@ namespace quabit {
 namespace {
 
 // Code points of bytes 0x80..0x9F.
-constexpr std::array<char32_t, 32> kHoch = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kHoch = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void haengeUtf8An(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -39,9 +38,12 @@ std::string cp1252ZuUtf8(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size() + cp1252.size() / 8);
     for (unsigned char b : cp1252) {
-        if (b < 0x80) out.push_back(static_cast<char>(b));
-        else if (b < 0xA0) haengeUtf8An(out, kHoch[b - 0x80]);
-        else haengeUtf8An(out, b);
+        if (b < 0x80)
+            out.push_back(static_cast<char>(b));
+        else if (b < 0xA0)
+            haengeUtf8An(out, kHoch[b - 0x80]);
+        else
+            haengeUtf8An(out, b);
     }
     return out;
 }

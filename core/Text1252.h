@@ -15,7 +15,9 @@ std::string cp1252ZuUtf8(std::string_view cp1252);
 std::string utf8ZuCp1252(std::string_view utf8);
 
 // ASCII-only upper case of one byte (a..z -> A..Z); every other byte unchanged.
-constexpr char grossAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char grossAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Length (1 to 4) of the well-formed UTF-8 character that begins the text,
 // with its code point in cp; 0 when none begins it (an empty text, a stray or

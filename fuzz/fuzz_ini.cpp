@@ -52,10 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
         if (c == '\r' || c == '\n' || static_cast<unsigned char>(c) >= 0x80) continue;
         wert += c;
     }
-    while (!wert.empty() && (wert.back() == ' ' || wert.back() == '\t')) wert.pop_back();
-    while (!wert.empty() && (wert.front() == ' ' || wert.front() == '\t')) wert.erase(0, 1);
+    while (!wert.empty() && (wert.back() == ' ' || wert.back() == '\t'))
+        wert.pop_back();
+    while (!wert.empty() && (wert.front() == ' ' || wert.front() == '\t'))
+        wert.erase(0, 1);
     const std::string inhalt = nul == std::string::npos ? std::string() : rest.substr(nul + 1);
-    const std::string pfad = schreibeFuzzDatei("Quabit.ini", reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size());
+    const std::string pfad =
+        schreibeFuzzDatei("Quabit.ini", reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size());
 
     quabit::Einstellungen e;
     quabit::EinstellungenAnzeige keine;
@@ -75,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     // its entry, the file is line for line what it was.
     const auto alt = zeilen(inhalt), neu = zeilen(nachher);
     std::size_t vorn = 0, hinten = 0;
-    while (vorn < alt.size() && vorn < neu.size() && alt[vorn] == neu[vorn]) ++vorn;
+    while (vorn < alt.size() && vorn < neu.size() && alt[vorn] == neu[vorn])
+        ++vorn;
     while (hinten < alt.size() - vorn && hinten < neu.size() - vorn &&
            alt[alt.size() - 1 - hinten] == neu[neu.size() - 1 - hinten])
         ++hinten;

@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     for (const char* name : {"$A_INSE[1]", "$A_DELTA.MARKERSI[10"}) {
         const quabit::SymbolErgebnis e = quabit::sucheSymbol(pfad, name);
         if (e.ausgang == quabit::SymbolAusgang::Fehlt || e.symbol.size() > 60) std::abort();
-        if ((e.ausgang == quabit::SymbolAusgang::Gefunden) == e.symbol.empty() && e.ausgang == quabit::SymbolAusgang::Gefunden)
+        if ((e.ausgang == quabit::SymbolAusgang::Gefunden) == e.symbol.empty() &&
+            e.ausgang == quabit::SymbolAusgang::Gefunden)
             std::abort();
     }
     return 0;

@@ -17,14 +17,10 @@ namespace {
 
 QString fensterTitel(Meldungen::Art art) {
     switch (art) {
-    case Meldungen::Art::Fehler:
-        return QStringLiteral("Fehler");
-    case Meldungen::Art::Warnung:
-        return QStringLiteral("Warnung");
-    case Meldungen::Art::Bestaetigung:
-        return QStringLiteral("Best\u00e4tigung");
-    default:
-        return QStringLiteral("Quabit");
+    case Meldungen::Art::Fehler: return QStringLiteral("Fehler");
+    case Meldungen::Art::Warnung: return QStringLiteral("Warnung");
+    case Meldungen::Art::Bestaetigung: return QStringLiteral("Best\u00e4tigung");
+    default: return QStringLiteral("Quabit");
     }
 }
 
@@ -181,9 +177,8 @@ int Oeffner::oeffneDokument(const std::string& pfadUtf8, QWidget* fenster) {
         protokoll_.append(QUrl::fromLocalFile(QString::fromStdString(pfadUtf8)));
         return codes_.takeFirst();
     }
-    return platform::shellCode(pfadUtf8, [this](const std::string& p) {
-        return oeffne(QUrl::fromLocalFile(QString::fromStdString(p)));
-    });
+    return platform::shellCode(
+        pfadUtf8, [this](const std::string& p) { return oeffne(QUrl::fromLocalFile(QString::fromStdString(p))); });
 }
 
 } // namespace quabit::gui

@@ -77,7 +77,8 @@ QImage lesePng(const QByteArray& daten) {
 
     auto* z = reinterpret_cast<unsigned char*>(roh.data());
     const bool alpha = farbtyp == 4 || farbtyp == 6;
-    QImage bild(static_cast<int>(breite), static_cast<int>(hoehe), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage bild(static_cast<int>(breite), static_cast<int>(hoehe),
+                alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (bild.isNull()) return {};
     const unsigned char* vorige = nullptr;
     for (std::uint32_t y = 0; y < hoehe; ++y) {

@@ -16,7 +16,9 @@ std::string ioFehlerText(int code) {
 #endif
         return "Festplatte voll";
     case EMFILE:
+    // clang-format off
     case ENFILE: return "Zu viele ge\xC3\xB6" "ffnete Dateien";
+    // clang-format on
     case EISDIR: return "Der Pfad ist ein Verzeichnis";
     case ENAMETOOLONG: return "Ung\xC3\xBCltiger Dateiname";
     case ELOOP: return "Zu viele symbolische Verkn\xC3\xBCpfungen";

@@ -284,13 +284,17 @@ void entferneVerwaisteTemporaere(const std::string& pfad) {
     ::closedir(d);
 }
 
-std::string kurzerPfad(const std::string&) { return {}; }
+std::string kurzerPfad(const std::string&) {
+    return {};
+}
 
-void loescheDatei(const std::string& pfad) { (void)::unlink(pfad.c_str()); }
+void loescheDatei(const std::string& pfad) {
+    (void)::unlink(pfad.c_str());
+}
 
 std::string datumZeitText() {
     const std::time_t jetzt = std::time(nullptr);
-    std::tm t {};
+    std::tm t{};
     ::localtime_r(&jetzt, &t);
     locale_t ort = ::newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
     if (!ort) ort = ::newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));

@@ -128,7 +128,8 @@ bool istTempName(std::wstring_view name, std::wstring_view datei) {
 }
 
 bool istAbsolut(const std::string& p) {
-    return (p.size() >= 3 && p[1] == ':' && (p[2] == '\\' || p[2] == '/')) || (p.size() >= 2 && p[0] == '\\' && p[1] == '\\');
+    return (p.size() >= 3 && p[1] == ':' && (p[2] == '\\' || p[2] == '/')) ||
+           (p.size() >= 2 && p[0] == '\\' && p[1] == '\\');
 }
 
 } // namespace
@@ -191,8 +192,7 @@ int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
     // ReplaceFileW keeps the attributes on Windows, but Wine's drops them, and
     // so would the rename that makes a new file.
     const DWORD alt = ::GetFileAttributesW(ziel.c_str());
-    const DWORD marken =
-        alt == INVALID_FILE_ATTRIBUTES ? 0 : alt & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    const DWORD marken = alt == INVALID_FILE_ATTRIBUTES ? 0 : alt & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     // A leftover of a killed run may carry other marks, which CREATE_ALWAYS refuses.
     (void)::SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
     (void)::DeleteFileW(temp.c_str());
@@ -209,7 +209,8 @@ int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
         // ReplaceFileW keeps the old file's attributes (hidden); a plain
         // rename would drop them, and a hidden file cannot be opened for writing.
         if (alt != INVALID_FILE_ATTRIBUTES) {
-            gut = ::ReplaceFileW(ziel.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+            gut =
+                ::ReplaceFileW(ziel.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
             fehler = gut ? 0 : ::GetLastError();
             // The old file is gone or renamed aside, the new content still
             // sits under the temporary name: move it into place.
@@ -270,7 +271,9 @@ std::string kurzerPfad(const std::string& pfad) {
     return kurz == lang ? std::string() : schmal(kurz);
 }
 
-void loescheDatei(const std::string& pfad) { (void)::DeleteFileW(breit(pfad).c_str()); }
+void loescheDatei(const std::string& pfad) {
+    (void)::DeleteFileW(breit(pfad).c_str());
+}
 
 std::string datumZeitText() {
     wchar_t datum[128] = {}, zeit[128] = {};

@@ -37,8 +37,8 @@ constexpr std::size_t HoechstensWartend = 4 * 1024 * 1024; // the reader waits a
 
 std::wstring breit(const std::string& utf8) {
     if (utf8.empty()) return {};
-    const int n = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()),
-                                        nullptr, 0);
+    const int n =
+        ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     if (n <= 0) return {};
     std::wstring w(static_cast<std::size_t>(n), L'\0');
     ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
@@ -133,9 +133,9 @@ void hole(const std::wstring& url, long verbindenSekunden, int stillMs, std::sha
 
     Handle verbindung{::WinHttpConnect(sitzung.h, host.c_str(), teile.nPort, 0)};
     if (!verbindung.h) return fertig(false);
-    const HINTERNET anfrage =
-        ::WinHttpOpenRequest(verbindung.h, L"GET", pfad.c_str(), nullptr, WINHTTP_NO_REFERER,
-                             WINHTTP_DEFAULT_ACCEPT_TYPES, teile.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0);
+    const HINTERNET anfrage = ::WinHttpOpenRequest(verbindung.h, L"GET", pfad.c_str(), nullptr, WINHTTP_NO_REFERER,
+                                                   WINHTTP_DEFAULT_ACCEPT_TYPES,
+                                                   teile.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0);
     if (!anfrage) return fertig(false);
     {
         std::lock_guard<std::mutex> sperre(u.m);

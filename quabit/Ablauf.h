@@ -117,7 +117,6 @@ using ShellOeffner = std::function<int(const std::string& pfad)>;
 // Opens the manual <ordner>Quabit.pdf; the shell's code.
 int oeffneHandbuch(const std::string& ordner, const ShellOeffner& oeffne);
 
-
 // The values FormClose writes, in order (key, value UTF-8); a path that
 // Quabit.ini cannot hold is left out.
 std::vector<std::pair<std::string, std::string>> schliessWerte(const Einstellungen& e, int links, int oben);

@@ -1,8 +1,8 @@
 #include "quabit/Anlauf.h"
 
-#include "quabit/Ablauf.h"
 #include "gui/Aussehen.h"
 #include "gui/PngBild.h"
+#include "quabit/Ablauf.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -70,8 +70,7 @@ SymbolAnzeige symbolAnzeige(const std::string& pfad, int art, int element) {
         a.knopf = false;
         break;
     case SymbolAusgang::KeineDefinition:
-    case SymbolAusgang::Fehlt:
-        break;
+    case SymbolAusgang::Fehlt: break;
     }
     return a;
 }

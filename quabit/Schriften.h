@@ -9,8 +9,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QSet>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 namespace quabit::schrift {
 

@@ -45,14 +45,10 @@ constexpr int StartHoehe = 560;
 
 QString spaltenText(const Listenzeile& z, int spalte) {
     switch (spalte) {
-    case AlarmlistenModell::Nummer:
-        return ausUtf8(z.nummer);
-    case AlarmlistenModell::Adresse:
-        return ausUtf8(z.adresse);
-    case AlarmlistenModell::Art:
-        return ausUtf8(z.art);
-    default:
-        return ausUtf8(z.text);
+    case AlarmlistenModell::Nummer: return ausUtf8(z.nummer);
+    case AlarmlistenModell::Adresse: return ausUtf8(z.adresse);
+    case AlarmlistenModell::Art: return ausUtf8(z.art);
+    default: return ausUtf8(z.text);
     }
 }
 
@@ -124,8 +120,7 @@ QVariant AlarmlistenModell::data(const QModelIndex& index, int rolle) const {
     const Listenzeile* z = zeile(index.row());
     if (!z) return {};
     switch (rolle) {
-    case Qt::DisplayRole:
-        return spaltenText(*z, index.column());
+    case Qt::DisplayRole: return spaltenText(*z, index.column());
     case Qt::ToolTipRole:
         // A long text or reaction is cut in its column.
         if (index.column() == Text || index.column() == Art) return spaltenText(*z, index.column());
@@ -142,24 +137,18 @@ QVariant AlarmlistenModell::data(const QModelIndex& index, int rolle) const {
             return f;
         }
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 
 QVariant AlarmlistenModell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {
     if (richtung != Qt::Horizontal || rolle != Qt::DisplayRole) return {};
     switch (abschnitt) {
-    case Nummer:
-        return QStringLiteral("Nummer");
-    case Adresse:
-        return QStringLiteral("Adresse");
-    case Art:
-        return QStringLiteral("Art / Reaktion");
-    case Text:
-        return QStringLiteral("Text");
-    default:
-        return {};
+    case Nummer: return QStringLiteral("Nummer");
+    case Adresse: return QStringLiteral("Adresse");
+    case Art: return QStringLiteral("Art / Reaktion");
+    case Text: return QStringLiteral("Text");
+    default: return {};
     }
 }
 

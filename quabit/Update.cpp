@@ -110,8 +110,7 @@ protected:
             if (inBoxVonJetzt(ziel)) return false;
             e->accept(); // no shortcut either
             return true;
-        case QEvent::Shortcut:
-            return !inBoxVonJetzt(ziel);
+        case QEvent::Shortcut: return !inBoxVonJetzt(ziel);
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -133,8 +132,7 @@ protected:
         case QEvent::Drop:
             // The window-system window passes them on to the widgets; they are stopped there.
             return ziel->isWidgetType() && !inBoxVonJetzt(ziel);
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -214,12 +212,9 @@ int UpdateFensterQt::panelObenHoehe() const {
 
 QRect UpdateFensterQt::knopf(UpdateKnopf k) const {
     switch (k) {
-    case UpdateKnopf::Vpruefen:
-        return w_.vpruefen->geometry();
-    case UpdateKnopf::Vsave:
-        return w_.vsave->geometry();
-    case UpdateKnopf::HP:
-        return w_.hp->geometry();
+    case UpdateKnopf::Vpruefen: return w_.vpruefen->geometry();
+    case UpdateKnopf::Vsave: return w_.vsave->geometry();
+    case UpdateKnopf::HP: return w_.hp->geometry();
     }
     return {};
 }
@@ -243,13 +238,9 @@ void VersionPruefen(UpdateFenster& f, Dienste& d) {
     if (!d.update.netzwerkAktiv()) return;
     const std::string kopie = d.programmOrdner + std::string(NameVersionKopie);
     switch (lade(f, d, basis + std::string(PfadVersionsdatei), kopie, platform::DownloadArt::Versionsdatei)) {
-    case platform::DownloadErgebnis::Geladen:
-        break;
-    case platform::DownloadErgebnis::Abgebrochen:
-        return;
-    case platform::DownloadErgebnis::Fehlgeschlagen:
-        warnungNeben(f, d, UpdateKnopf::Vpruefen);
-        return;
+    case platform::DownloadErgebnis::Geladen: break;
+    case platform::DownloadErgebnis::Abgebrochen: return;
+    case platform::DownloadErgebnis::Fehlgeschlagen: warnungNeben(f, d, UpdateKnopf::Vpruefen); return;
     }
     const std::string zeile = leseErsteZeile(kopie);
     platform::loescheDatei(kopie);
@@ -295,10 +286,8 @@ void VersionSpeichern(UpdateFenster& f, Dienste& d) {
                             std::nullopt);
             f.setzeVsave(false);
             return;
-        case platform::DownloadErgebnis::Abgebrochen:
-            return;
-        case platform::DownloadErgebnis::Fehlgeschlagen:
-            break;
+        case platform::DownloadErgebnis::Abgebrochen: return;
+        case platform::DownloadErgebnis::Fehlgeschlagen: break;
         }
     }
     bestaetigungUntenLinks(f, d, KeinNetzHaupt);

@@ -18,7 +18,7 @@ namespace quabit::lite {
 
 using gui::faerbe;
 
-LiteAnzeige zeigeLite(std::string_view nummer, const DB2Struktur &s) {
+LiteAnzeige zeigeLite(std::string_view nummer, const DB2Struktur& s) {
     const DB2Ergebnis e = rechneDB2(nummer, s, SymbolikONE{});
     LiteAnzeige a;
     a.Fe = e.Fe;
@@ -29,7 +29,7 @@ LiteAnzeige zeigeLite(std::string_view nummer, const DB2Struktur &s) {
     return a;
 }
 
-bool nurZiffern(const QString &text) {
+bool nurZiffern(const QString& text) {
     for (const QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
     return true;
@@ -48,9 +48,9 @@ QFont tahoma(int pixel, bool fett) {
 }
 
 // Typed keys and input-method text that would put a non-digit into the field.
-bool keineZifferGetippt(QEvent *ereignis) {
+bool keineZifferGetippt(QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress) {
-        auto *taste = static_cast<QKeyEvent *>(ereignis);
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
         // Pasting is allowed and may bring anything; the conversion then reports it.
         for (auto kuerzel : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::SelectAll,
                              QKeySequence::Undo, QKeySequence::Redo})
@@ -61,7 +61,7 @@ bool keineZifferGetippt(QEvent *ereignis) {
         return false;
     }
     if (ereignis->type() == QEvent::InputMethod)
-        return !nurZiffern(static_cast<QInputMethodEvent *>(ereignis)->commitString());
+        return !nurZiffern(static_cast<QInputMethodEvent*>(ereignis)->commitString());
     return false;
 }
 
@@ -69,22 +69,19 @@ bool keineZifferGetippt(QEvent *ereignis) {
 // leave no more room, a wider style cuts off "DB2 alte Struktur".
 class SchmaleRadioButtons : public QProxyStyle {
 public:
-    int pixelMetric(PixelMetric metrik, const QStyleOption *option, const QWidget *widget) const override {
+    int pixelMetric(PixelMetric metrik, const QStyleOption* option, const QWidget* widget) const override {
         switch (metrik) {
         case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight:
-            return 12;
-        case PM_RadioButtonLabelSpacing:
-            return 1;
-        default:
-            return QProxyStyle::pixelMetric(metrik, option, widget);
+        case PM_ExclusiveIndicatorHeight: return 12;
+        case PM_RadioButtonLabelSpacing: return 1;
+        default: return QProxyStyle::pixelMetric(metrik, option, widget);
         }
     }
 };
 
 } // namespace
 
-TForm1::TForm1(QWidget *eltern)
+TForm1::TForm1(QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::FramelessWindowHint), Edit_Nr(new QLineEdit(this)),
       RadioButton1(new QRadioButton(QStringLiteral("DB2 alte Struktur"), this)),
       RadioButton2(new QRadioButton(QStringLiteral("DB2 neue Struktur"), this)),
@@ -116,9 +113,9 @@ TForm1::TForm1(QWidget *eltern)
     RadioButton2->setChecked(true);
     RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
     RadioButton3->setGeometry(8, 48, 113, 17);
-    auto *radioStil = new SchmaleRadioButtons;
+    auto* radioStil = new SchmaleRadioButtons;
     radioStil->setParent(this);
-    for (QRadioButton *r : {RadioButton1, RadioButton2, RadioButton3})
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
         r->setStyle(radioStil);
 
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -163,7 +160,7 @@ TForm1::TForm1(QWidget *eltern)
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 }
 
-bool TForm1::event(QEvent *ereignis) {
+bool TForm1::event(QEvent* ereignis) {
     const bool ergebnis = QWidget::event(ereignis);
     // UE belongs to the window becoming the program's active form. Coming back
     // from another program or from a message box is no such change, and this
@@ -175,7 +172,7 @@ bool TForm1::event(QEvent *ereignis) {
     return ergebnis;
 }
 
-bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis) {
+bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == Edit_Nr && keineZifferGetippt(ereignis)) return true;
     return QWidget::eventFilter(objekt, ereignis);
 }

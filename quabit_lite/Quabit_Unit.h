@@ -41,15 +41,15 @@ struct LiteAnzeige {
 
 // Converts with the given layout (0 to 2: no symbol names needed). Throws
 // QuabitFehler when a non-digit is among the first six of six or more characters.
-LiteAnzeige zeigeLite(std::string_view nummer, const DB2Struktur &s);
+LiteAnzeige zeigeLite(std::string_view nummer, const DB2Struktur& s);
 
 // True when the text may be typed into Edit_Nr: digits 0 to 9 only.
-bool nurZiffern(const QString &text);
+bool nurZiffern(const QString& text);
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget *eltern = nullptr);
+    explicit TForm1(QWidget* eltern = nullptr);
 
     void UE();
     void RadioButton1Click();
@@ -61,21 +61,21 @@ public:
     void Fehler(bool flag);
 
     bool Fe() const { return m_Fe; }
-    const DB2Struktur &Struktur() const { return m_struktur; }
+    const DB2Struktur& Struktur() const { return m_struktur; }
 
 protected:
-    bool event(QEvent *ereignis) override;
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+    bool event(QEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    QLineEdit *Edit_Nr;
-    QRadioButton *RadioButton1;
-    QRadioButton *RadioButton2;
-    QRadioButton *RadioButton3;
-    QPushButton *Button1;
-    QLineEdit *Edit_ZSP;
-    QToolButton *SpeedButton1;
-    QLabel *Label_DB2;
+    QLineEdit* Edit_Nr;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QPushButton* Button1;
+    QLineEdit* Edit_ZSP;
+    QToolButton* SpeedButton1;
+    QLabel* Label_DB2;
 
     DB2Struktur m_struktur;
     bool m_Fe = false;

@@ -1,7 +1,7 @@
 #include "gui/Anwendung.h"
 #include "quabit_lite/Quabit_Unit.h"
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     quabit::gui::Anwendung anwendung(argc, argv);
     quabit::lite::TForm1 Form1;
     Form1.show();

@@ -35,7 +35,8 @@ std::size_t findeOhneFall(std::string_view text, std::string_view muster, std::s
     for (; i + 16 <= letzte + 1; i += 16) {
         const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i)), klein);
         const __m128i b = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i + m - 1)), klein);
-        unsigned maske = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, f), _mm_cmpeq_epi8(b, l))));
+        unsigned maske =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, f), _mm_cmpeq_epi8(b, l))));
         while (maske) {
             const unsigned bit = static_cast<unsigned>(__builtin_ctz(maske));
             if (gleichAb(t + i + bit, muster)) return i + bit;

@@ -97,8 +97,10 @@ private:
         case Define:
             fenster6_.push_back(grossAscii(c));
             if (fenster6_.size() == 6) {
-                if (fenster6_ == "DEFINE") schritt_ = NachDefine;
-                else fenster6_.erase(0, 1);
+                if (fenster6_ == "DEFINE")
+                    schritt_ = NachDefine;
+                else
+                    fenster6_.erase(0, 1);
             }
             return true;
         case NachDefine:
@@ -109,8 +111,10 @@ private:
             schritt_ = Symbol;
             [[fallthrough]];
         case Symbol:
-            if (c == ' ') schritt_ = VorAs;
-            else if (symbol_.size() < SymbolMax) symbol_.push_back(c);
+            if (c == ' ')
+                schritt_ = VorAs;
+            else if (symbol_.size() < SymbolMax)
+                symbol_.push_back(c);
             return true;
         case VorAs:
             if (c == ' ') return true;
@@ -119,8 +123,10 @@ private:
         case As:
             fenster2_.push_back(grossAscii(c));
             if (fenster2_.size() == 2) {
-                if (fenster2_ == "AS") schritt_ = VorDollar;
-                else fenster2_.erase(0, 1);
+                if (fenster2_ == "AS")
+                    schritt_ = VorDollar;
+                else
+                    fenster2_.erase(0, 1);
             }
             return true;
         case VorDollar:

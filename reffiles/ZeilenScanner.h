@@ -22,8 +22,7 @@ inline constexpr std::size_t MinKopf = 64;
 //                                                          // whole lines that may concern it (size(): none)
 // which lets it skip lines without looking at each one.
 // Quelle is a platform::LeseDatei or anything with its lies().
-template <class Quelle, class Verbraucher>
-void scanneZeilen(Quelle& datei, Verbraucher& v) {
+template <class Quelle, class Verbraucher> void scanneZeilen(Quelle& datei, Verbraucher& v) {
     const std::unique_ptr<char[]> puffer(new char[PufferGroesse]);
     char* const anfang = puffer.get();
     std::size_t belegt = 0;     // bytes in the buffer
@@ -68,8 +67,10 @@ void scanneZeilen(Quelle& datei, Verbraucher& v) {
             // Last line without a line end.
             if (rest > 0 || inLangerZeile) {
                 if (rest > 0 && p[rest - 1] == '\r') --rest;
-                if (inLangerZeile) v.teil({p, rest}, false, true);
-                else v.zeile({p, rest});
+                if (inLangerZeile)
+                    v.teil({p, rest}, false, true);
+                else
+                    v.zeile({p, rest});
             }
             return;
         }

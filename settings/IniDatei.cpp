@@ -47,7 +47,9 @@ std::optional<std::pair<std::string_view, std::string_view>> eintrag(std::string
     return std::pair{trimme(zeile.substr(0, gleich)), trimme(zeile.substr(gleich + 1))};
 }
 
-IniDatei::IniDatei(std::string inhalt) : inhalt_(std::move(inhalt)) { zerlege(); }
+IniDatei::IniDatei(std::string inhalt) : inhalt_(std::move(inhalt)) {
+    zerlege();
+}
 
 void IniDatei::zerlege() {
     zeilen_.clear();
@@ -90,8 +92,10 @@ std::optional<std::string_view> IniDatei::lies(std::string_view sektion, std::st
 void IniDatei::schliesseLetzteZeile(std::string_view nl) {
     if (inhalt_.empty() || inhalt_.back() == '\n') return;
     // A last line that ends in a lone CR only lacks the LF of its CR LF.
-    if (inhalt_.back() == '\r' && nl == "\r\n") inhalt_ += '\n';
-    else inhalt_ += nl;
+    if (inhalt_.back() == '\r' && nl == "\r\n")
+        inhalt_ += '\n';
+    else
+        inhalt_ += nl;
 }
 
 void IniDatei::setze(std::string_view sektion, std::string_view schluessel, std::string_view wertRoh) {

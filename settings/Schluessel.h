@@ -13,9 +13,9 @@ namespace quabit {
 struct Schluessel {
     std::string_view sektion;
     std::string_view name;
-    std::string_view leseStandard;  // value when the key is absent
-    std::string_view dateiStandard; // value in the default file
-    bool schreibbar = false;        // WertSchreiben accepts it
+    std::string_view leseStandard;            // value when the key is absent
+    std::string_view dateiStandard;           // value in the default file
+    bool schreibbar = false;                  // WertSchreiben accepts it
     std::string SymbolikONE::*feld = nullptr; // symbol name it holds
 };
 
@@ -39,7 +39,8 @@ inline constexpr Schluessel kSchluesselOhneSymbolik[] = {
 inline constexpr auto kSchluessel = [] {
     constexpr std::size_t n = std::size(kSchluesselOhneSymbolik);
     std::array<Schluessel, n + SymbolNamen.size()> t{};
-    for (std::size_t i = 0; i < n; ++i) t[i] = kSchluesselOhneSymbolik[i];
+    for (std::size_t i = 0; i < n; ++i)
+        t[i] = kSchluesselOhneSymbolik[i];
     for (std::size_t i = 0; i < SymbolNamen.size(); ++i) {
         const SymbolName& s = SymbolNamen[i];
         t[n + i] = {"DB2", s.schluessel, s.standard, s.standard, false, s.feld};

@@ -21,6 +21,10 @@ trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
 start=$SECONDS
 schritt() { echo; echo "=== $* ($((SECONDS - start)) s)"; }
 
+# One format for all C++ sources (.clang-format); a difference fails the run.
+schritt "Format (clang-format-14)"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
+
 schritt "Bauen und testen"
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"

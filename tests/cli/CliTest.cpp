@@ -12,8 +12,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <set>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,7 +25,9 @@ using namespace quabit::clitest;
 const std::string kProgramm = QUABIT_CLI;
 
 // Everything a case makes in the temporary folder starts with this name.
-std::string eigenerName() { return "quabit_cli_" + std::to_string(::getpid()); }
+std::string eigenerName() {
+    return "quabit_cli_" + std::to_string(::getpid());
+}
 
 // A run leaves the temporary folder as it found it. Names of an earlier
 // process with the same number (PIDs come round again) are not ours.
@@ -89,7 +91,8 @@ Ergebnis starte(std::vector<std::string> args, const std::string& eingabe = {}, 
 
     args = mitDaten(std::move(args));
     std::vector<char*> argv{const_cast<char*>(kProgramm.c_str())};
-    for (std::string& a : args) argv.push_back(a.data());
+    for (std::string& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
 
     // A pipe whose reading end is closed before the program starts.
@@ -166,10 +169,11 @@ TEST(CliDateien, OhneLeserechtFehlerUndCode1) {
     const auto datei = tmp.pfad() / "gesperrt.com";
     std::ofstream(datei) << "700000 0 0 \"x\"\n";
     ::chmod(datei.c_str(), 0);
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"text", datei.string(), "700000"}, {"symbol", datei.string(), "$A_INSE[1]"},
-          {"db2", "--settings", datei.string(), "700000"}, {"db2", "--text", datei.string(), "700000"},
-          {"liste", "--csv", datei.string()}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"text", datei.string(), "700000"},
+                                                 {"symbol", datei.string(), "$A_INSE[1]"},
+                                                 {"db2", "--settings", datei.string(), "700000"},
+                                                 {"db2", "--text", datei.string(), "700000"},
+                                                 {"liste", "--csv", datei.string()}}) {
         const Ergebnis e = starte(args);
         EXPECT_EQ(e.code, 1) << args[0];
         EXPECT_NE(e.fehler.find("gesperrt.com"), std::string::npos) << e.fehler;
@@ -185,12 +189,11 @@ TEST(CliDateien, NurGewoehnlicheDateien) {
     ::unlink(fifo.c_str());
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& datei : {fifo, std::string("/dev/zero"), std::string("/proc/self/pagemap")}) {
-        for (const std::vector<std::string>& args :
-             {std::vector<std::string>{"db2", "--settings", datei, "700000"},
-              {"text", datei, "700000"},
-              {"db2", "--text", datei, "700000"},
-              {"liste", "--csv", datei},
-              {"symbol", datei, "$A_INSE[1]"}}) {
+        for (const std::vector<std::string>& args : {std::vector<std::string>{"db2", "--settings", datei, "700000"},
+                                                     {"text", datei, "700000"},
+                                                     {"db2", "--text", datei, "700000"},
+                                                     {"liste", "--csv", datei},
+                                                     {"symbol", datei, "$A_INSE[1]"}}) {
             SCOPED_TRACE(args[0] + " " + datei);
             const Ergebnis e = starte(args);
             EXPECT_EQ(e.code, 1);
@@ -228,9 +231,9 @@ TEST(CliText, LangerTextStueckweise) {
     const Arbeitsordner tmp("lang");
     const struct {
         const char* name;
-        const char* kopf; // before the text
-        const char* fuss; // behind it
-        const char* stueck, *jsonStueck, *klarStueck; // the file's, JSON's and the plain output's form
+        const char* kopf;                             // before the text
+        const char* fuss;                             // behind it
+        const char *stueck, *jsonStueck, *klarStueck; // the file's, JSON's and the plain output's form
     } dateien[] = {
         {"lang.com", "700000 0 0 \"", "\"\r\n", "\xFC\t\\", "ü\\t\\\\", "ü\t\\"},
         {"lang.ts", "<TS><context><message><source>700000/PLC/PMC</source><translation>",
@@ -256,10 +259,10 @@ TEST(CliText, LangerTextStueckweise) {
 TEST(CliHilfe, JederBefehlMitBeispiel) {
     const Ergebnis e = starte({"--help"});
     EXPECT_EQ(e.code, 0);
-    for (const char* beispiel : {"quabit-cli db2 510102", "quabit-cli db18 4 17", "quabit-cli text ALZ.COM 700000",
-                                 "quabit-cli symbol SAVE.SPF '$A_INSE[1]'", "--settings INI", "--layout N",
-                                 "quabit-cli adresse DB2.DBX 312.2", "quabit-cli db2 --text ALARM.COM 510102",
-                                 "quabit-cli liste --csv ALARM.COM > Alarme.csv", "--csv | --json"})
+    for (const char* beispiel :
+         {"quabit-cli db2 510102", "quabit-cli db18 4 17", "quabit-cli text ALZ.COM 700000",
+          "quabit-cli symbol SAVE.SPF '$A_INSE[1]'", "--settings INI", "--layout N", "quabit-cli adresse DB2.DBX 312.2",
+          "quabit-cli db2 --text ALARM.COM 510102", "quabit-cli liste --csv ALARM.COM > Alarme.csv", "--csv | --json"})
         EXPECT_NE(e.aus.find(beispiel), std::string::npos) << beispiel;
     // Help after a command works too and does not run it.
     EXPECT_EQ(starte({"db2", "--help"}).aus, e.aus);

@@ -20,7 +20,8 @@ enum class Ziel { Datei, Voll, PipeZu, Geschlossen };
 // "@D@" in an argument stands for the fixture folder.
 inline std::vector<std::string> mitDaten(std::vector<std::string> args) {
     for (std::string& a : args)
-        for (std::size_t p; (p = a.find("@D@")) != std::string::npos;) a.replace(p, 3, kDaten);
+        for (std::size_t p; (p = a.find("@D@")) != std::string::npos;)
+            a.replace(p, 3, kDaten);
     return args;
 }
 
@@ -34,8 +35,11 @@ struct Fall {
     std::string ordner = {};
 };
 
-inline void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+inline void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
 
+// clang-format off
 inline const Fall kErgebnisse[] = {
     // db2, plain: input, address, reaction, error, tab-separated; blanks kept.
     {"db2_klartext",
@@ -511,6 +515,7 @@ inline const Fall kErgebnisse[] = {
      "",
      "Keine Symbolik vorhanden\n"},
 };
+// clang-format on
 
 // ---- failures: exit code, one German line on standard error, nothing on standard output
 
@@ -523,7 +528,9 @@ struct FehlerFall {
     std::string eingabe = {};
 };
 
-inline void PrintTo(const FehlerFall& f, std::ostream* os) { *os << f.name; }
+inline void PrintTo(const FehlerFall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 inline const FehlerFall kFehler[] = {
     {"kein_befehl", {}, 2, "kein Befehl"},
@@ -537,9 +544,14 @@ inline const FehlerFall kFehler[] = {
     {"db2_ohne_nummer", {"db2", "--json"}, 2, "db2 erwartet"},
     {"db2_stdin_und_nummer", {"db2", "-", "700000"}, 2, "allein"},
     // --text: a file missing or unreadable ends the call before the first line.
-    {"db2_text_fehlt", {"db2", "--text", "@D@/fehlt.com", "700000", "510102"}, 1,
+    {"db2_text_fehlt",
+     {"db2", "--text", "@D@/fehlt.com", "700000", "510102"},
+     1,
      "Die Alarmtextdatei " + kDaten + "/fehlt.com kann nicht gelesen werden (Datei nicht gefunden)"},
-    {"db2_text_platzhalter", {"db2", "--text", "C:\\*.COM", "700000"}, 1, "Die Alarmtextdatei C:\\*.COM kann nicht gelesen werden"},
+    {"db2_text_platzhalter",
+     {"db2", "--text", "C:\\*.COM", "700000"},
+     1,
+     "Die Alarmtextdatei C:\\*.COM kann nicht gelesen werden"},
     {"db2_text_ordner_stdin", {"db2", "--text", "@D@", "-"}, 1, "kann nicht gelesen werden", Ziel::Datei, "700000\n"},
     {"db2_text_ohne_wert", {"db2", "700000", "--text"}, 2, "--text erwartet einen Wert"},
     {"db2_text_leer", {"db2", "--text=", "700000"}, 2, "--text erwartet einen Dateinamen"},
@@ -549,15 +561,27 @@ inline const FehlerFall kFehler[] = {
     {"liste_csv_und_json", {"liste", "--csv", "--json", "@D@/liste.com"}, 2, "--csv und --json"},
     {"liste_layout_4", {"liste", "--layout", "4", "@D@/liste.com"}, 2, "'4'"},
     {"db2_ohne_csv", {"db2", "--csv", "700000"}, 2, "unbekannte Option '--csv'"},
-    {"liste_datei_fehlt", {"liste", "--csv", "@D@/fehlt.com"}, 1,
+    {"liste_datei_fehlt",
+     {"liste", "--csv", "@D@/fehlt.com"},
+     1,
      "Die Alarmtextdatei " + kDaten + "/fehlt.com kann nicht gelesen werden (Datei nicht gefunden)"},
     {"liste_ordner", {"liste", "--csv", "@D@"}, 1, "kann nicht gelesen werden"},
-    {"liste_settings_fehlt", {"liste", "--settings", "@D@/fehlt.ini", "@D@/liste.com"}, 1, "fehlt.ini kann nicht gelesen werden"},
-    {"liste_ausgabe_voll", {"liste", "--csv", "@D@/liste.com"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll},
+    {"liste_settings_fehlt",
+     {"liste", "--settings", "@D@/fehlt.ini", "@D@/liste.com"},
+     1,
+     "fehlt.ini kann nicht gelesen werden"},
+    {"liste_ausgabe_voll",
+     {"liste", "--csv", "@D@/liste.com"},
+     1,
+     "Die Ausgabe kann nicht geschrieben werden",
+     Ziel::Voll},
     {"adresse_ohne_adresse", {"adresse", "--json"}, 2, "adresse erwartet eine Adresse"},
     {"adresse_stdin_und_adresse", {"adresse", "DB2.DBX 312.2", "-"}, 2, "allein"},
     {"adresse_layout_4", {"adresse", "--layout", "4", "DB18.DBX 38.0"}, 2, "'4'"},
-    {"adresse_settings_fehlt", {"adresse", "--settings", "@D@/fehlt.ini", "DB2.DBX 312.2"}, 1, "fehlt.ini kann nicht gelesen werden"},
+    {"adresse_settings_fehlt",
+     {"adresse", "--settings", "@D@/fehlt.ini", "DB2.DBX 312.2"},
+     1,
+     "fehlt.ini kann nicht gelesen werden"},
     {"adresse_pipe_zu", {"adresse", "DB2.DBX 312.2"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
     {"db18_art_zu_gross", {"db18", "10", "1"}, 2, "ART"},
     {"db18_art_unbekannt", {"db18", "SPL_DATA.X", "1"}, 2, "ART"},
@@ -578,12 +602,20 @@ inline const FehlerFall kFehler[] = {
     {"version_ausgabe_voll", {"--version"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll},
     {"befehl_hilfe_ausgabe_voll", {"db18", "--help"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll},
     {"db2_stdin_ausgabe_voll", {"db2", "-"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll, "700000\n"},
-    {"text_ausgabe_voll", {"text", "@D@/alarme.com", "700000"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll},
+    {"text_ausgabe_voll",
+     {"text", "@D@/alarme.com", "700000"},
+     1,
+     "Die Ausgabe kann nicht geschrieben werden",
+     Ziel::Voll},
     {"hilfe_pipe_zu", {"--help"}, 1, "Die Ausgabe kann nicht geschrieben werden (Pipe", Ziel::PipeZu},
     {"version_pipe_zu", {"--version"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
     {"db2_pipe_zu", {"db2", "--json", "700000"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
     {"db18_pipe_zu", {"db18", "0", "1"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
-    {"symbol_pipe_zu", {"symbol", "@D@/save.spf", "$A_INSE[1]"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
+    {"symbol_pipe_zu",
+     {"symbol", "@D@/save.spf", "$A_INSE[1]"},
+     1,
+     "Die Ausgabe kann nicht geschrieben werden",
+     Ziel::PipeZu},
     {"version_ausgabe_geschlossen", {"--version"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Geschlossen},
 };
 
@@ -594,9 +626,12 @@ inline std::pair<std::string, std::string> vieleZeilen() {
     for (int i = 0; i < 300000; ++i) {
         const std::string nr = i % 3 == 0 ? "510102" : (i % 3 == 1 ? "7000001" : "");
         ein += nr + (i % 2 ? "\r\n" : "\n");
-        if (nr.empty()) erwartet += "\t\t \tAnzahl der eingegebene Zeichen zu klein !\n";
-        else if (nr == "510102") erwartet += "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n";
-        else erwartet += "7000001\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \n";
+        if (nr.empty())
+            erwartet += "\t\t \tAnzahl der eingegebene Zeichen zu klein !\n";
+        else if (nr == "510102")
+            erwartet += "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n";
+        else
+            erwartet += "7000001\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \n";
     }
     return {ein, erwartet};
 }
@@ -604,7 +639,8 @@ inline std::pair<std::string, std::string> vieleZeilen() {
 // Every number of the areas 50 to 70, one a line, for db2's standard input.
 inline std::string nummernDerBereiche() {
     std::string ein;
-    for (int n = 500000; n < 710000; ++n) ein += std::to_string(n) + "\n";
+    for (int n = 500000; n < 710000; ++n)
+        ein += std::to_string(n) + "\n";
     return ein;
 }
 

@@ -34,7 +34,9 @@ const std::map<int, Gruppe> kGruppen = {
     {13, {16, 15, " Reaktion : Vorschubsperre GEO-Achse 3 ", &SymbolikONE::K_GEO3}},
 };
 
-std::string art(int lf, int max) { return lf * 2 >= max + 1 ? " - Art : Meldung -" : " - Art : Fehler -"; }
+std::string art(int lf, int max) {
+    return lf * 2 >= max + 1 ? " - Art : Meldung -" : " - Art : Fehler -";
+}
 
 Ref referenz(int n, int layout, const SymbolikONE& s) {
     const int a = n / 10000, b = n / 100 % 100, c = n % 100;
@@ -60,11 +62,13 @@ Ref referenz(int n, int layout, const SymbolikONE& s) {
     } else if (a == 60) {
         if (b >= 32) return nein("Achs-/Spindelnummer größer 31 ");
         if (b == 0) return nein("Achs-/Spindelnummer = 0 ");
-        if (b >= 19 && !erweitert) return nein("Achs-/Spindelnummer " + std::to_string(b) + " nicht bei ExtendAlMsg = FALSE");
+        if (b >= 19 && !erweitert)
+            return nein("Achs-/Spindelnummer " + std::to_string(b) + " nicht bei ExtendAlMsg = FALSE");
         max = 15;
         if (c > max) return nein("lf. Nummer zu groß ");
         r.byte = (erweitert ? 490 : 144) + 2 * (b - 1) + c / 8;
-        r.reaktion = "Achse/Spindel " + std::to_string(b) + art(c, max) + " Reaktion : Vorschub Halt bzw. Spindel-Halt ";
+        r.reaktion =
+            "Achse/Spindel " + std::to_string(b) + art(c, max) + " Reaktion : Vorschub Halt bzw. Spindel-Halt ";
         pfad = s.Achse + "[" + std::to_string(b) + "]." + s.A_VSSP;
     } else if (a == 70) {
         if (b >= 64) return nein("Userbereich größer 63");
@@ -103,10 +107,10 @@ TEST(DB2Referenz, JedeSechsstelligeNummerInJedemLayout) {
                 const std::string nr = sechsstellig(n);
                 rechneDB2(nr, s, namen, e);
                 const Ref r = referenz(n, layout, namen);
-                const bool gleich = cp1252ZuUtf8(e.FehlerText) == r.fehler &&
-                                    cp1252ZuUtf8(e.ReaktionText) == r.reaktion && e.t_SymTxT == r.adresse &&
-                                    e.Fe == (r.byte < 0) && (e.Fe || (e.Kx == r.byte && e.p_Bit == r.bit)) &&
-                                    e.Kanal + e.Achse + e.User <= 1 && e.VS + e.VSES + e.ES + e.ST + e.GEO1 + e.GEO2 + e.GEO3 <= 1;
+                const bool gleich =
+                    cp1252ZuUtf8(e.FehlerText) == r.fehler && cp1252ZuUtf8(e.ReaktionText) == r.reaktion &&
+                    e.t_SymTxT == r.adresse && e.Fe == (r.byte < 0) && (e.Fe || (e.Kx == r.byte && e.p_Bit == r.bit)) &&
+                    e.Kanal + e.Achse + e.User <= 1 && e.VS + e.VSES + e.ES + e.ST + e.GEO1 + e.GEO2 + e.GEO3 <= 1;
                 if (!gleich) {
                     ++abweichungen;
                     ADD_FAILURE() << nr << " layout " << layout << ": got [" << cp1252ZuUtf8(e.FehlerText) << "|"

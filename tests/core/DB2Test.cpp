@@ -16,7 +16,9 @@ struct Fall {
     const char* adresse;
 };
 
-std::ostream& operator<<(std::ostream& os, const Fall& f) { return os << f.nummer << " layout " << f.layout; }
+std::ostream& operator<<(std::ostream& os, const Fall& f) {
+    return os << f.nummer << " layout " << f.layout;
+}
 
 class DB2Faelle : public ::testing::TestWithParam<Fall> {};
 
@@ -39,23 +41,22 @@ const char* const kAchse1Meldung = "Achse/Spindel 1 - Art : Meldung - Reaktion :
 INSTANTIATE_TEST_SUITE_P(
     Beispiele, DB2Faelle,
     ::testing::Values(
-        Fall{"700000", 0, OK, kUser0, "DB2.DBX 180.0"},
-        Fall{"700000", 1, OK, kUser0, "DB2.DBX 554.0"},
+        Fall{"700000", 0, OK, kUser0, "DB2.DBX 180.0"}, Fall{"700000", 1, OK, kUser0, "DB2.DBX 554.0"},
         Fall{"700000", 2, OK, kUser0One, "DB2.DBX 554.0"},
         Fall{"700000", 3, OK, kUser0One, "\"LBP_AlarmMsgs\".UserA[0].A70UUxx[0]"},
-        Fall{"510102", 0, OK, kK1VSES, "DB2.DBX 2.2"},
-        Fall{"510102", 1, OK, kK1VSES, "DB2.DBX 312.2"},
+        Fall{"510102", 0, OK, kK1VSES, "DB2.DBX 2.2"}, Fall{"510102", 1, OK, kK1VSES, "DB2.DBX 312.2"},
         Fall{"510102", 3, OK, kK1VSES, "\"LBP_AlarmMsgs\".ChanA[1].FDD_RID_5C01xx[2]"},
-        Fall{"600115", 0, OK, kAchse1Meldung, "DB2.DBX 145.7"},
-        Fall{"600115", 1, OK, kAchse1Meldung, "DB2.DBX 491.7"},
+        Fall{"600115", 0, OK, kAchse1Meldung, "DB2.DBX 145.7"}, Fall{"600115", 1, OK, kAchse1Meldung, "DB2.DBX 491.7"},
         Fall{"600115", 3, OK, kAchse1Meldung, "\"LBP_AlarmMsgs\".AxisA[1].AAFdStop60AAxx[15]"},
         Fall{"591315", 1, OK, "Kanal 9 - Art : Meldung - Reaktion : Vorschubsperre GEO-Achse 3 ", "DB2.DBX 471.7"},
         Fall{"501100", 1, OK, "Kanal 10 - Art : Fehler - Reaktion : Vorschubsperre GEO-Achse 1 ", "DB2.DBX 484.0"},
         Fall{"703163", 1, OK, "Userbereich 31 - Art : Meldung - ohne Reaktion", "DB2.DBX 809.7"},
-        Fall{"706363", 2, OK, "Userbereich 63 - Art : Meldung - ohne Reaktion (Art nach Standart DB5)", "DB2.DBX 1065.7"},
+        Fall{"706363", 2, OK, "Userbereich 63 - Art : Meldung - ohne Reaktion (Art nach Standart DB5)",
+             "DB2.DBX 1065.7"},
         Fall{"510302", 1, OK, "Kanal 1 - Art : Fehler - Reaktion : NC-Startsperre  ", "DB2.DBX 320.2"},
         Fall{"580015", 0, OK, "Kanal 8 - Art : Meldung - Reaktion : Vorschubsperre ", "DB2.DBX 127.7"},
-        Fall{"601800", 0, OK, "Achse/Spindel 18 - Art : Fehler - Reaktion : Vorschub Halt bzw. Spindel-Halt ", "DB2.DBX 178.0"},
+        Fall{"601800", 0, OK, "Achse/Spindel 18 - Art : Fehler - Reaktion : Vorschub Halt bzw. Spindel-Halt ",
+             "DB2.DBX 178.0"},
         Fall{"703200", 2, OK, "Userbereich 32 - Art : Fehler - ohne Reaktion (Art nach Standart DB5)", "DB2.DBX 810.0"},
         // The kind switches exactly at half the limit.
         Fall{"510007", 0, OK, "Kanal 1 - Art : Fehler - Reaktion : Vorschubsperre ", "DB2.DBX 0.7"},
@@ -68,10 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"510015", 0, OK, "Kanal 1 - Art : Meldung - Reaktion : Vorschubsperre ", "DB2.DBX 1.7"},
         Fall{"510016", 0, "lf. Nummer zu groß ", LEER, ""},
         Fall{"510131", 1, OK, "Kanal 1 - Art : Meldung - Reaktion : Vorschub- und Einlesesperre ", "DB2.DBX 315.7"},
-        Fall{"510132", 1, "lf. Nummer zu groß ", LEER, ""},
-        Fall{"600116", 1, "lf. Nummer zu groß ", LEER, ""},
-        Fall{"706364", 2, "lf. Nummer zu groß ", LEER, ""},
-        Fall{"510032", 3, "lf. Nummer zu groß ", LEER, ""},
+        Fall{"510132", 1, "lf. Nummer zu groß ", LEER, ""}, Fall{"600116", 1, "lf. Nummer zu groß ", LEER, ""},
+        Fall{"706364", 2, "lf. Nummer zu groß ", LEER, ""}, Fall{"510032", 3, "lf. Nummer zu groß ", LEER, ""},
         // Refusals, each by the first failing check.
         Fall{"70000", 1, "Anzahl der eingegebene Zeichen zu klein !", LEER, ""},
         Fall{"", 1, "Anzahl der eingegebene Zeichen zu klein !", LEER, ""},
@@ -81,25 +80,20 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"509900", 0, "Kanal 10 nicht bei ExtendAlMsg = FALSE", LEER, ""},
         Fall{"601900", 0, "Achs-/Spindelnummer 19 nicht bei ExtendAlMsg = FALSE", LEER, ""},
         Fall{"603100", 0, "Achs-/Spindelnummer 31 nicht bei ExtendAlMsg = FALSE", LEER, ""},
-        Fall{"603100", 1, OK, "Achse/Spindel 31 - Art : Fehler - Reaktion : Vorschub Halt bzw. Spindel-Halt ", "DB2.DBX 550.0"},
+        Fall{"603100", 1, OK, "Achse/Spindel 31 - Art : Fehler - Reaktion : Vorschub Halt bzw. Spindel-Halt ",
+             "DB2.DBX 550.0"},
         Fall{"603200", 0, "Achs-/Spindelnummer größer 31 ", LEER, ""},
         Fall{"603200", 2, "Achs-/Spindelnummer größer 31 ", LEER, ""},
         Fall{"600000", 1, "Achs-/Spindelnummer = 0 ", LEER, ""},
         Fall{"609900", 0, "Achs-/Spindelnummer größer 31 ", LEER, ""},
         Fall{"703200", 1, "Userbereich 32 nur bei Sinumerik ONE", LEER, ""},
-        Fall{"706400", 2, "Userbereich größer 63", LEER, ""},
-        Fall{"709999", 0, "Userbereich größer 63", LEER, ""},
-        Fall{"581563", 1, "Kanalsperre unbekannt ", LEER, ""},
-        Fall{"510400", 1, "Kanalsperre unbekannt ", LEER, ""},
-        Fall{"511000", 1, "Kanalsperre unbekannt ", LEER, ""},
-        Fall{"511400", 1, "Kanalsperre unbekannt ", LEER, ""},
-        Fall{"400000", 1, "Bereich unbekannt ", LEER, ""},
-        Fall{"490000", 3, "Bereich unbekannt ", LEER, ""},
-        Fall{"610100", 1, "Bereich unbekannt ", LEER, ""},
-        Fall{"000000", 1, "Bereich unbekannt ", LEER, ""},
+        Fall{"706400", 2, "Userbereich größer 63", LEER, ""}, Fall{"709999", 0, "Userbereich größer 63", LEER, ""},
+        Fall{"581563", 1, "Kanalsperre unbekannt ", LEER, ""}, Fall{"510400", 1, "Kanalsperre unbekannt ", LEER, ""},
+        Fall{"511000", 1, "Kanalsperre unbekannt ", LEER, ""}, Fall{"511400", 1, "Kanalsperre unbekannt ", LEER, ""},
+        Fall{"400000", 1, "Bereich unbekannt ", LEER, ""}, Fall{"490000", 3, "Bereich unbekannt ", LEER, ""},
+        Fall{"610100", 1, "Bereich unbekannt ", LEER, ""}, Fall{"000000", 1, "Bereich unbekannt ", LEER, ""},
         // More than six characters: the first six count, the rest is never read.
-        Fall{"7000001", 1, OK, kUser0, "DB2.DBX 554.0"},
-        Fall{"700000abc", 0, OK, kUser0, "DB2.DBX 180.0"}));
+        Fall{"7000001", 1, OK, kUser0, "DB2.DBX 554.0"}, Fall{"700000abc", 0, OK, kUser0, "DB2.DBX 180.0"}));
 
 TEST(DB2, FormatfehlerNenntDasErsteFalscheZeichen) {
     using namespace std::literals;
@@ -111,9 +105,11 @@ TEST(DB2, FormatfehlerNenntDasErsteFalscheZeichen) {
         {"70000x"sv, "'x' ist kein gültiger Integerwert"sv},
         {" 70000"sv, "' ' ist kein gültiger Integerwert"sv},
         {"-70000"sv, "'-' ist kein gültiger Integerwert"sv},
+        // clang-format off
         {"7\xFC" "0000"sv, "'ü' ist kein gültiger Integerwert"sv}, // Windows-1252 ü
         {"5101\0" "2"sv, "'\0' ist kein gültiger Integerwert"sv},   // a NUL is a character like any other
-        {"ab"sv, {}},                                              // too short
+        // clang-format on
+        {"ab"sv, {}}, // too short
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.nummer);
@@ -213,7 +209,9 @@ TEST(DB2, LayoutRecordHaeltKeineFlaggeDesVorigen) {
 }
 
 TEST(DB2, TexteSindWindows1252) {
+    // clang-format off
     EXPECT_EQ(FehlerTexte[4], "Achs-/Spindelnummer gr\xF6\xDF" "er 31 ");
+    // clang-format on
     EXPECT_EQ(FehlerTexte[6], "lf. Nummer zu gro\xDF ");
     EXPECT_EQ(FehlerTexte.size(), 13u);
 }

@@ -14,12 +14,14 @@ TEST(Text1252, JedesByteHinUndZurueck) {
 }
 
 TEST(Text1252, ZeichenUndErsatz) {
+    // clang-format off
     EXPECT_EQ(cp1252ZuUtf8("gr\xF6\xDF" "er \x80 \x84x\x93"), "größer € „x“");
     EXPECT_EQ(utf8ZuCp1252("größer € „x“"), "gr\xF6\xDF" "er \x80 \x84x\x93");
+    // clang-format on
     // No Windows-1252 form, and malformed UTF-8: one "?" each.
     EXPECT_EQ(utf8ZuCp1252("漢a😀"), "?a?");
     EXPECT_EQ(utf8ZuCp1252("a\xC3"), "a?");
-    EXPECT_EQ(utf8ZuCp1252("\xC0\xAF"), "??"); // overlong
+    EXPECT_EQ(utf8ZuCp1252("\xC0\xAF"), "??");      // overlong
     EXPECT_EQ(utf8ZuCp1252("\xED\xA0\x80"), "???"); // surrogate
     EXPECT_EQ(utf8Zeichen("größer"), 6u);
 }
@@ -43,7 +45,9 @@ TEST(Text1252, Utf8Folge) {
         {"ueber_10FFFF", "\xF4\x90\x80\x80", 0, 0},
         {"folgebyte_allein", "\x80", 0, 0},
         {"abgeschnitten", "\xE2\x82", 0, 0},
+        // clang-format off
         {"folgebyte_fehlt", "\xC3" "a", 0, 0},
+        // clang-format on
         {"ueberlang_zwei", "\xC0\xAF", 0, 0},
         {"ueberlang_drei", "\xE0\x80\xAF", 0, 0},
         {"ueberlang_vier", "\xF0\x80\x80\xAF", 0, 0},
@@ -67,12 +71,19 @@ TEST(Text1252, ZitatKuerzen) {
         std::size_t max;
         const char* erwartet;
     } faelle[] = {
-        {"abc", 3, "abc"},     {"abcd", 3, "abc…"}, {"", 0, ""},
-        {"a", 0, "…"},         {"äöüß", 3, "äöü…"}, {"äöü", 3, "äöü"},
+        {"abc", 3, "abc"},
+        {"abcd", 3, "abc…"},
+        {"", 0, ""},
+        {"a", 0, "…"},
+        {"äöüß", 3, "äöü…"},
+        {"äöü", 3, "äöü"},
         {"漢字x", 2, "漢字…"},
+        // clang-format off
         {"a\xFF\xFE" "b", 2, "a\xFF…"}, // a malformed byte counts as one character
+        // clang-format on
     };
-    for (const auto& f : faelle) EXPECT_EQ(kuerzeZitat(f.text, f.max), f.erwartet) << f.text << " " << f.max;
+    for (const auto& f : faelle)
+        EXPECT_EQ(kuerzeZitat(f.text, f.max), f.erwartet) << f.text << " " << f.max;
 }
 
 TEST(Ganzzahl, DezimalOderFehler) {
@@ -81,12 +92,21 @@ TEST(Ganzzahl, DezimalOderFehler) {
         bool gut;
         int wert;
     } faelle[] = {
-        {"250", true, 250},       {"-1", true, -1},          {"+7", true, 7},
-        {"007", true, 7},         {"2147483647", true, 2147483647},
+        {"250", true, 250},
+        {"-1", true, -1},
+        {"+7", true, 7},
+        {"007", true, 7},
+        {"2147483647", true, 2147483647},
         {"-2147483648", true, -2147483647 - 1},
-        {"2147483648", false, 0}, {"99999999999", false, 0}, {"250px", false, 0},
-        {"", false, 0},           {"-", false, 0},           {"0x10", false, 0},
-        {" 1", false, 0},         {"1 ", false, 0},          {"1.5", false, 0},
+        {"2147483648", false, 0},
+        {"99999999999", false, 0},
+        {"250px", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"0x10", false, 0},
+        {" 1", false, 0},
+        {"1 ", false, 0},
+        {"1.5", false, 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -115,9 +135,17 @@ TEST(Ganzzahl, MeldungZitiertHoechstens40Zeichen) {
         {"x" + std::string(39, '1'), "'x" + std::string(39, '1') + "' ist kein gültiger Integerwert"},
         {std::string(10 * 1024 * 1024, 'a'), "'" + std::string(40, 'a') + "…' ist kein gültiger Integerwert"},
         // 40 characters of Windows-1252 are up to 120 bytes of UTF-8; the cut counts characters.
-        {std::string(41, '\xFC'), "'" + [] { std::string u; for (int i = 0; i < 40; ++i) u += "ü"; return u; }() +
-                                       "…' ist kein gültiger Integerwert"},
+        {std::string(41, '\xFC'), "'" +
+                                      [] {
+                                          std::string u;
+                                          for (int i = 0; i < 40; ++i)
+                                              u += "ü";
+                                          return u;
+                                      }() +
+                                      "…' ist kein gültiger Integerwert"},
+        // clang-format off
         {std::string("12\0" "34", 5), std::string("'12\0" "34' ist kein gültiger Integerwert", 38)},
+        // clang-format on
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text.substr(0, 50));

@@ -2,8 +2,8 @@
 // what Qt matches with (*.* means every file, also one without a dot). Then
 // the services' test side: answered in advance, nothing shown, all recorded.
 #include "gui/Dialoge.h"
-#include "gui/Farben.h"
 #include "DunklePalette.h"
+#include "gui/Farben.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 #include <QImageWriter>
 #include <QRandomGenerator>
 
@@ -120,8 +120,8 @@ Roh zufallsBild(int farbtyp, int breite, int hoehe, quint32 saat) {
     for (int y = 0; y < hoehe; ++y)
         for (int x = 0; x < breite; ++x)
             for (int k = 0; k < kanaele; ++k)
-                r.bytes.push_back(static_cast<unsigned char>(
-                    (x + y) % 7 == 0 ? zufall.bounded(256) : (x * 9 + y * 5 + k * 60) & 0xFF));
+                r.bytes.push_back(static_cast<unsigned char>((x + y) % 7 == 0 ? zufall.bounded(256)
+                                                                              : (x * 9 + y * 5 + k * 60) & 0xFF));
     return r;
 }
 
@@ -141,8 +141,8 @@ TEST(PngBild, JedeFarbartUndJederFilterWieDieQuelle) {
     struct Fall {
         int farbtyp, breite, hoehe;
     };
-    for (const Fall f : {Fall{0, 13, 11}, Fall{2, 17, 10}, Fall{4, 9, 12}, Fall{6, 31, 15}, Fall{6, 1, 7},
-                         Fall{2, 64, 1}}) {
+    for (const Fall f :
+         {Fall{0, 13, 11}, Fall{2, 17, 10}, Fall{4, 9, 12}, Fall{6, 31, 15}, Fall{6, 1, 7}, Fall{2, 64, 1}}) {
         for (int erster = 0; erster < 5; ++erster) {
             SCOPED_TRACE(testing::Message() << "Farbtyp " << f.farbtyp << ", " << f.breite << "x" << f.hoehe
                                             << ", erster Filter " << erster);
@@ -165,8 +165,8 @@ TEST(PngBild, JedeFarbartUndJederFilterWieDieQuelle) {
 TEST(PngBild, DieBilderDerProgrammeWieQtSieLiest) {
     const QString glyphen = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-");
     const QStringList pfade = {QStringLiteral(QUABIT_BILDER "/Anlauf.png"), QStringLiteral(QUABIT_BILDER "/Quabit.png"),
-                               glyphen + QStringLiteral("ok-16.png"),   glyphen + QStringLiteral("ok-32.png"),
-                               glyphen + QStringLiteral("close-16.png"), glyphen + QStringLiteral("close-32.png")};
+                               glyphen + QStringLiteral("ok-16.png"),       glyphen + QStringLiteral("ok-32.png"),
+                               glyphen + QStringLiteral("close-16.png"),    glyphen + QStringLiteral("close-32.png")};
     for (const QString& pfad : pfade) {
         SCOPED_TRACE(pfad.toStdString());
         const QByteArray daten = dateiInhalt(pfad);
@@ -217,7 +217,8 @@ TEST(PngBild, BeschaedigtOderNichtAbgedecktGibtNullbild) {
         {"Filter 5", falscherFilter},
         {"16 Bit", schreibePng(roh, 0, 16)},
         {"verschränkt", schreibePng(roh, 0, 8, 1)},
-        {"Breite 0", [&] {
+        {"Breite 0",
+         [&] {
              QByteArray p = gut;
              p[16] = p[17] = p[18] = p[19] = 0;
              return p;

@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-
 using namespace quabit;
 using namespace quabit::test;
 

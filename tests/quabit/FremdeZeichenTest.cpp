@@ -31,9 +31,12 @@ private Q_SLOTS:
     void nummer_data() {
         QTest::addColumn<QString>("nummer");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("ohne Windows-1252-Form") << QStringLiteral("7\u6f220000") << QStringLiteral("'?' ist kein gültiger Integerwert");
-        QTest::newRow("Euro hat eine") << QStringLiteral("7\u20ac0000") << QStringLiteral("'\u20ac' ist kein gültiger Integerwert");
-        QTest::newRow("Umlaut") << QStringLiteral("70\u00fc000") << QStringLiteral("'\u00fc' ist kein gültiger Integerwert");
+        QTest::newRow("ohne Windows-1252-Form")
+            << QStringLiteral("7\u6f220000") << QStringLiteral("'?' ist kein gültiger Integerwert");
+        QTest::newRow("Euro hat eine") << QStringLiteral("7\u20ac0000")
+                                       << QStringLiteral("'\u20ac' ist kein gültiger Integerwert");
+        QTest::newRow("Umlaut") << QStringLiteral("70\u00fc000")
+                                << QStringLiteral("'\u00fc' ist kein gültiger Integerwert");
     }
     void nummer() {
         QFETCH(QString, nummer);

@@ -18,7 +18,8 @@ QStringList bildPlugins() {
     if (!maps.open(QIODevice::ReadOnly)) return {QStringLiteral("/proc/self/maps nicht lesbar")};
     QStringList treffer;
     for (const QByteArray& zeile : maps.readAll().split('\n'))
-        if (zeile.contains("/imageformats/") && !treffer.contains(QString::fromUtf8(zeile.mid(zeile.lastIndexOf(' ') + 1))))
+        if (zeile.contains("/imageformats/") &&
+            !treffer.contains(QString::fromUtf8(zeile.mid(zeile.lastIndexOf(' ') + 1))))
             treffer << QString::fromUtf8(zeile.mid(zeile.lastIndexOf(' ') + 1));
     return treffer;
 }

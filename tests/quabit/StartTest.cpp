@@ -5,12 +5,11 @@
 #include "core/Version.h"
 #include "platform/Datei.h"
 
-
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

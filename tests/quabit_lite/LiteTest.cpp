@@ -37,14 +37,14 @@ QString ablage() {
 }
 
 // The colour a person sees inside the field, clear of frame and text.
-QColor hintergrund(QWidget *w) {
+QColor hintergrund(QWidget* w) {
     const QImage bild = w->grab().toImage();
     return bild.pixelColor(5, bild.height() / 2);
 }
 
 // True when some pixel inside the frame has exactly this colour (the full
 // strokes of a bold text do, its smoothed edges do not).
-bool zeigtFarbe(QWidget *w, const QColor &farbe) {
+bool zeigtFarbe(QWidget* w, const QColor& farbe) {
     const QImage bild = w->grab().toImage();
     for (int y = 4; y < bild.height() - 4; ++y)
         for (int x = 4; x < bild.width() - 4; ++x)
@@ -57,18 +57,18 @@ bool zeigtFarbe(QWidget *w, const QColor &farbe) {
 class LiteTest : public QObject {
     Q_OBJECT
 
-    TForm1 *m_form = nullptr;
+    TForm1* m_form = nullptr;
 
-    template <class T> T *kind(const QString &name) {
-        T *w = m_form->findChild<T *>(name);
+    template <class T> T* kind(const QString& name) {
+        T* w = m_form->findChild<T*>(name);
         if (!w) qFatal("control %s missing", qPrintable(name));
         return w;
     }
-    QLineEdit *nr() { return kind<QLineEdit>(u"Edit_Nr"_s); }
-    QLabel *db2() { return kind<QLabel>(u"Label_DB2"_s); }
-    QRadioButton *radio(int i) { return kind<QRadioButton>(u"RadioButton"_s + QString::number(i)); }
+    QLineEdit* nr() { return kind<QLineEdit>(u"Edit_Nr"_s); }
+    QLabel* db2() { return kind<QLabel>(u"Label_DB2"_s); }
+    QRadioButton* radio(int i) { return kind<QRadioButton>(u"RadioButton"_s + QString::number(i)); }
 
-    void klicke(const QString &schritt) {
+    void klicke(const QString& schritt) {
         if (schritt == u"Bit")
             QTest::mouseClick(kind<QToolButton>(u"SpeedButton1"_s), Qt::LeftButton);
         else if (schritt == u"Enter")
@@ -76,7 +76,7 @@ class LiteTest : public QObject {
         else
             QTest::mouseClick(kind<QRadioButton>(schritt), Qt::LeftButton);
     }
-    void fuegeEin(const QString &text) {
+    void fuegeEin(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(nr(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(nr(), Qt::Key_V, Qt::ControlModifier);
@@ -277,7 +277,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, sichtbar);
 
-        QWidget *w = kind<QWidget>(name);
+        QWidget* w = kind<QWidget>(name);
         QCOMPARE(w->geometry(), ort);
         const QFontInfo schrift(w->font());
         QCOMPARE(schrift.pixelSize(), pixel);
@@ -359,7 +359,7 @@ private Q_SLOTS:
 
     void tabReihenfolge() {
         QStringList reihe;
-        QWidget *w = nr();
+        QWidget* w = nr();
         do {
             if (w->focusPolicy() & Qt::TabFocus) reihe << w->objectName();
             w = w->nextInFocusChain();
@@ -387,7 +387,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     // The program's own application object, so its notify() is the error report.
     quabit::gui::Anwendung anwendung(argc, argv);
     anwendung.meldungen().beantworteVorab();

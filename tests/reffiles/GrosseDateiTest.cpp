@@ -1,8 +1,8 @@
 // One line of 100 MB without a line end, and files of binary junk: read in
 // small constant memory, with the outcome the file rules give.
+#include "TempOrdner.h"
 #include "reffiles/Symbolsuche.h"
 #include "reffiles/Textsuche.h"
-#include "TempOrdner.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <random>
 #ifdef _WIN32
 #include <windows.h>
+// psapi.h needs the types of windows.h first.
 #include <psapi.h>
 #else
 #include <sys/resource.h>
@@ -21,11 +22,11 @@ namespace {
 
 long spitzeKiB() {
 #ifdef _WIN32
-    PROCESS_MEMORY_COUNTERS z {};
+    PROCESS_MEMORY_COUNTERS z{};
     ::GetProcessMemoryInfo(::GetCurrentProcess(), &z, sizeof z);
     return static_cast<long>(z.PeakWorkingSetSize / 1024);
 #else
-    rusage r {};
+    rusage r{};
     ::getrusage(RUSAGE_SELF, &r);
     return r.ru_maxrss;
 #endif
@@ -36,7 +37,8 @@ std::string schreibeGross(const TempOrdner& ordner, const std::string& kopf, std
     FILE* f = std::fopen(pfad.c_str(), "wb");
     std::fwrite(kopf.data(), 1, kopf.size(), f);
     const std::string block(1 << 20, 'z');
-    for (std::size_t i = 0; i < mb; ++i) std::fwrite(block.data(), 1, block.size(), f);
+    for (std::size_t i = 0; i < mb; ++i)
+        std::fwrite(block.data(), 1, block.size(), f);
     std::fclose(f);
     return pfad;
 }
@@ -95,7 +97,8 @@ TEST(GrosseDatei, BinaerschrottErgibtDasRegelergebnis) {
     TempOrdner ordner;
     std::mt19937 rng(99);
     std::string schrott(1 << 20, '\0');
-    for (char& c : schrott) c = static_cast<char>(rng());
+    for (char& c : schrott)
+        c = static_cast<char>(rng());
     // A valid line hidden in the junk is still found; the junk itself never matches.
     const std::string pfad = ordner.datei("binaer.com", schrott + "\n700000 0 0 \"gefunden\"\n" + schrott);
     const TextErgebnis t = sucheText(pfad, "700000");

@@ -24,5 +24,7 @@ TEST(OhneFall, JedeLageUndSchreibweise) {
     EXPECT_EQ(findeOhneFall("", "AS"), npos);
     EXPECT_EQ(findeOhneFall("xAS", "AS", 5), npos);
     EXPECT_EQ(findeOhneFall("defin" + std::string(30, 'x') + "define", "DEFINE"), 35u);
+    // clang-format off
     EXPECT_EQ(findeOhneFall(std::string("\xE4" "DEFINE", 7), "DEFINE"), 1u); // bytes above 0x7F stay as they are
+    // clang-format on
 }

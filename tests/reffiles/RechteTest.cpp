@@ -1,20 +1,20 @@
 // A file without read permission, also when the tests run as root (as in CI):
 // the reading then happens in a child process that has given up root.
 #ifndef _WIN32
+#include "TempOrdner.h"
 #include "core/Fehler.h"
 #include "reffiles/Symbolsuche.h"
 #include "reffiles/Textsuche.h"
-#include "TempOrdner.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <functional>
-#include <iostream>
-#include <thread>
 #include <grp.h>
+#include <iostream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace quabit;
@@ -45,7 +45,8 @@ std::string fehlerOhneRoot(const std::function<void()>& f) {
     ::close(rohr[1]);
     std::string text;
     char puffer[512];
-    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;) text.append(puffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+        text.append(puffer, static_cast<std::size_t>(n));
     ::close(rohr[0]);
     int status = 0;
     ::waitpid(kind, &status, 0);

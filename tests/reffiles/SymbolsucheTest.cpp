@@ -1,7 +1,7 @@
-#include "core/DB18.h"
-#include "core/Fehler.h"
 #include "reffiles/Symbolsuche.h"
 #include "TempOrdner.h"
+#include "core/DB18.h"
+#include "core/Fehler.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,12 @@ TEST(Symbolsuche, SicherheitsprogrammMitCrLf) {
         SymbolAusgang ausgang;
         const char* symbol;
     } faelle[] = {
-        {0, 1, SymbolAusgang::Gefunden, "NOT_HALT_1"},      // the first of two definitions wins
-        {0, 3, SymbolAusgang::Gefunden, "tuer_zu"},         // any case; the symbol as written
-        {9, 10, SymbolAusgang::Gefunden, "LANGES_SIGNAL"},  // both names cut to 20
+        {0, 1, SymbolAusgang::Gefunden, "NOT_HALT_1"},     // the first of two definitions wins
+        {0, 3, SymbolAusgang::Gefunden, "tuer_zu"},        // any case; the symbol as written
+        {9, 10, SymbolAusgang::Gefunden, "LANGES_SIGNAL"}, // both names cut to 20
         {0, 4, SymbolAusgang::Gefunden, "X"},
-        {0, 2, SymbolAusgang::NichtDefiniert, ""},          // only in a comment line
-        {1, 1, SymbolAusgang::NichtDefiniert, ""},          // used, never defined
+        {0, 2, SymbolAusgang::NichtDefiniert, ""}, // only in a comment line
+        {1, 1, SymbolAusgang::NichtDefiniert, ""}, // used, never defined
     };
     for (const auto& f : faelle) {
         const SymbolErgebnis e = sucheSymbol(kDaten + "SAVE.SPF", DB18Variable(f.art, f.element));
@@ -52,10 +52,10 @@ TEST(Symbolsuche, Definitionsregeln) {
         {"Zeichen nach DEFINE bis Blank", "DEFINEX SIGNAL_A AS $A_INSE[1]\n", SymbolAusgang::Gefunden, "SIGNAL_A"},
         {"AS im Text", "DEFINE SIG  CAST $A_INSE[1]\n", SymbolAusgang::Gefunden, "SIG"},
         {"AS ueber Blank nicht", "DEFINE SIG A S $A_INSE[1] x\n", SymbolAusgang::KeineDefinition, ""},
-        {"kein Dollar: naechste Zeile frei",
-         "DEFINE SIGNAL_A AS A_INSE[1] xxxxxx\nDEFINE SIGNAL_B AS $A_INSE[1]\n", SymbolAusgang::Gefunden, "SIGNAL_B"},
-        {"zweite Definition in der Zeile",
-         "DEFINE A AS $A_INSE[2] DEFINE B AS $A_INSE[1]\n", SymbolAusgang::Gefunden, "B"},
+        {"kein Dollar: naechste Zeile frei", "DEFINE SIGNAL_A AS A_INSE[1] xxxxxx\nDEFINE SIGNAL_B AS $A_INSE[1]\n",
+         SymbolAusgang::Gefunden, "SIGNAL_B"},
+        {"zweite Definition in der Zeile", "DEFINE A AS $A_INSE[2] DEFINE B AS $A_INSE[1]\n", SymbolAusgang::Gefunden,
+         "B"},
         {"Tab ist kein Blank", "DEFINE\tSIG AS $A_INSE[1]\n", SymbolAusgang::KeineDefinition, ""},
         {"Name am Zeilenende ohne Blank", "DEFINE SIGNAL_A   AS   $A_INSE[1]", SymbolAusgang::Gefunden, "SIGNAL_A"},
         {"nur Dollar am Ende", "DEFINE SIGNAL_A AS $\n", SymbolAusgang::NichtDefiniert, ""},

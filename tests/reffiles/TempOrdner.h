@@ -31,7 +31,9 @@ public:
         std::ofstream(p, std::ios::binary).write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
         return p;
     }
-    std::string pfad(std::string_view name = {}) const { return (pfad_ / name).string(); }
+    std::string pfad(std::string_view name = {}) const {
+        return (pfad_ / name).string();
+    }
 
 private:
     std::filesystem::path pfad_;

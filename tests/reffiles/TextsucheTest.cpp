@@ -1,7 +1,7 @@
-#include "core/Fehler.h"
-#include "core/Text1252.h"
 #include "reffiles/Textsuche.h"
 #include "TempOrdner.h"
+#include "core/Fehler.h"
+#include "core/Text1252.h"
 
 #include <gtest/gtest.h>
 #ifdef _WIN32
@@ -25,13 +25,13 @@ TEST(Textsuche, AlarmdateiMitCrLf) {
     } faelle[] = {
         {"700000", true, "Beispieltext"},
         {"700001", true, "Türe offen – Schutztür schließen"},
-        {"510102", true, "Vorschub gesperrt(zweiter Text)"}, // both lines, file order, nothing between
-        {"600115", true, ""},                                  // no quote: a match with an empty text
-        {"703200", true, "offenes Zitat bis zum Zeilenende"},   // no CR from the line end
-        {"700002", false, ""},                                 // 10 characters: ignored
-        {"700003", false, ""},                                 // indented: the key is columns 1-6
-        {"700004", true, "siebenstellig"},                     // first six of a longer number
-        {"70000", false, ""},                                  // short number never matches
+        {"510102", true, "Vorschub gesperrt(zweiter Text)"},  // both lines, file order, nothing between
+        {"600115", true, ""},                                 // no quote: a match with an empty text
+        {"703200", true, "offenes Zitat bis zum Zeilenende"}, // no CR from the line end
+        {"700002", false, ""},                                // 10 characters: ignored
+        {"700003", false, ""},                                // indented: the key is columns 1-6
+        {"700004", true, "siebenstellig"},                    // first six of a longer number
+        {"70000", false, ""},                                 // short number never matches
         {"999999", false, ""},
     };
     for (const auto& f : faelle) {
@@ -73,8 +73,8 @@ TEST(Textsuche, ZeilenregelnAmRand) {
 
 TEST(Textsuche, KeineDatei) {
     TempOrdner ordner;
-    for (const std::string& pfad : {std::string(), std::string("C:\\*.COM"), ordner.pfad("fehlt.com"),
-                                    std::string("relativ.com")}) {
+    for (const std::string& pfad :
+         {std::string(), std::string("C:\\*.COM"), ordner.pfad("fehlt.com"), std::string("relativ.com")}) {
         const TextErgebnis e = sucheText(pfad, "700000");
         EXPECT_FALSE(e.vorhanden) << pfad;
         EXPECT_FALSE(e.gefunden);
@@ -88,7 +88,8 @@ TEST(Textsuche, UnlesbareDateiMeldetDenPfad) {
         sucheText(verzeichnis, "700000");
         FAIL() << "no error for a folder";
     } catch (const QuabitFehler& e) {
-        EXPECT_EQ(std::string(e.what()), "Die Datei " + verzeichnis + " kann nicht gelesen werden (Der Pfad ist ein Verzeichnis)");
+        EXPECT_EQ(std::string(e.what()),
+                  "Die Datei " + verzeichnis + " kann nicht gelesen werden (Der Pfad ist ein Verzeichnis)");
     }
     // A short number still reads the file, so an unreadable file is reported.
     EXPECT_THROW(sucheText(verzeichnis, "7000"), QuabitFehler);
@@ -109,7 +110,8 @@ TEST(Textsuche, UnlesbareDateiMeldetDenPfad) {
         sucheText(gesperrt, "700000");
         FAIL() << "no error without permission";
     } catch (const QuabitFehler& e) {
-        EXPECT_EQ(std::string(e.what()), "Die Datei " + gesperrt + " kann nicht gelesen werden (Dateizugriff verweigert)");
+        EXPECT_EQ(std::string(e.what()),
+                  "Die Datei " + gesperrt + " kann nicht gelesen werden (Dateizugriff verweigert)");
     }
 }
 

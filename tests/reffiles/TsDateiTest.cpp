@@ -346,14 +346,9 @@ std::string zufallsTs(std::mt19937& rng) {
     std::uniform_int_distribution<int> teil(0, std::size(teile) - 1), anzahl(0, 80), selten(0, 3);
     std::string inhalt;
     switch (selten(rng)) {
-    case 0:
-        inhalt = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
-        break;
-    case 1:
-        inhalt = "\xEF\xBB\xBF<TS>";
-        break;
-    default:
-        inhalt = "<?xml version=\"1.0\"?><TS>";
+    case 0: inhalt = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"; break;
+    case 1: inhalt = "\xEF\xBB\xBF<TS>"; break;
+    default: inhalt = "<?xml version=\"1.0\"?><TS>";
     }
     for (int i = anzahl(rng) * 3; i > 0; --i)
         inhalt += teile[teil(rng)];

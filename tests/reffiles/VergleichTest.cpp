@@ -1,8 +1,8 @@
 // Random files, with lines far longer than the read buffer and line ends at
 // every place, against plain whole-file readers written from the file rules.
+#include "TempOrdner.h"
 #include "reffiles/Symbolsuche.h"
 #include "reffiles/Textsuche.h"
-#include "TempOrdner.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +57,10 @@ SymbolErgebnis symbolReferenz(const std::string& inhalt, const std::string& gesu
             switch (schritt) {
             case 1:
                 w6 += g;
-                if (w6.size() == 6 && w6 == "DEFINE") schritt = 2;
-                else if (w6.size() == 6) w6.erase(0, 1);
+                if (w6.size() == 6 && w6 == "DEFINE")
+                    schritt = 2;
+                else if (w6.size() == 6)
+                    w6.erase(0, 1);
                 break;
             case 2:
                 if (c == ' ') schritt = 3;
@@ -67,16 +69,20 @@ SymbolErgebnis symbolReferenz(const std::string& inhalt, const std::string& gesu
             case 4:
                 if (schritt == 3 && c == ' ') break;
                 schritt = 4;
-                if (c == ' ') schritt = 5;
-                else if (symbol.size() < 60) symbol += c;
+                if (c == ' ')
+                    schritt = 5;
+                else if (symbol.size() < 60)
+                    symbol += c;
                 break;
             case 5:
             case 6:
                 if (schritt == 5 && c == ' ') break;
                 schritt = 6;
                 w2 += g;
-                if (w2 == "AS") schritt = 7;
-                else if (w2.size() == 2) w2.erase(0, 1);
+                if (w2 == "AS")
+                    schritt = 7;
+                else if (w2.size() == 2)
+                    w2.erase(0, 1);
                 break;
             case 7:
             case 8:
@@ -97,10 +103,36 @@ SymbolErgebnis symbolReferenz(const std::string& inhalt, const std::string& gesu
 }
 
 std::string zufallsDatei(std::mt19937& rng) {
-    static const std::string teile[] = {
-        "700000", "70000", "7000001", " ", "  ", "\"", "0 0 ", "Text", "\r\n", "\n", "\r", ";", "DEFINE ", "define",
-        "DeFiNe ", " AS ", "as ", "A S", "$A_INSE[1]", "$a_inse[1]", "$A_INSE[1] ", "$A_INSE[01]", "SIG_", "$",
-        "\t", "N10 ", "ü", std::string("\0", 1), "$A_DELTA.MARKERSI[10]", "x"};
+    static const std::string teile[] = {"700000",
+                                        "70000",
+                                        "7000001",
+                                        " ",
+                                        "  ",
+                                        "\"",
+                                        "0 0 ",
+                                        "Text",
+                                        "\r\n",
+                                        "\n",
+                                        "\r",
+                                        ";",
+                                        "DEFINE ",
+                                        "define",
+                                        "DeFiNe ",
+                                        " AS ",
+                                        "as ",
+                                        "A S",
+                                        "$A_INSE[1]",
+                                        "$a_inse[1]",
+                                        "$A_INSE[1] ",
+                                        "$A_INSE[01]",
+                                        "SIG_",
+                                        "$",
+                                        "\t",
+                                        "N10 ",
+                                        "ü",
+                                        std::string("\0", 1),
+                                        "$A_DELTA.MARKERSI[10]",
+                                        "x"};
     std::uniform_int_distribution<int> teil(0, std::size(teile) - 1), anzahl(0, 60), selten(0, 99);
     std::string inhalt;
     const int n = anzahl(rng) * 4;

@@ -2,8 +2,8 @@
 // was meant to become, never cut short or empty, and the close-time values
 // never half old and half new. A temporary file that a killed writer left
 // behind is gone after the next start.
-#include "settings/Einstellungen.h"
 #include "TempOrdner.h"
+#include "settings/Einstellungen.h"
 
 #include <gtest/gtest.h>
 
@@ -45,12 +45,12 @@ namespace {
 
 #ifndef _WIN32
 // Kills a child that runs schreibe() in a loop after a random short time.
-template <class Schreiber>
-void toeteSchreiber(std::mt19937& rng, Schreiber schreibe) {
+template <class Schreiber> void toeteSchreiber(std::mt19937& rng, Schreiber schreibe) {
     const pid_t kind = ::fork();
     ASSERT_GE(kind, 0);
     if (kind == 0) {
-        for (int i = 0;; ++i) schreibe(i);
+        for (int i = 0;; ++i)
+            schreibe(i);
     }
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(rng)));
     ::kill(kind, SIGKILL);
@@ -60,7 +60,8 @@ void toeteSchreiber(std::mt19937& rng, Schreiber schreibe) {
 // Big enough that a write takes a while.
 std::string grosseBasis() {
     std::string basis = BasiswerteText("x");
-    for (int i = 0; i < 2000; ++i) basis += "; Fuellzeile " + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 2000; ++i)
+        basis += "; Fuellzeile " + std::to_string(i) + "\r\n";
     return basis;
 }
 #endif
@@ -134,7 +135,8 @@ TEST(Abbruch, SchliesswerteAlleOderKeiner) {
         (void)!::write(fd, basis.data(), basis.size());
         ::pause();
     }
-    while (!std::filesystem::exists(ini + ".tmp.AbC123")) std::this_thread::yield();
+    while (!std::filesystem::exists(ini + ".tmp.AbC123"))
+        std::this_thread::yield();
     ::kill(kind, SIGKILL);
     ::waitpid(kind, nullptr, 0);
     ASSERT_FALSE(uebrige(ordner.pfad()).empty());
@@ -161,7 +163,8 @@ TEST(Abbruch, NurVerwaisteEigeneTemporaereWerdenEntfernt) {
         "Quabit.ini.tmp.ordner", "Quabit.ini.tmp.Verwei",  "Quabit.ini.tmp.zweite",  "Andere.ini.tmp.AbC123",
         "Quabit.ini.tmp.Lebend", "xQuabit.ini.tmp.AbC123",
     };
-    for (const std::string& n : bleiben) ordner.datei(n, "x");
+    for (const std::string& n : bleiben)
+        ordner.datei(n, "x");
     std::filesystem::remove(ordner.pfad("Quabit.ini.tmp.ordner"));
     std::filesystem::create_directory(ordner.pfad("Quabit.ini.tmp.ordner"));
     // A link of the pattern: neither it nor its target goes.
@@ -190,7 +193,8 @@ TEST(Abbruch, NurVerwaisteEigeneTemporaereWerdenEntfernt) {
     char c;
     ASSERT_EQ(::read(rohr[0], &c, 1), 1);
     const std::set<std::string> weg = {"Quabit.ini.tmp.AbC123", "Quabit.ini.tmp.000000", "Quabit.ini.tmp.zZ9aA0"};
-    for (const std::string& n : weg) ordner.datei(n, "x");
+    for (const std::string& n : weg)
+        ordner.datei(n, "x");
 
     Einstellungen e;
     EinstellungenAnzeige anzeige;

@@ -1,8 +1,8 @@
+#include "settings/Einstellungen.h"
+#include "TempOrdner.h"
 #include "core/Fehler.h"
 #include "core/Text1252.h"
 #include "platform/Datei.h"
-#include "settings/Einstellungen.h"
-#include "TempOrdner.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,7 @@ void schreibschuetze(const std::string& pfad) {
 // Windows sets on every change, and without "normal", its stand-in for none.
 DWORD attribute(const std::string& pfadUtf8) {
     const std::filesystem::path pfad(std::u8string(pfadUtf8.begin(), pfadUtf8.end()));
-    return ::GetFileAttributesW(pfad.c_str()) &
-           ~DWORD{FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL};
+    return ::GetFileAttributesW(pfad.c_str()) & ~DWORD{FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL};
 }
 #endif
 
@@ -79,7 +78,8 @@ TEST_F(EinstellungenTest, ErsterStartSchreibtBasiswerteGenauEinmal) {
     // Line 3 carries the creation time; everything else is fixed, byte for byte.
     const std::string erwartet = lies(QUABIT_TEST_DATA_DIR "/settings/Basiswerte.ini");
     const auto zeile3 = [](const std::string& t) { return t.substr(t.find("; Datei erstellt am ")); };
-    EXPECT_EQ(text.substr(0, text.find("; Datei erstellt am ")), erwartet.substr(0, erwartet.find("; Datei erstellt am ")));
+    EXPECT_EQ(text.substr(0, text.find("; Datei erstellt am ")),
+              erwartet.substr(0, erwartet.find("; Datei erstellt am ")));
     EXPECT_EQ(zeile3(text).substr(zeile3(text).find("\r\n")), zeile3(erwartet).substr(zeile3(erwartet).find("\r\n")));
     const std::string datum = zeile3(text).substr(20, zeile3(text).find("\r\n") - 20);
     EXPECT_EQ(text, BasiswerteText(datum));
@@ -185,7 +185,7 @@ TEST_F(EinstellungenTest, SymbolnamenWerdenAuf20ZeichenGekuerzt) {
     schreibe("[DB2]\r\nDB_Name=ABCDEFGHIJKLMNOPQRSTUVWXY\r\nKanal=\r\nU_Quab=K\xE4se\r\n");
     EinstellungenLesen(ini(), e, anzeige);
     EXPECT_EQ(e.SymbolikONE.DB_Name, "ABCDEFGHIJKLMNOPQRST");
-    EXPECT_EQ(e.SymbolikONE.Kanal, "");  // present and empty
+    EXPECT_EQ(e.SymbolikONE.Kanal, ""); // present and empty
     EXPECT_EQ(e.SymbolikONE.Achse, "AxisA");
     EXPECT_EQ(cp1252ZuUtf8(e.SymbolikONE.U_Quab), "Käse");
 }
@@ -227,7 +227,8 @@ TEST_F(EinstellungenTest, SchliessenNachLeererDateiLegtSektionenAn) {
     WertSchreiben(ini(), "DB2_save", "0");
     WertSchreiben(ini(), "DB18_save", "1");
     WertSchreiben(ini(), "DB18_Pfad", "C:\\*.SPF");
-    EXPECT_EQ(lies(ini()), "[Fenster]\r\nPos_save=0\r\n[Quabit]\r\nDB2_save=0\r\nDB18_save=1\r\nDB18_Pfad=C:\\*.SPF\r\n");
+    EXPECT_EQ(lies(ini()),
+              "[Fenster]\r\nPos_save=0\r\n[Quabit]\r\nDB2_save=0\r\nDB18_save=1\r\nDB18_Pfad=C:\\*.SPF\r\n");
     std::filesystem::remove(ini());
     WertSchreiben(ini(), "SIN_Art", "3");
     EXPECT_EQ(lies(ini()), "[Fenster]\r\nSIN_Art=3\r\n");
@@ -238,12 +239,16 @@ TEST_F(EinstellungenTest, SymbolikSpeichernUndLaden) {
     EinstellungenLesen(ini(), e, anzeige);
     SymbolikONE neu = SymbolikONE::Standard();
     neu.DB_Name = "Ein_sehr_langer_Name_mit_30_Zei";
+    // clang-format off
     neu.U_Quab = "Gr\xFC\xDF" "e";
+    // clang-format on
     SymbolikSpeichern(ini(), neu);
     EXPECT_EQ(e.SymbolikONE, SymbolikONE::Standard()) << "storing does not change the record";
     const std::string text = lies(ini());
     EXPECT_NE(text.find("DB_Name  =Ein_sehr_langer_Name_mit_30_Zei\r\n"), std::string::npos) << "written in full";
+    // clang-format off
     EXPECT_NE(text.find("U_Quab   =Gr\xFC\xDF" "e\r\n"), std::string::npos);
+    // clang-format on
     Protokoll p;
     SymbolikLaden(ini(), e, p);
     EXPECT_EQ(e.SymbolikONE.DB_Name, "Ein_sehr_langer_Name");
@@ -334,7 +339,8 @@ TEST_F(EinstellungenTest, ErstelltAmMitDeutschenEinstellungen) {
     ::GetUserDefaultLocaleName(sprache, LOCALE_NAME_MAX_LENGTH);
     if (std::wstring_view(sprache) != L"de-DE") GTEST_SKIP() << "the user's settings are not German";
     EinstellungenLesen(ini(), e, anzeige);
-    EXPECT_TRUE(std::regex_search(lies(ini()), std::regex(R"(\r\n; Datei erstellt am \d\d\.\d\d\.\d{4}  \d\d:\d\d:\d\d\r\n)")))
+    EXPECT_TRUE(
+        std::regex_search(lies(ini()), std::regex(R"(\r\n; Datei erstellt am \d\d\.\d\d\.\d{4}  \d\d:\d\d:\d\d\r\n)")))
         << lies(ini()).substr(0, 120);
 }
 #endif
@@ -348,7 +354,8 @@ std::string attribBuchstaben(const std::string& pfad) {
     if (!aus) return "<attrib startet nicht>";
     std::string zeile;
     char puffer[512];
-    while (std::fgets(puffer, sizeof puffer, aus)) zeile += puffer;
+    while (std::fgets(puffer, sizeof puffer, aus))
+        zeile += puffer;
     ::_pclose(aus);
     // The path begins with its drive letter: "A   H        C:\...".
     const std::size_t laufwerk = zeile.find(":\\");
@@ -372,10 +379,14 @@ TEST_F(EinstellungenTest, MarkenWieAttribSieZeigt) {
     EXPECT_NE(lies(ini()).find("Pos_save  =1\r\n"), std::string::npos);
     EXPECT_NE(lies(ini()).find("Pos_x     =250\r\n"), std::string::npos);
 
-    ASSERT_TRUE(::SetFileAttributesW(std::filesystem::path(ini()).c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(
+        ::SetFileAttributesW(std::filesystem::path(ini()).c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY));
     EXPECT_EQ(attribBuchstaben(ini()), "HR");
     const std::string vorher = lies(ini());
-    EXPECT_EQ(fehlerVon([&] { WerteSchreiben(ini(), {{"Pos_x", "300"}}); }), "In " + ini() + " kann nicht geschrieben werden");
+    EXPECT_EQ(fehlerVon([&] {
+                  WerteSchreiben(ini(), {{"Pos_x", "300"}});
+              }),
+              "In " + ini() + " kann nicht geschrieben werden");
     EXPECT_EQ(lies(ini()), vorher);
 
     Einstellungen zweiter;
@@ -431,7 +442,8 @@ TEST_F(EinstellungenTest, OrdnerMitUmlauten) {
     const std::string text{std::istreambuf_iterator<char>(datei), {}};
     EXPECT_NE(text.find("Pos_x     =5\r\n"), std::string::npos);
     int dateien = 0;
-    for ([[maybe_unused]] const auto& d : std::filesystem::directory_iterator(umlaute)) ++dateien;
+    for ([[maybe_unused]] const auto& d : std::filesystem::directory_iterator(umlaute))
+        ++dateien;
     EXPECT_EQ(dateien, 1);
 #ifdef _WIN32
     EXPECT_EQ(attribute(pfad), DWORD{FILE_ATTRIBUTE_HIDDEN});
@@ -443,7 +455,8 @@ TEST_F(EinstellungenTest, KeineTemporaereDateiBleibtLiegen) {
     for (int i = 0; i < 20; ++i)
         WertSchreiben(ini(), "Pos_x", std::to_string(i));
     int dateien = 0;
-    for ([[maybe_unused]] const auto& d : std::filesystem::directory_iterator(ordner.pfad())) ++dateien;
+    for ([[maybe_unused]] const auto& d : std::filesystem::directory_iterator(ordner.pfad()))
+        ++dateien;
     EXPECT_EQ(dateien, 1);
 }
 
@@ -554,7 +567,8 @@ TEST_F(EinstellungenTest, FeindlicheDateien) {
 
     // 100 000 lines: read and written like any other file.
     std::string gross = BasiswerteText("x");
-    for (int i = 0; i < 100000; ++i) gross += "Zeile" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 100000; ++i)
+        gross += "Zeile" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
     schreibe(gross);
     EinstellungenLesen(ini(), e, anzeige);
     EXPECT_EQ(e.SIN_Art, 1);

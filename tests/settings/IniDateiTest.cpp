@@ -6,18 +6,17 @@ using quabit::ini::IniDatei;
 
 namespace {
 
-const std::string kDatei =
-    "; Kopf = mit [Klammer]\r\n"
-    "[Fenster]\r\n"
-    "Pos_x     =100\r\n"
-    "  Pos_y\t=  250  \r\n"
-    "leer=\r\n"
-    "ohne Gleich\r\n"
-    "\r\n"
-    " [IPv4]\r\n"
-    "Adresse  =192.168.214.1\r\n"
-    "[Fenster]\r\n"
-    "Pos_z=doppelt\r\n";
+const std::string kDatei = "; Kopf = mit [Klammer]\r\n"
+                           "[Fenster]\r\n"
+                           "Pos_x     =100\r\n"
+                           "  Pos_y\t=  250  \r\n"
+                           "leer=\r\n"
+                           "ohne Gleich\r\n"
+                           "\r\n"
+                           " [IPv4]\r\n"
+                           "Adresse  =192.168.214.1\r\n"
+                           "[Fenster]\r\n"
+                           "Pos_z=doppelt\r\n";
 
 TEST(IniDatei, LeseregelnDerProfildateien) {
     const IniDatei ini(kDatei);
@@ -27,13 +26,13 @@ TEST(IniDatei, LeseregelnDerProfildateien) {
         const char* wert; // nullptr: absent
     } faelle[] = {
         {"Fenster", "Pos_x", "100"},
-        {"Fenster", "Pos_y", "250"},     // blanks and tabs around key and value
-        {"fenster", "POS_X", "100"},     // letter case does not matter
-        {"Fenster", "leer", ""},         // present and empty is not absent
+        {"Fenster", "Pos_y", "250"}, // blanks and tabs around key and value
+        {"fenster", "POS_X", "100"}, // letter case does not matter
+        {"Fenster", "leer", ""},     // present and empty is not absent
         {"Fenster", "ohne Gleich", nullptr},
         {"IPv4", "Adresse", "192.168.214.1"}, // header with a leading blank
-        {"Fenster", "Pos_z", nullptr},   // only the first section of a name counts
-        {"Fenster", "; Kopf", nullptr},  // comments are never entries
+        {"Fenster", "Pos_z", nullptr},        // only the first section of a name counts
+        {"Fenster", "; Kopf", nullptr},       // comments are never entries
         {"Quabit", "DB2_save", nullptr},
     };
     for (const auto& f : faelle) {
@@ -63,7 +62,8 @@ TEST(IniDatei, SchreibenAendertNurDieEineZeile) {
         {"neue Sektion ans Dateiende", "[Fenster]\r\nPos_x=1", "Quabit", "DB2_save", "1",
          "[Fenster]\r\nPos_x=1\r\n[Quabit]\r\nDB2_save=1\r\n"},
         {"leere Datei", "", "Fenster", "Pos_save", "0", "[Fenster]\r\nPos_save=0\r\n"},
-        {"Datei mit LF bleibt bei LF", "[Fenster]\nPos_x=1\n", "Fenster", "Pos_y", "2", "[Fenster]\nPos_x=1\nPos_y=2\n"},
+        {"Datei mit LF bleibt bei LF", "[Fenster]\nPos_x=1\n", "Fenster", "Pos_y", "2",
+         "[Fenster]\nPos_x=1\nPos_y=2\n"},
         {"letzte Zeile ohne Zeilenende", "[Fenster]\r\nPos_x=1", "Fenster", "Pos_y", "2",
          "[Fenster]\r\nPos_x=1\r\nPos_y=2\r\n"},
         {"letzte Zeile endet mit CR", "[Fenster]\r\nPos_x=1\r", "Fenster", "Pos_y", "2",
@@ -77,7 +77,9 @@ TEST(IniDatei, SchreibenAendertNurDieEineZeile) {
         IniDatei ini(f.vorher);
         ini.setze(f.sektion, f.schluessel, f.wert);
         EXPECT_EQ(ini.inhalt(), f.nachher) << f.name;
-        EXPECT_EQ(ini.lies(f.sektion, f.schluessel).value_or("<fehlt>"), IniDatei(f.nachher).lies(f.sektion, f.schluessel).value_or("?")) << f.name;
+        EXPECT_EQ(ini.lies(f.sektion, f.schluessel).value_or("<fehlt>"),
+                  IniDatei(f.nachher).lies(f.sektion, f.schluessel).value_or("?"))
+            << f.name;
     }
 }
 

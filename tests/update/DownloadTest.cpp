@@ -61,9 +61,7 @@ protected:
         schreibeDatei(www / "Kommentar.zip", mitKommentar());
         schreibeDatei(www / "QuabVersion.txt", Versionsdatei);
     }
-    static void TearDownTestSuite() {
-        server_.reset();
-    }
+    static void TearDownTestSuite() { server_.reset(); }
 
     static inline std::unique_ptr<test::Testserver> server_;
     test::TempOrdner ziel_;
@@ -88,16 +86,11 @@ protected:
     std::string url() const {
         const Fall& f = GetParam();
         switch (f.basis) {
-        case Basis::Http:
-            return server_->http() + f.pfad;
-        case Basis::Https:
-            return server_->https() + f.pfad;
-        case Basis::Tot:
-            return server_->tot() + f.pfad;
-        case Basis::Datei:
-            return test::dateiUrl(server_->ordner()) + f.pfad;
-        case Basis::Ftp:
-            return "ftp://127.0.0.1:" + server_->http().substr(17) + f.pfad;
+        case Basis::Http: return server_->http() + f.pfad;
+        case Basis::Https: return server_->https() + f.pfad;
+        case Basis::Tot: return server_->tot() + f.pfad;
+        case Basis::Datei: return test::dateiUrl(server_->ordner()) + f.pfad;
+        case Basis::Ftp: return "ftp://127.0.0.1:" + server_->http().substr(17) + f.pfad;
         }
         return {};
     }

@@ -43,12 +43,9 @@ public:
     int panelObenHoehe() const override { return 41; }
     QRect knopf(UpdateKnopf k) const override {
         switch (k) {
-        case UpdateKnopf::Vpruefen:
-            return {14, 198, 120, 30};
-        case UpdateKnopf::Vsave:
-            return {14, 234, 120, 30};
-        case UpdateKnopf::HP:
-            return {14, 286, 120, 30};
+        case UpdateKnopf::Vpruefen: return {14, 198, 120, 30};
+        case UpdateKnopf::Vsave: return {14, 234, 120, 30};
+        case UpdateKnopf::HP: return {14, 286, 120, 30};
         }
         return {};
     }
@@ -93,9 +90,7 @@ protected:
         std::filesystem::create_directories(server_->ordner() / "Tools" / "Dateien");
         std::filesystem::copy_file(Archiv, server_->ordner() / "Tools" / "Dateien" / "Quabit.zip");
     }
-    static void TearDownTestSuite() {
-        server_.reset();
-    }
+    static void TearDownTestSuite() { server_.reset(); }
 
     void SetUp() override {
         d_.programmOrdner = ordner();
@@ -265,32 +260,19 @@ class AusfallFaelle : public Update, public ::testing::WithParamInterface<Ausfal
 protected:
     std::string basis() const {
         switch (GetParam().basis) {
-        case Basis::Http404:
-            return server_->http() + "/404";
-        case Basis::Aus:
-            return server_->tot();
-        case Basis::Https:
-            return server_->https(); // certificate not trusted
-        case Basis::Datei:
-            return test::dateiUrl(server_->ordner());
-        case Basis::Ftp:
-            return "ftp://127.0.0.1:" + server_->http().substr(17);
-        case Basis::UmleitungZuDatei:
-            return server_->http() + "/zudatei";
-        case Basis::Leer:
-            return server_->http() + "/leer";
-        case Basis::Endlos:
-            return server_->http() + "/endlos";
-        case Basis::KuerzerAlsAngekuendigt:
-            return server_->http() + "/kaputt";
-        case Basis::Stau:
-            return server_->http() + "/stau";
-        case Basis::AbgeschnittenOhneLaenge:
-            return server_->http() + "/halb";
-        case Basis::Html:
-            return server_->http() + "/html";
-        case Basis::OhneZiel:
-            return server_->http() + "/ohneziel";
+        case Basis::Http404: return server_->http() + "/404";
+        case Basis::Aus: return server_->tot();
+        case Basis::Https: return server_->https(); // certificate not trusted
+        case Basis::Datei: return test::dateiUrl(server_->ordner());
+        case Basis::Ftp: return "ftp://127.0.0.1:" + server_->http().substr(17);
+        case Basis::UmleitungZuDatei: return server_->http() + "/zudatei";
+        case Basis::Leer: return server_->http() + "/leer";
+        case Basis::Endlos: return server_->http() + "/endlos";
+        case Basis::KuerzerAlsAngekuendigt: return server_->http() + "/kaputt";
+        case Basis::Stau: return server_->http() + "/stau";
+        case Basis::AbgeschnittenOhneLaenge: return server_->http() + "/halb";
+        case Basis::Html: return server_->http() + "/html";
+        case Basis::OhneZiel: return server_->http() + "/ohneziel";
         }
         return {};
     }
