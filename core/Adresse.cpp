@@ -1,5 +1,7 @@
 #include "core/Adresse.h"
 
+#include "core/Text1252.h"
+
 #include <algorithm>
 
 namespace quabit {
@@ -9,18 +11,6 @@ constexpr std::string_view kKeineAdresse = "Keine Adresse (erwartet: DB2.DBX Byt
 constexpr std::string_view kKeineAdresseSymbolisch =
     "Keine Adresse (erwartet: DB2.DBX Byte.Bit, DB18.DBX Byte.Bit oder die symbolische Adresse)";
 constexpr std::string_view kNurSymbolisch = "Symbolische Adresse nur bei SIN ONE symbolisch";
-
-constexpr bool istLeer(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view ohneRand(std::string_view t) {
-    while (!t.empty() && istLeer(t.front()))
-        t.remove_prefix(1);
-    while (!t.empty() && istLeer(t.back()))
-        t.remove_suffix(1);
-    return t;
-}
 
 constexpr char klein(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

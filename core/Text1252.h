@@ -50,4 +50,18 @@ std::size_t utf8Zeichen(std::string_view utf8);
 // megabytes of text would freeze the window.
 std::string kuerzeZitat(std::string_view utf8, std::size_t maxZeichen);
 
+// Blank, tab, CR or LF: what surrounds a value typed or read from a file.
+constexpr bool istLeer(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The text without such characters at either end.
+constexpr std::string_view ohneRand(std::string_view t) {
+    while (!t.empty() && istLeer(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && istLeer(t.back()))
+        t.remove_suffix(1);
+    return t;
+}
+
 } // namespace quabit

@@ -57,18 +57,6 @@ char32_t klein(char32_t c) {
     return c;
 }
 
-bool istLeer(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view ohneRand(std::string_view t) {
-    while (!t.empty() && istLeer(t.front()))
-        t.remove_prefix(1);
-    while (!t.empty() && istLeer(t.back()))
-        t.remove_suffix(1);
-    return t;
-}
-
 // An address reduced for a comparison of its beginning: no blanks, ASCII lower case.
 std::string adressForm(std::string_view t) {
     std::string f;

@@ -1,5 +1,7 @@
 #include "reffiles/TsDatei.h"
 
+#include "core/Text1252.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -16,9 +18,6 @@ constexpr std::size_t MaxQuelle = 32;     // six characters of four bytes and th
 constexpr std::size_t MaxAnweisung = 256; // the XML declaration
 constexpr std::size_t StueckGroesse = 4096;
 
-constexpr bool istLeer(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 constexpr bool istZiffer(char c) {
     return c >= '0' && c <= '9';
 }
