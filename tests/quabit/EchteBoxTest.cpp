@@ -39,8 +39,7 @@ private:
                 return;
             }
             if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
-                dialog->selectFile(datei_);
-                static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the choice
+                gibDateiEin(*dialog, datei_);
                 return;
             }
         }
@@ -130,7 +129,7 @@ private Q_SLOTS:
             }
         };
         druecke();
-        QTRY_COMPARE_WITH_TIMEOUT(b.texte, QStringList{text.arg(pfad)}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(b.texte, QStringList{QString(text).replace(QStringLiteral("%1"), pfad)}, 10000);
         if (datei.isEmpty()) return;
         const std::string& gemerkt = schluessel == QStringLiteral("DB2") ? l.zustand.e.Pfad_Fe : l.zustand.e.Pfad_Sf;
         QCOMPARE(gemerkt, std::string(schluessel == QStringLiteral("DB2") ? "C:\\*.COM" : "C:\\*.SPF"));

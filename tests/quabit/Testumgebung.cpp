@@ -5,8 +5,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -125,6 +127,22 @@ void klick(QWidget* w) {
     // Radio buttons and check boxes react on their indicator and caption, at the left.
     const bool links = qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
     QTest::mouseClick(w, Qt::LeftButton, {}, links ? QPoint(8, w->height() / 2) : QPoint());
+}
+
+void gibDateiEin(QFileDialog& dialog, const QString& pfad) {
+    // selectFile() would leave the field alone while it has the focus, which
+    // it may or may not have yet.
+    auto* feld = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY2(feld, "Namensfeld des Dateidialogs fehlt");
+    feld->setText(pfad);
+    static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, public through QDialog
+}
+
+void eigeneQtEinstellungen() {
+#ifndef _WIN32
+    static QTemporaryDir ordner;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner.path()));
+#endif
 }
 
 void aktiviereFremd(QWidget& fremd) {

@@ -18,6 +18,7 @@
 #endif
 
 class QComboBox;
+class QFileDialog;
 
 namespace quabit::test {
 
@@ -73,6 +74,14 @@ private:
     QTemporaryDir tmp_;
 };
 
+// A real file dialog answered as a user does: the path typed into the name
+// field, then "Open"/"Save" (the dialog's own checks run).
+void gibDateiEin(QFileDialog& dialog, const QString& pfad);
+
+// Qt keeps the file dialogs' history in the user's own settings: a test run
+// starts from none, as on a fresh machine, and leaves the user's alone.
+void eigeneQtEinstellungen();
+
 QString zwischenablage();
 void setzeZwischenablage(const QString& text);
 void klick(QWidget* w);
@@ -97,6 +106,7 @@ QString pruefeAufklappliste(QComboBox* liste, int zeilen);
 // Test main: the application object is the program's own, with its general error report.
 #define QUABIT_QT_TEST_MAIN(Klasse)                                                                                    \
     int main(int argc, char** argv) {                                                                                  \
+        quabit::test::eigeneQtEinstellungen();                                                                         \
         quabit::gui::Anwendung app(argc, argv);                                                                        \
         app.setQuitOnLastWindowClosed(false);                                                                          \
         Klasse t;                                                                                                      \

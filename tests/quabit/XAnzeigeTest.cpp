@@ -355,6 +355,7 @@ int main(int argc, char** argv) {
         return 77;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+    quabit::test::eigeneQtEinstellungen();
     quabit::gui::Anwendung app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     XAnzeigeTest t;

@@ -162,8 +162,7 @@ private Q_SLOTS:
         const QString ziel = l_->ordner() + QStringLiteral("Neu.zip");
         Takt takt([&] {
             if (auto* dialog = offen<QFileDialog>()) {
-                dialog->selectFile(ziel);
-                static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, public through QDialog
+                gibDateiEin(*dialog, ziel);
             }
         });
         klick(vsave);
@@ -200,8 +199,7 @@ private Q_SLOTS:
         bool geschlossenVerlangt = false;
         Takt takt([&] {
             if (auto* dialog = offen<QFileDialog>()) {
-                dialog->selectFile(alt);
-                static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, public through QDialog
+                gibDateiEin(*dialog, alt);
             } else if (!geschlossenVerlangt && uhr.elapsed() > 300) {
                 geschlossenVerlangt = true;
                 l_->haupt().close();
