@@ -1,25 +1,31 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang-14 (ASan + UBSan) and runs each for the
-# given number of seconds (default 30). Fails on any finding.
+# given number of seconds (default 30), as many at once as there are cores.
+# Fails on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden=${1:-30}
 build=build-fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
-for ziel in db2 text ts symbol ini; do
+
+lauf() { # target: runs it on a copy of its corpus, prints the finding if any
+  local ziel=$1 korpus log
   korpus=$(mktemp -d)
-  cp fuzz/korpus/$ziel/* "$korpus"/
-  echo "fuzz_$ziel: ${sekunden}s"
   log=$(mktemp)
+  cp fuzz/korpus/"$ziel"/* "$korpus"/
   if ! UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-      $build/fuzz/fuzz_$ziel -max_total_time="$sekunden" -max_len=4096 -artifact_prefix="$build/" \
+      $build/fuzz/fuzz_"$ziel" -max_total_time="$sekunden" -max_len=4096 -artifact_prefix="$build/fuzz_$ziel-" \
       "$korpus" >"$log" 2>&1; then
     grep -A30 -E '==[0-9]+==ERROR|runtime error|deadly signal' "$log" | head -60
     echo "fuzz_$ziel: Befund, Eingabe in $build/"
-    exit 1
+    rm -rf "$korpus" "$log"
+    return 1
   fi
-  grep -E '^Done' "$log" || true
+  echo "fuzz_$ziel (${sekunden}s): $(grep -E '^Done' "$log" || echo '?')"
   rm -rf "$korpus" "$log"
-done
+}
+export -f lauf
+export build sekunden
+printf '%s\n' db2 text ts symbol ini | xargs -P "$(nproc)" -I{} bash -c 'lauf {}'
 echo "fuzz: keine Befunde"
