@@ -236,6 +236,10 @@ void TFormL::baueFenster() {
     Tabelle_Alarme->horizontalHeader()->setStretchLastSection(true);
     Tabelle_Alarme->horizontalHeader()->setHighlightSections(false);
     Tabelle_Alarme->installEventFilter(this);
+    Tabelle_Alarme->viewport()->installEventFilter(this);
+    connect(Tabelle_Alarme->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int spalte, int, int) {
+        if (spalte == AlarmlistenModell::Art && !setzeArt_) artVonHand_ = true;
+    });
     connect(Tabelle_Alarme, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { uebernimm(i.row()); });
     auto* tabelle = new QHBoxLayout;
@@ -293,6 +297,7 @@ void TFormL::closeEvent(QCloseEvent* e) {
 }
 
 bool TFormL::eventFilter(QObject* objekt, QEvent* e) {
+    if (objekt == Tabelle_Alarme->viewport() && e->type() == QEvent::Resize && liste_) passeArtAn();
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(objekt, e);
     const int taste = static_cast<QKeyEvent*>(e)->key();
     const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
@@ -439,12 +444,22 @@ void TFormL::passeSpaltenAn() {
                                    std::max(m.horizontalAdvance(QStringLiteral("DB18.DBX 000.0")),
                                             m.horizontalAdvance(ausUtf8(liste_->laengsteAdresse))) +
                                        rand);
-    // The reactions whole where the window has room for them, but at most
-    // half of what number and address leave: the text keeps the rest.
+    passeArtAn();
+}
+
+// The reactions whole where the window has room for them, but at most half of
+// what number and address leave: the text keeps the rest. Again with every
+// change of the window's size, until the user sets the column's width.
+void TFormL::passeArtAn() {
+    if (artVonHand_) return;
+    const QFontMetrics m(Tabelle_Alarme->font());
+    const int rand = 2 * Tabelle_Alarme->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 16;
     const int rest = Tabelle_Alarme->viewport()->width() - Tabelle_Alarme->columnWidth(AlarmlistenModell::Nummer) -
                      Tabelle_Alarme->columnWidth(AlarmlistenModell::Adresse);
+    setzeArt_ = true;
     Tabelle_Alarme->setColumnWidth(AlarmlistenModell::Art,
                                    std::min(m.horizontalAdvance(ausUtf8(liste_->laengsteArt)) + rand, rest / 2));
+    setzeArt_ = false;
 }
 
 // ---------------------------------------------------------------- filter

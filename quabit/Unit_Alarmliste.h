@@ -122,6 +122,7 @@ private:
     void fertig(unsigned lauf, std::shared_ptr<GeleseneListe> liste);
     void zeigeBeschaeftigt(bool an);
     void passeSpaltenAn();
+    void passeArtAn();
     int nummerBreite() const;
 
     ProgrammZustand& z_;
@@ -136,6 +137,8 @@ private:
     std::shared_ptr<std::atomic<bool>> abbruch_;
     QList<QThread*> arbeiter_;
     bool erstesMal_ = true;
+    bool artVonHand_ = false; // the user's width of "Art / Reaktion" stays
+    bool setzeArt_ = false;
     QString letzteCsv_;
 
     QLabel* Label_Filter = nullptr;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -174,6 +175,38 @@ private Q_SLOTS:
         QVERIFY(liste(l)->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), filter(l));
         QVERIFY(l.meldungen().isEmpty());
+    }
+
+    // "Art / Reaktion" follows the window's width: the reactions whole where
+    // there is room, at most half of what number and address leave; once the
+    // user has set its width, that stays.
+    void artSpalteFolgtDemFenster() {
+        Lauf l;
+        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
+        QVERIFY(l.starte());
+        QVERIFY(oeffne(l));
+        TFormL& f = *liste(l);
+        QTableView* t = tabelle(l);
+        const auto art = [&] { return t->columnWidth(AlarmlistenModell::Art); };
+        const auto haelfte = [&] {
+            return (t->viewport()->width() - t->columnWidth(AlarmlistenModell::Nummer) -
+                    t->columnWidth(AlarmlistenModell::Adresse)) /
+                   2;
+        };
+        const int ganz = t->fontMetrics().horizontalAdvance(
+            QStringLiteral("Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre "));
+
+        f.resize(std::max(f.minimumWidth(), 600), f.height());
+        QTRY_COMPARE(art(), haelfte());
+        QVERIFY(art() < ganz);
+        f.resize(1600, f.height());
+        QTRY_VERIFY(art() >= ganz);
+        QVERIFY(art() < haelfte());
+
+        t->horizontalHeader()->resizeSection(AlarmlistenModell::Art, 90); // as the user's drag does
+        f.resize(900, f.height());
+        QTRY_VERIFY(t->viewport()->width() < 900);
+        QCOMPARE(art(), 90);
     }
 
     // The filter field: digits, words (umlauts in both encodings, Cyrillic),
