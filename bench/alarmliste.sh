@@ -10,6 +10,7 @@
 #   QUABIT_BENCH_DIR=...       work folder (default: $TMPDIR/quabit-bench)
 #   QUABIT_BENCH_RUNS=N        runs per measurement, the best counts (default 5)
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 arbeit=${QUABIT_BENCH_DIR:-${TMPDIR:-/tmp}/quabit-bench}
@@ -66,13 +67,11 @@ bestzeit() {
     done
     echo "$best"
 }
-verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-ms() { awk -v u="$1" 'BEGIN { printf "%.1f ms", u / 1000 }'; }
 
 cat "$com" "$ts" >/dev/null # page cache warm
 
 echo
-printf '%-44s %12s %12s %10s\n' "Messung (beste von $runs)" "Zeit" "grep -c" "Verhältnis"
+tabellenzeile "-48 12 12 10" "Messung (beste von $runs)" "Zeit" "grep -c" "Verhältnis"
 for datei in "$com" "$ts"; do
     name=$(basename "$datei")
     read -r t_oeffnen t_filter zeilen gefunden t_sperre < <(QT_QPA_PLATFORM=offscreen "$liste" "$datei" "$wort" "$runs" 2>/dev/null)
@@ -80,11 +79,11 @@ for datei in "$com" "$ts"; do
     if [[ $datei == *.ts ]]; then muster='<source>[0-9]'; else muster='^[0-9]'; fi
     t_grep=$(bestzeit grep -c "$muster" "$datei")
     t_grepw=$(bestzeit grep -c -i -F "$wort" "$datei")
-    printf '%-44s %12s %12s %10s\n' "Liste öffnen, $zeilen Zeilen ($name)" \
+    tabellenzeile "-48 12 12 10" "Liste öffnen, $zeilen Zeilen ($name)" \
         "$(ms "$t_oeffnen")" "$(ms "$t_grep")" "$(verhaeltnis "$t_oeffnen" "$t_grep")"
-    printf '%-44s %12s %12s %10s\n' "  längste Sperre des Fensters dabei" \
+    tabellenzeile "-48 12 12 10" "  längste Sperre des Fensters dabei" \
         "$(ms "$t_sperre")" "$(ms "$t_grep")" "$(verhaeltnis "$t_sperre" "$t_grep")"
-    printf '%-44s %12s %12s %10s\n' "ein Filterlauf '$wort', $gefunden Treffer" \
+    tabellenzeile "-48 12 12 10" "ein Filterlauf '$wort', $gefunden Treffer" \
         "$(ms "$t_filter")" "$(ms "$t_grepw")" "$(verhaeltnis "$t_filter" "$t_grepw")"
 done
 echo

@@ -10,6 +10,7 @@
 #   QUABIT_BENCH_RUNS=N     runs per measurement, the best counts (default 5)
 #   (bench/start.sh lists its own settings)
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 arbeit=${QUABIT_BENCH_DIR:-${TMPDIR:-/tmp}/quabit-bench}
@@ -118,9 +119,6 @@ bestzeit() {
 spitze() {
     /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ {print $2}'
 }
-verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-ms() { awk -v u="$1" 'BEGIN { printf "%.1f ms", u / 1000 }'; }
-mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
 
 cat "$alarme" "$save" >/dev/null # page cache warm
 
@@ -130,14 +128,14 @@ echo "== Ergebnisse prüfen"
 [[ $("$cli" symbol "$save" "$ziel_name") == "$ziel_symbol" ]] || { echo "bench/run.sh: Symbol nicht gefunden" >&2; exit 1; }
 
 echo
-printf '%-36s %12s %12s %10s %14s %14s\n' "Messung (beste von $runs)" "Zeit" "Vergleich" "Verhältnis" "Speicher" "Vergleich"
+tabellenzeile "-40 12 12 10 14 14" "Messung (beste von $runs)" "Zeit" "Vergleich" "Verhältnis" "Speicher" "Vergleich"
 
 # sucheText vs grep -c on the line head
 t_text=$(bestzeit "$cli" text "$alarme" "$ziel_nummer")
 t_grep1=$(bestzeit grep -c "^$ziel_nummer" "$alarme")
 m_text=$(spitze "$cli" text "$alarme" "$ziel_nummer")
 m_grep1=$(spitze grep -c "^$ziel_nummer" "$alarme")
-printf '%-36s %12s %12s %10s %14s %14s\n' "sucheText (text) / grep -c ^NR" \
+tabellenzeile "-40 12 12 10 14 14" "sucheText (text) / grep -c ^NR" \
     "$(ms "$t_text")" "$(ms "$t_grep1")" "$(verhaeltnis "$t_text" "$t_grep1")" "$(mib "$m_text")" "$(mib "$m_grep1")"
 
 # sucheSymbol vs grep -c -F on the name
@@ -145,7 +143,7 @@ t_sym=$(bestzeit "$cli" symbol "$save" "$ziel_name")
 t_grep2=$(bestzeit grep -c -F "$ziel_name" "$save")
 m_sym=$(spitze "$cli" symbol "$save" "$ziel_name")
 m_grep2=$(spitze grep -c -F "$ziel_name" "$save")
-printf '%-36s %12s %12s %10s %14s %14s\n' "sucheSymbol (symbol) / grep -c -F" \
+tabellenzeile "-40 12 12 10 14 14" "sucheSymbol (symbol) / grep -c -F" \
     "$(ms "$t_sym")" "$(ms "$t_grep2")" "$(verhaeltnis "$t_sym" "$t_grep2")" "$(mib "$m_sym")" "$(mib "$m_grep2")"
 
 # db2 --json over all 1,000,000 six-digit numbers vs cat of its output, both
@@ -161,9 +159,9 @@ t_cat=$(bestzeit cat_datei)
 t_db2n=$(bestzeit db2_null)
 t_catn=$(bestzeit cat_null)
 m_db2=$(/usr/bin/time -v "$cli" db2 --json - <"$nummern" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ {print $2}')
-printf '%-36s %12s %12s %10s %14s %14s\n' "db2 --json - (1e6 Nr.) / cat, Datei" \
+tabellenzeile "-40 12 12 10 14 14" "db2 --json - (1e6 Nr.) / cat, Datei" \
     "$(ms "$t_db2")" "$(ms "$t_cat")" "$(verhaeltnis "$t_db2" "$t_cat")" "$(mib "$m_db2")" "-"
-printf '%-36s %12s %12s %10s %14s %14s\n' "db2 --json - (1e6 Nr.) / cat, /dev/null" \
+tabellenzeile "-40 12 12 10 14 14" "db2 --json - (1e6 Nr.) / cat, /dev/null" \
     "$(ms "$t_db2n")" "$(ms "$t_catn")" "$(verhaeltnis "$t_db2n" "$t_catn")" "" ""
 echo
 echo "Dateien: $(du -m "$alarme" | cut -f1) MiB Alarmtexte, $(du -m "$save" | cut -f1) MiB Saveprogramm," \

@@ -15,6 +15,7 @@
 #   QUABIT_BENCH_DISPLAY=:N          X display; an Xvfb is started there if
 #                                    none answers (default :96)
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${QUABIT_BENCH_START_RUNS:-10}
@@ -78,8 +79,6 @@ for ((r = 0; r < runs; r++)); do
     done
 done
 
-ms() { awk -v u="$1" 'BEGIN { printf "%.1f ms", u / 1000 }'; }
-verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 best() { tr ' ' '\n' <<<"$1" | grep . | sort -n | head -1; }
 mitte() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ w[NR] = $1 } END { print w[int((NR + 1) / 2)] }'; }
 b_min=$(best "${wand[bench_minimal]}")

@@ -19,6 +19,7 @@
 #   QUABIT_BENCH_DISPLAY=:N      X display; an Xvfb is started there if none
 #                                answers (default :94)
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 arbeit=${QUABIT_BENCH_DIR:-${TMPDIR:-/tmp}/quabit-bench}
@@ -100,9 +101,6 @@ spitze() {
         awk -F': ' '/Maximum resident set size/ {print $2}'
 }
 
-ms() { awk -v u="$1" 'BEGIN { printf "%.1f ms", u / 1000 }'; }
-mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
-verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 # Smallest and median of the numbers on stdin.
 kleinste() { sort -n | head -1; }
 median() { sort -n | awk '{ w[NR] = $1 } END { print w[int((NR + 1) / 2)] }'; }
