@@ -106,8 +106,9 @@ Aufruf:
       Sucht den Text der Alarmnummer (ihre ersten sechs Zeichen) in einer
       Alarmtextdatei: *.COM (Windows-1252) oder TS-Datei (XML, erkannt am
       Inhalt; ihre Texte in jeder Sprache). Ausgabe wie im Programm: Nummer,
-      drei Leerzeichen und Text, oder "Kein Text zur Nummer gefunden", oder
-      "Datei nicht vorhanden".
+      drei Leerzeichen und Text auf einer Zeile (Zeilenumbrüche und andere
+      Steuerzeichen als Leerzeichen), oder "Kein Text zur Nummer gefunden",
+      oder "Datei nicht vorhanden".
       Mit --json: {"file": "exists"|"missing", "found", "text"}
       Beispiele:  quabit-cli text ALZ.COM 700000
                   quabit-cli text ALARM.ts 700000
@@ -597,10 +598,6 @@ void schreibeStueckweise(Ausgabe& aus, std::string_view text, bool utf8, Schreib
     }
 }
 
-char* schreibeRoh(char* p, std::string_view s) {
-    return kopiere(p, s);
-}
-
 int befehlText(const std::vector<std::string>& args, std::ostream& ziel) {
     const Aufruf a = zerlege("text", args, {});
     if (a.werte.size() != 2) throw Aufruffehler{"text erwartet DATEI und NUMMER, z. B. quabit-cli text ALZ.COM 700000"};
@@ -621,8 +618,9 @@ int befehlText(const std::vector<std::string>& args, std::ostream& ziel) {
     } else if (!t.gefunden) {
         aus.text("Kein Text zur Nummer gefunden\n");
     } else {
+        // One line, as the program's label shows it (a TS text may span lines).
         aus.text(utf8(nummer) + "   ");
-        schreibeStueckweise(aus, t.text, t.utf8, t.utf8 ? schreibeRoh : cli::schreibeCp1252);
+        schreibeStueckweise(aus, t.text, t.utf8, t.utf8 ? cli::schreibeFeldUtf8 : cli::schreibeFeldCp1252);
         aus.text("\n");
     }
     aus.ende();

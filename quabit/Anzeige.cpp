@@ -46,7 +46,14 @@ TextAnzeige textAnzeige(const std::string& pfad, const std::string& nummer) {
 }
 
 std::string textZeile(const std::string& nummer, const TextErgebnis& t) {
-    return t.gefunden ? cp1252ZuUtf8(nummer + "   ") + textUtf8(t) : std::string("Kein Text zur Nummer gefunden");
+    return t.gefunden ? cp1252ZuUtf8(nummer + "   ") + einzeilig(textUtf8(t))
+                      : std::string("Kein Text zur Nummer gefunden");
+}
+
+std::string einzeilig(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return text;
 }
 
 SymbolAnzeige symbolAnzeige(const std::string& pfad, int art, int element) {

@@ -7,6 +7,7 @@
 #include "gui/Text.h"
 #include "platform/Datei.h"
 #include "quabit/Ablauf.h"
+#include "quabit/Anzeige.h"
 #include "quabit/Dienste.h"
 #include "quabit/Programm.h"
 #include "quabit/Schriften.h"
@@ -50,7 +51,7 @@ QString spaltenText(const Listenzeile& z, int spalte) {
     case AlarmlistenModell::Nummer: return ausUtf8(z.nummer);
     case AlarmlistenModell::Adresse: return ausUtf8(z.adresse);
     case AlarmlistenModell::Art: return ausUtf8(z.art);
-    default: return ausUtf8(z.text);
+    default: return ausUtf8(einzeilig(z.text)); // a row is one line high
     }
 }
 
@@ -125,7 +126,8 @@ QVariant AlarmlistenModell::data(const QModelIndex& index, int rolle) const {
     case Qt::DisplayRole: return spaltenText(*z, index.column());
     case Qt::ToolTipRole:
         // A long text or reaction is cut in its column.
-        if (index.column() == Text || index.column() == Art) return spaltenText(*z, index.column());
+        if (index.column() == Art) return spaltenText(*z, index.column());
+        if (index.column() == Text) return ausUtf8(z->text); // with its line breaks
         return {};
     case Qt::ForegroundRole:
         if (index.column() == Adresse) return QColor(farbe::Navy);

@@ -233,11 +233,11 @@ TEST(CliText, LangerTextStueckweise) {
         const char* name;
         const char* kopf;                             // before the text
         const char* fuss;                             // behind it
-        const char *stueck, *jsonStueck, *klarStueck; // the file's, JSON's and the plain output's form
+        const char *stueck, *jsonStueck, *klarStueck; // the file's, JSON's and the plain output's form (one line)
     } dateien[] = {
-        {"lang.com", "700000 0 0 \"", "\"\r\n", "\xFC\t\\", "ü\\t\\\\", "ü\t\\"},
+        {"lang.com", "700000 0 0 \"", "\"\r\n", "\xFC\t\\", "ü\\t\\\\", "ü \\"},
         {"lang.ts", "<TS><context><message><source>700000/PLC/PMC</source><translation>",
-         "</translation></message></context></TS>\n", "ж€\\\t", "ж€\\\\\\t", "ж€\\\t"},
+         "</translation></message></context></TS>\n", "ж€\\\t", "ж€\\\\\\t", "ж€\\ "},
     };
     for (const auto& d : dateien) {
         SCOPED_TRACE(d.name);

@@ -434,6 +434,11 @@ inline const Fall kErgebnisse[] = {
      {"text", "@D@/alarme.com", "7000009"},
      "",
      "700000   Beispieltext mit Änderung\n"},
+    // Plain: one line, as the program's label (JSON keeps the characters).
+    {"text_klartext_steuerzeichen",
+     {"text", "@D@/alarme.com", "700001"},
+     "",
+     "700001   Tab here   \\ und über\n"},
     {"text_zeile_zu_kurz",
      {"text", "@D@/alarme.com", "700003"},
      "",

@@ -177,6 +177,28 @@ private Q_SLOTS:
         QVERIFY(l.meldungen().isEmpty());
     }
 
+    // A TS translation over several lines: one line in its row, all of them
+    // in the tooltip; in the main window's label one line too.
+    void textUeberZeilen() {
+        Lauf l;
+        const QString ts = l.ordner() + QStringLiteral("ZEILEN.ts");
+        QFile f(ts);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TS version=\"2.0\"><context><message>\n"
+                "<source>700000</source>\n<translation>Erste Zeile\nzweite Zeile</translation>\n"
+                "</message></context></TS>\n");
+        f.close();
+        l.schreibeIni(ini(ts));
+        QVERIFY(l.starte());
+        QVERIFY(oeffne(l));
+        const QModelIndex text = liste(l)->modell().index(0, AlarmlistenModell::Text);
+        QCOMPARE(text.data().toString(), QStringLiteral("Erste Zeile zweite Zeile"));
+        QCOMPARE(text.data(Qt::ToolTipRole).toString(), QStringLiteral("Erste Zeile\nzweite Zeile"));
+        tabelle(l)->setCurrentIndex(text);
+        QTest::keyClick(tabelle(l), Qt::Key_Return);
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("700000   Erste Zeile zweite Zeile"));
+    }
+
     // "Art / Reaktion" follows the window's width: the reactions whole where
     // there is room, at most half of what number and address leave; once the
     // user has set its width, that stays.

@@ -147,6 +147,11 @@ TEST(TextZeile, NachDerSuche) {
         {"zu_kurz", "70000", {true, false, ""}, "Kein Text zur Nummer gefunden"},
         {"windows_1252", "700000", {true, true, "bet\xe4tigt"}, "700000   bet\xc3\xa4tigt"},
         {"ts_utf8", "700001", {true, true, "\xd0\x90\xd0\xb2", true}, "700001   \xd0\x90\xd0\xb2"},
+        // A TS translation over lines, on the one line of the label.
+        {"ts_zeilen",
+         "700002",
+         {true, true, "Erste Zeile\nzweite\tZeile\r", true},
+         "700002   Erste Zeile zweite Zeile "},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
