@@ -54,20 +54,6 @@ with open(ts, "w", encoding="utf-8", newline="\n") as f:
 PY
 fi
 
-# ---- measuring ----------------------------------------------------------------
-# Best wall time in microseconds of $runs runs of "$@" (output to /dev/null).
-bestzeit() {
-    local best="" t0 t1 us
-    for ((i = 0; i < runs; i++)); do
-        t0=$(date +%s%N)
-        "$@" >/dev/null
-        t1=$(date +%s%N)
-        us=$(((t1 - t0) / 1000))
-        if [[ -z $best || $us -lt $best ]]; then best=$us; fi
-    done
-    echo "$best"
-}
-
 cat "$com" "$ts" >/dev/null # page cache warm
 
 echo

@@ -1,4 +1,21 @@
-# Helpers of the bench scripts (sourced): figures and table rows.
+# Helpers of the bench scripts (sourced): timing, figures, table rows, an X server.
+
+# Best wall time in microseconds of $runs runs of "$@" (output to /dev/null).
+bestzeit() {
+    local best="" t0 t1 us i
+    for ((i = 0; i < runs; i++)); do
+        t0=$(date +%s%N)
+        "$@" >/dev/null
+        t1=$(date +%s%N)
+        us=$(((t1 - t0) / 1000))
+        if [[ -z $best || $us -lt $best ]]; then best=$us; fi
+    done
+    echo "$best"
+}
+
+# Smallest and median of a blank-separated list of numbers.
+best() { tr ' ' '\n' <<<"$1" | grep . | sort -n | head -1; }
+mitte() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ w[NR] = $1 } END { print w[int((NR + 1) / 2)] }'; }
 
 ms() { awk -v u="$1" 'BEGIN { printf "%.1f ms", u / 1000 }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
@@ -25,4 +42,21 @@ tabellenzeile() {
         ((++i < ${#breiten[@]})) && zeile+=" "
     done
     printf '%s\n' "$zeile"
+}
+
+# An Xvfb on display $1 (":N") where no server answers there, its output to
+# $2; waits for its socket. Sets xvfb_pid (empty when one was there already);
+# the caller's cleanup ends it.
+xvfb_pid=""
+starteXvfb() {
+    local nr=${1#:} i
+    [[ -S /tmp/.X11-unix/X$nr ]] && return 0
+    Xvfb "$1" -screen 0 1280x1024x24 -nolisten tcp >"$2" 2>&1 &
+    xvfb_pid=$!
+    for ((i = 0; i < 100; i++)); do
+        [[ -S /tmp/.X11-unix/X$nr ]] && return 0
+        sleep 0.05
+    done
+    echo "$(basename "$0"): Xvfb auf $1 startet nicht" >&2
+    exit 1
 }

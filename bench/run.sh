@@ -103,18 +103,6 @@ PY
 fi
 
 # ---- measuring ----------------------------------------------------------------
-# Best wall time in ms of $runs runs of "$@" (output to /dev/null).
-bestzeit() {
-    local best="" t0 t1 ms
-    for ((i = 0; i < runs; i++)); do
-        t0=$(date +%s%N)
-        "$@" >/dev/null
-        t1=$(date +%s%N)
-        ms=$(( (t1 - t0) / 1000 ))
-        if [[ -z $best || $ms -lt $best ]]; then best=$ms; fi
-    done
-    echo "$best" # microseconds
-}
 # Peak resident memory in KiB.
 spitze() {
     /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ {print $2}'

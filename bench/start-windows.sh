@@ -29,23 +29,13 @@ cmake --build "$build" --target bench_minimal bench_Quabit bench_Quabit_lite >/d
 bin=$build/bench
 lauf=$build/wine-lauf.sh
 
-nr=${anzeige#:}
-xvfb_pid=""
 aufraeumen() {
     rm -f "$bin/Quabit.ini" "$bin/start.$$.out"
     WINEPREFIX=$build/wineprefix wineserver -k >/dev/null 2>&1 || true
     if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
 }
 trap aufraeumen EXIT
-if [[ ! -S /tmp/.X11-unix/X$nr ]]; then
-    Xvfb "$anzeige" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for ((i = 0; i < 100; i++)); do
-        [[ -S /tmp/.X11-unix/X$nr ]] && break
-        sleep 0.05
-    done
-    [[ -S /tmp/.X11-unix/X$nr ]] || { echo "bench/start-windows.sh: Xvfb auf $anzeige startet nicht" >&2; exit 1; }
-fi
+starteXvfb "$anzeige" /dev/null
 export DISPLAY=$anzeige
 # The prefix made once (wine-lauf.sh), then a server that outlives each program.
 "$lauf" wineboot --init >/dev/null 2>&1
@@ -79,8 +69,6 @@ for ((r = 0; r < runs; r++)); do
     done
 done
 
-best() { tr ' ' '\n' <<<"$1" | grep . | sort -n | head -1; }
-mitte() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ w[NR] = $1 } END { print w[int((NR + 1) / 2)] }'; }
 b_min=$(best "${wand[bench_minimal]}")
 m_min=$(mitte "${wand[bench_minimal]}")
 

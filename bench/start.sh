@@ -51,22 +51,12 @@ lite=$bin/bench_Quabit_lite
 ini=$bin/Quabit.ini
 
 # ---- X server -------------------------------------------------------------------
-nr=${anzeige#:}
-xvfb_pid=""
 aufraeumen() {
     rm -f "$ini" "$arbeit/start.$$.out"
     if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
 }
 trap aufraeumen EXIT
-if [[ ! -S /tmp/.X11-unix/X$nr ]]; then
-    Xvfb "$anzeige" -screen 0 1280x1024x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for ((i = 0; i < 100; i++)); do
-        [[ -S /tmp/.X11-unix/X$nr ]] && break
-        sleep 0.05
-    done
-    [[ -S /tmp/.X11-unix/X$nr ]] || { echo "bench/start.sh: Xvfb auf $anzeige startet nicht" >&2; exit 1; }
-fi
+starteXvfb "$anzeige" "$arbeit/xvfb.log"
 laufzeit=$arbeit/xdg-runtime
 mkdir -p "$laufzeit"
 chmod 700 "$laufzeit"
@@ -101,10 +91,6 @@ spitze() {
         awk -F': ' '/Maximum resident set size/ {print $2}'
 }
 
-# Smallest and median of the numbers on stdin.
-kleinste() { sort -n | head -1; }
-median() { sort -n | awk '{ w[NR] = $1 } END { print w[int((NR + 1) / 2)] }'; }
-
 namen=(minimal hallo schriften Quabit Quabit_lite Quabit_erststart)
 declare -A programm=([minimal]=$minimal [hallo]=$hallo [schriften]=$schriften [Quabit]=$quabit [Quabit_lite]=$lite
     [Quabit_erststart]=$quabit)
@@ -132,8 +118,6 @@ for n in Quabit Quabit_lite Quabit_erststart; do
         echo "bench/start.sh: $n: erstes Fenster ist ${fenster[$n]:-keins}, nicht das Hauptfenster" >&2
 done
 
-best() { tr ' ' '\n' <<<"$1" | grep . | kleinste; }
-mitte() { tr ' ' '\n' <<<"$1" | grep . | median; }
 b_min=$(best "${wand[minimal]}")
 m_min=$(mitte "${wand[minimal]}")
 m_hallo=$(mitte "${wand[hallo]}")

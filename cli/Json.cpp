@@ -68,13 +68,6 @@ char* escape(char* p, unsigned char b) {
     return p;
 }
 
-// Length of the well-formed UTF-8 character at u[i], or 0 (a non-ASCII byte
-// that begins none).
-std::size_t utf8Laenge(std::string_view s, std::size_t i) {
-    char32_t egal;
-    return utf8Folge(s.substr(i), egal);
-}
-
 template <class Schreiber> void haengeAn(std::string& out, std::string_view s, Schreiber schreibe) {
     const std::size_t alt = out.size();
     out.resize(alt + Platz(s.size()));

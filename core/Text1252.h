@@ -42,6 +42,31 @@ constexpr std::size_t utf8Folge(std::string_view text, char32_t& cp) {
     return n;
 }
 
+// Length of the well-formed UTF-8 character at text[i], 0 when none begins there.
+inline std::size_t utf8Laenge(std::string_view text, std::size_t i) {
+    char32_t egal;
+    return utf8Folge(text.substr(i), egal);
+}
+
+// Appends the UTF-8 form of one code point (at most U+10FFFF).
+inline void haengeUtf8An(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
 // Number of characters (code points) in a UTF-8 text; a malformed byte counts as one.
 std::size_t utf8Zeichen(std::string_view utf8);
 

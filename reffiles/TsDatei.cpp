@@ -31,59 +31,11 @@ constexpr char klein(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Length of the well-formed UTF-8 sequence at s[i], 0 when there is none.
-std::size_t utf8Folge(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) return 1;
-    // Lead byte pattern, length, and the smallest code point of that length
-    // (a smaller one is an overlong form).
-    static constexpr struct {
-        unsigned char maske, wert;
-        std::size_t n;
-        std::uint32_t min;
-    } arten[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
-    std::size_t n = 0;
-    std::uint32_t z = 0, min = 0;
-    for (const auto& a : arten)
-        if ((b & a.maske) == a.wert) {
-            n = a.n;
-            z = b & static_cast<unsigned char>(~a.maske);
-            min = a.min;
-        }
-    if (n == 0) return 0;
-    if (n > s.size() - i) return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto f = static_cast<unsigned char>(s[i + k]);
-        if ((f & 0xC0) != 0x80) return 0;
-        z = (z << 6) | (f & 0x3Fu);
-    }
-    if (z < min || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF)) return 0;
-    return n;
-}
-
 // Bytes of the character at s[i]; a byte of a malformed sequence is one
 // character, as repariereUtf8 counts it.
 std::size_t zeichenLaenge(std::string_view s, std::size_t i) {
-    const std::size_t n = utf8Folge(s, i);
+    const std::size_t n = utf8Laenge(s, i);
     return n == 0 ? 1 : n;
-}
-
-void haengeUtf8An(std::string& s, std::uint32_t z) {
-    if (z < 0x80) {
-        s += static_cast<char>(z);
-    } else if (z < 0x800) {
-        s += static_cast<char>(0xC0 | (z >> 6));
-        s += static_cast<char>(0x80 | (z & 0x3F));
-    } else if (z < 0x10000) {
-        s += static_cast<char>(0xE0 | (z >> 12));
-        s += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (z & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (z >> 18));
-        s += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (z & 0x3F));
-    }
 }
 
 // The code point of a character reference ("#65", "#x41"), 0 when the text
@@ -541,7 +493,7 @@ void TsLeser::leseDeklaration() {
 
 bool istUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = utf8Folge(s, i);
+        const std::size_t n = utf8Laenge(s, i);
         if (n == 0) return false;
         i += n;
     }
@@ -553,7 +505,7 @@ void repariereUtf8(std::string& s, std::size_t ab) {
     std::string r = s.substr(0, ab);
     r.reserve(s.size() + 16);
     for (std::size_t i = ab; i < s.size();) {
-        const std::size_t n = utf8Folge(s, i);
+        const std::size_t n = utf8Laenge(s, i);
         if (n == 0) {
             r += "\xEF\xBF\xBD";
             ++i;

@@ -79,11 +79,6 @@ private:
     std::filesystem::path vorher_;
 };
 
-struct Ergebnis {
-    std::string aus, fehler;
-    int code = -1;
-};
-
 // Arguments as in mitDaten.
 Ergebnis starte(std::vector<std::string> args, const std::string& eingabe = {}, const std::string& ordner = {},
                 Ziel ziel = Ziel::Datei) {
@@ -107,10 +102,7 @@ class Ergebnisse : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(Ergebnisse, GenaueAusgabe) {
     const Fall& f = GetParam();
-    const Ergebnis e = starte(f.args, f.eingabe, f.ordner);
-    EXPECT_EQ(e.code, cli::ExitErgebnis) << e.fehler;
-    EXPECT_EQ(e.aus, f.ausgabe);
-    EXPECT_EQ(e.fehler, "");
+    pruefe(starte(f.args, f.eingabe, f.ordner), f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Befehle, Ergebnisse, ::testing::ValuesIn(kErgebnisse),
@@ -122,13 +114,7 @@ class Fehler : public ::testing::TestWithParam<FehlerFall> {};
 
 TEST_P(Fehler, MeldungUndCode) {
     const FehlerFall& f = GetParam();
-    const Ergebnis e = starte(f.args, f.eingabe, {}, f.ziel);
-    EXPECT_EQ(e.code, f.code) << e.fehler;
-    EXPECT_EQ(e.aus, "");
-    ASSERT_FALSE(e.fehler.empty());
-    EXPECT_EQ(e.fehler.rfind("quabit-cli: ", 0), 0u) << e.fehler;
-    EXPECT_EQ(e.fehler.find('\n'), e.fehler.size() - 1) << "one line: " << e.fehler;
-    EXPECT_NE(e.fehler.find(f.meldungEnthaelt), std::string::npos) << e.fehler;
+    pruefe(starte(f.args, f.eingabe, {}, f.ziel), f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Befehle, Fehler, ::testing::ValuesIn(kFehler),

@@ -70,11 +70,6 @@ private:
     std::filesystem::path pfad_;
 };
 
-struct Ergebnis {
-    std::string aus, fehler;
-    int code = -1;
-};
-
 std::string liesDatei(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::ostringstream s;
@@ -136,10 +131,7 @@ class Ergebnisse : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(Ergebnisse, GenaueAusgabe) {
     const Fall& f = GetParam();
-    const Ergebnis e = starte(f.args, f.eingabe, f.ordner);
-    EXPECT_EQ(e.code, 0) << e.fehler;
-    EXPECT_EQ(e.aus, f.ausgabe);
-    EXPECT_EQ(e.fehler, "");
+    pruefe(starte(f.args, f.eingabe, f.ordner), f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, Ergebnisse, ::testing::ValuesIn(kErgebnisse),
@@ -151,13 +143,7 @@ class Fehler : public ::testing::TestWithParam<FehlerFall> {};
 
 TEST_P(Fehler, MeldungUndCode) {
     const FehlerFall& f = GetParam();
-    const Ergebnis e = starte(f.args, f.eingabe, {}, f.ziel);
-    EXPECT_EQ(e.code, f.code) << e.fehler;
-    EXPECT_EQ(e.aus, "");
-    ASSERT_FALSE(e.fehler.empty());
-    EXPECT_EQ(e.fehler.rfind("quabit-cli: ", 0), 0u) << e.fehler;
-    EXPECT_EQ(e.fehler.find('\n'), e.fehler.size() - 1) << "one line: " << e.fehler;
-    EXPECT_NE(e.fehler.find(f.meldungEnthaelt), std::string::npos) << e.fehler;
+    pruefe(starte(f.args, f.eingabe, {}, f.ziel), f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, Fehler, ::testing::ValuesIn(kFehler),

@@ -2,6 +2,8 @@
 // The cases of quabit-cli's commands: arguments and standard input in, the
 // exact standard output or the failure out. BefehleTest runs them in-process,
 // CliTest through the built program.
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -16,6 +18,12 @@ const std::string kDaten = QUABIT_CLI_DATEN; // fixture folder
 // writes (aus stays empty then): a full disk, a pipe without reader, a closed
 // standard output.
 enum class Ziel { Datei, Voll, PipeZu, Geschlossen };
+
+// What a run gave, in-process or through the built program.
+struct Ergebnis {
+    std::string aus, fehler;
+    int code = -1;
+};
 
 // "@D@" in an argument stands for the fixture folder.
 inline std::vector<std::string> mitDaten(std::vector<std::string> args) {
@@ -535,6 +543,23 @@ struct FehlerFall {
 
 inline void PrintTo(const FehlerFall& f, std::ostream* os) {
     *os << f.name;
+}
+
+// A result: exit 0, exactly the output, nothing on standard error.
+inline void pruefe(const Ergebnis& e, const Fall& f) {
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(e.aus, f.ausgabe);
+    EXPECT_EQ(e.fehler, "");
+}
+
+// A failure: its exit code, no output, one German line on standard error.
+inline void pruefe(const Ergebnis& e, const FehlerFall& f) {
+    EXPECT_EQ(e.code, f.code) << e.fehler;
+    EXPECT_EQ(e.aus, "");
+    ASSERT_FALSE(e.fehler.empty());
+    EXPECT_EQ(e.fehler.rfind("quabit-cli: ", 0), 0u) << e.fehler;
+    EXPECT_EQ(e.fehler.find('\n'), e.fehler.size() - 1) << "one line: " << e.fehler;
+    EXPECT_NE(e.fehler.find(f.meldungEnthaelt), std::string::npos) << e.fehler;
 }
 
 inline const FehlerFall kFehler[] = {
