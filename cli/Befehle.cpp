@@ -124,8 +124,10 @@ Aufruf:
       Mit --csv für die Tabellenkalkulation: UTF-8 mit Byte-Order-Mark, ";"
       zwischen den Feldern, Zeilenende CR LF, Kopfzeile Nummer;Adresse;Art;Text.
       Ein Feld mit ";", Anführungszeichen, Tabulator oder Zeilenumbruch steht
-      in Anführungszeichen; ein Feld, das mit =, +, -, @ beginnt, bekommt ein '
-      davor, damit es als Text erscheint und nicht als Formel gerechnet wird.
+      in Anführungszeichen; ein Feld, das mit =, +, -, @ beginnt, auch hinter
+      Leerzeichen, Tabulatoren, geschützten Leerzeichen, U+200B oder U+FEFF,
+      bekommt ein ' davor, damit es als Text erscheint und nicht als Formel
+      gerechnet wird.
       Mit --json ein Objekt je Alarm und Zeile:
         {"number", "accepted", "error", "reaction", "address", "byte", "bit", "text"}
       Beispiele:  quabit-cli liste ALARM.COM

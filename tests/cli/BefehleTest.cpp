@@ -183,7 +183,9 @@ TEST(BefehleLauf, AusgabefehlerBeimSchliessen) {
 
 // Awkward texts in one CSV field. The spreadsheet must see one cell with the
 // text, never a formula: quotes doubled inside quotes, a line end or a ";"
-// quoted, a leading "=", "+", "-", "@", tab or CR behind an apostrophe.
+// quoted, a leading "=", "+", "-", "@", tab or CR behind an apostrophe; so too
+// "=", "+", "-", "@" behind what a spreadsheet may trim (blanks, no-break and
+// zero-width spaces, a byte order mark).
 TEST(Alarmliste, CsvFeld) {
     const struct {
         const char* text; // Windows-1252, or UTF-8 when utf8
@@ -207,12 +209,22 @@ TEST(Alarmliste, CsvFeld) {
         {"@SUMME(A1)", "'@SUMME(A1)"},
         {"\t=1", "\"'\t=1\""},
         {"\r=1", "\"'\r=1\""},
-        {" =1", " =1"},       // behind a blank it is text already
+        {" =1", "' =1"},
+        {"  \t-1", "\"'  \t-1\""},
+        {"\xA0=HYPERLINK(1)", "'\u00A0=HYPERLINK(1)"}, // no-break space in Windows-1252
+        {" Text", " Text"},
+        {"   ", "   "},
         {"X=1-2", "X=1-2"},   // only the first character counts
+        {"X =1", "X =1"},     // nor behind one that is not blank
         {"'quote", "'quote"}, // an apostrophe of its own stays single
         // A TS file's texts are UTF-8 already, and follow the same rules.
         {"Аварийный останов", "Аварийный останов", true},
         {"=Ü1", "'=Ü1", true},
+        {"\u00A0+1", "'\u00A0+1", true},
+        {"\uFEFF=1+1", "'\uFEFF=1+1", true},
+        {"\u200B@A1", "'\u200B@A1", true},
+        {"\u3000\u2002 -X", "'\u3000\u2002 -X", true},
+        {"\u200D=1", "\u200D=1", true}, // a zero-width joiner is no blank
         {"門;打開", "\"門;打開\"", true},
         {"«Tür» \"zu\"", "\"«Tür» \"\"zu\"\"\"", true},
     };
