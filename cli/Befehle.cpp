@@ -59,8 +59,9 @@ Aufruf:
       Eine Nummer, die mit "-" beginnt, steht hinter "--".
       Ausgabe: eine Zeile je Nummer, durch Tabulatoren getrennt:
         Eingabe <TAB> Adresse <TAB> Reaktion <TAB> Fehlertext [<TAB> Text]
-      Tabulatoren und andere Steuerzeichen werden darin zu Leerzeichen,
-      ungültiges UTF-8 zu U+FFFD.
+      Tabulatoren und andere Steuerzeichen, Zeilen- und Absatztrenner
+      (U+2028, U+2029) und Steuerzeichen der Schreibrichtung (etwa U+202E)
+      werden darin zu Leerzeichen, ungültiges UTF-8 zu U+FFFD.
       Eine abgelehnte Nummer hat eine leere Adresse und den Fehlertext; bei
       einer Nummer mit einem Zeichen, das keine Ziffer ist, stehen Adresse und
       Reaktion leer und die Fehlermeldung in der letzten Spalte.
@@ -107,8 +108,8 @@ Aufruf:
       Alarmtextdatei: *.COM (Windows-1252) oder TS-Datei (XML, erkannt am
       Inhalt; ihre Texte in jeder Sprache). Ausgabe wie im Programm: Nummer,
       drei Leerzeichen und Text auf einer Zeile (Zeilenumbrüche und andere
-      Steuerzeichen als Leerzeichen), oder "Kein Text zur Nummer gefunden",
-      oder "Datei nicht vorhanden".
+      Steuerzeichen als Leerzeichen, wie bei db2), oder "Kein Text zur
+      Nummer gefunden", oder "Datei nicht vorhanden".
       Mit --json: {"file": "exists"|"missing", "found", "text"}
       Beispiele:  quabit-cli text ALZ.COM 700000
                   quabit-cli text ALARM.ts 700000
