@@ -171,7 +171,7 @@ void TsLeser::ende() {
 void TsLeser::verarbeite(std::string_view s) {
     const char* p = s.data();
     const char* const e = p + s.size();
-    while (p < e && z_ != Zustand::Fremd) {
+    while (p < e) {
         // Most of a file is text nobody wants, or comments: skip to what matters.
         const char* weiter = p;
         if (z_ == Zustand::Text && !textGewollt_) {
@@ -191,7 +191,7 @@ void TsLeser::verarbeite(std::string_view s) {
 }
 
 // UTF-16 code units to UTF-8 for verarbeite, a portion at a time so that
-// memory stays flat; an unpaired surrogate becomes U+FFFD.
+// memory stays flat.
 void TsLeser::verarbeite16(std::string_view s) {
     const bool le = utf16_ == Utf16::Le;
     const auto einheit = [le](char a, char b) {
@@ -200,44 +200,47 @@ void TsLeser::verarbeite16(std::string_view s) {
     };
     utf8_.clear();
     std::size_t i = 0;
-    for (;;) {
-        std::uint16_t u;
-        if (halbesByte_) {
-            if (i == s.size()) break;
-            u = einheit(erstesByte_, s[i++]);
-            halbesByte_ = false;
-        } else if (s.size() - i >= 2) {
-            u = einheit(s[i], s[i + 1]);
-            i += 2;
-        } else {
-            if (i < s.size()) {
-                erstesByte_ = s[i];
-                halbesByte_ = true;
-            }
-            break;
-        }
-        const bool hoch = u >= 0xD800 && u <= 0xDBFF, tief = u >= 0xDC00 && u <= 0xDFFF;
-        if (hochSurrogat_ != 0) {
-            if (tief) {
-                haengeUtf8An(utf8_, 0x10000 + ((char32_t(hochSurrogat_) - 0xD800) << 10) + (u - 0xDC00));
-                hochSurrogat_ = 0;
-                continue;
-            }
-            utf8_ += Ersatz;
-            hochSurrogat_ = 0;
-        }
-        if (hoch)
-            hochSurrogat_ = u;
-        else if (tief)
-            utf8_ += Ersatz;
+    if (halbesByte_ && !s.empty()) {
+        haengeEinheitAn(einheit(erstesByte_, s[0]));
+        halbesByte_ = false;
+        i = 1;
+    }
+    for (; s.size() - i >= 2; i += 2) {
+        const std::uint16_t u = einheit(s[i], s[i + 1]);
+        if (u < 0x80 && hochSurrogat_ == 0)
+            utf8_ += static_cast<char>(u);
         else
-            haengeUtf8An(utf8_, u);
+            haengeEinheitAn(u);
         if (utf8_.size() >= Utf16Portion) {
             verarbeite(utf8_);
             utf8_.clear();
         }
     }
+    if (i < s.size()) {
+        erstesByte_ = s[i];
+        halbesByte_ = true;
+    }
     verarbeite(utf8_);
+}
+
+// One code unit; an unpaired surrogate becomes U+FFFD.
+void TsLeser::haengeEinheitAn(std::uint16_t u) {
+    const bool hoch = u >= 0xD800 && u <= 0xDBFF, tief = u >= 0xDC00 && u <= 0xDFFF;
+    if (hochSurrogat_ != 0) {
+        if (tief) {
+            haengeUtf8An(utf8_, 0x10000 + ((char32_t(hochSurrogat_) - 0xD800) << 10) + (u - 0xDC00));
+            hochSurrogat_ = 0;
+            return;
+        }
+        utf8_ += Ersatz;
+        hochSurrogat_ = 0;
+    }
+    if (hoch)
+        hochSurrogat_ = u;
+    else if (tief)
+        utf8_ += Ersatz;
+    else
+        haengeUtf8An(utf8_, u);
 }
 
 void TsLeser::schritt(char c) {
@@ -552,13 +555,18 @@ void TsLeser::gib(char c) {
         stueck_ += '\n';
     else if (b < 0x80 || einzelbyte_ == Einzelbyte::Utf8)
         stueck_ += c;
-    else if (einzelbyte_ == Einzelbyte::Latin1)
+    else
+        gibEinzelbyte(b);
+    if (stueck_.size() >= StueckGroesse) flush();
+}
+
+void TsLeser::gibEinzelbyte(unsigned char b) {
+    if (einzelbyte_ == Einzelbyte::Latin1)
         haengeUtf8An(stueck_, b);
     else if (einzelbyte_ == Einzelbyte::Latin9)
         haengeUtf8An(stueck_, latin9(b));
     else
-        stueck_ += cp1252ZuUtf8(std::string_view(&c, 1));
-    if (stueck_.size() >= StueckGroesse) flush();
+        stueck_ += cp1252ZuUtf8(std::string_view(reinterpret_cast<const char*>(&b), 1));
 }
 
 void TsLeser::gibZeichen(std::uint32_t zeichen) {
@@ -580,17 +588,21 @@ void TsLeser::flush() {
         if (stueck_.size() > platz) quellVoll_ = true;
         quellText_.append(stueck_, 0, std::min(platz, stueck_.size()));
     } else if (inText_) {
-        // Blanks alone may only lay out plural forms: held back until the next tag tells.
-        if (nurLeer_ && vorbehalt_.size() + stueck_.size() <= MaxVorbehalt && nurLeer(stueck_)) {
-            vorbehalt_ += stueck_;
-        } else {
-            if (!vorbehalt_.empty()) ziel_.text(vorbehalt_);
-            vorbehalt_.clear();
-            nurLeer_ = false;
-            ziel_.text(stueck_);
-        }
+        gibText();
     }
     stueck_.clear();
+}
+
+// Blanks alone may only lay out plural forms: held back until the next tag tells.
+void TsLeser::gibText() {
+    if (nurLeer_ && vorbehalt_.size() + stueck_.size() <= MaxVorbehalt && nurLeer(stueck_)) {
+        vorbehalt_ += stueck_;
+        return;
+    }
+    if (!vorbehalt_.empty()) ziel_.text(vorbehalt_);
+    vorbehalt_.clear();
+    nurLeer_ = false;
+    ziel_.text(stueck_);
 }
 
 // A tag inside the translation's text: blanks next to a plural form's or a

@@ -91,9 +91,12 @@ private:
 
     void verarbeite(std::string_view s);
     void verarbeite16(std::string_view s);
+    void haengeEinheitAn(std::uint16_t u);
     void deklarationsZeichen(char c);
     void schritt(char c);
     void gib(char c);
+    void gibEinzelbyte(unsigned char b);
+    void gibText();
     void gibZeichen(std::uint32_t zeichen);
     void gibBezugRoh();
     void flush();
