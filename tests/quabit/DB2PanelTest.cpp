@@ -277,7 +277,7 @@ private Q_SLOTS:
         Lauf l;
         l.schreibeIni(ini(pfad));
         QVERIFY(l.starte());
-        l.meldungen();
+        QVERIFY(!l.meldungen().isEmpty()); // the start's own lookup
         gibEin(l, QStringLiteral("700000"));
         klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
         QCOMPARE(l.meldungen(),
