@@ -126,7 +126,7 @@ private:
     char erstesByte_ = 0;
     std::uint16_t hochSurrogat_ = 0;
     std::string utf8_;
-    std::uint64_t pos_ = 0;   // bytes behind the byte order mark
+    std::uint64_t pos_ = 0;   // bytes behind the byte order mark (UTF-8 ones for a UTF-16 file)
     std::uint64_t ltPos_ = 0; // where the last "<" stood
 
     // Markup pieces; each has a small limit: longer ones cannot be ours.
