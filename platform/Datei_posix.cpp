@@ -282,6 +282,8 @@ int ersetze(const std::string& ziel, std::string_view inhalt, const struct stat*
     return 0;
 }
 
+constexpr int kVersuche = 1000;
+
 struct Deskriptor {
     int fd = -1;
     ~Deskriptor() {
@@ -293,19 +295,24 @@ struct Deskriptor {
 int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
     std::string ziel;
     if (const int fehler = aufgeloest(pfad, ziel)) return fehler;
-    for (;;) {
+    int fehler = EEXIST;
+    // A file that appeared meanwhile is replaced like any other; a name that
+    // exists but cannot be seen (a dangling link made meanwhile) ends the tries.
+    for (int versuch = 0; versuch < kVersuche && fehler == EEXIST; ++versuch) {
         struct stat alt {};
         const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
-        const int fehler = ersetze(ziel, inhalt, vorhanden ? &alt : nullptr);
-        // A file that appeared meanwhile is replaced like any other.
-        if (fehler != EEXIST || vorhanden) return fehler;
+        fehler = ersetze(ziel, inhalt, vorhanden ? &alt : nullptr);
+        if (vorhanden) break;
     }
+    return fehler;
 }
 
 int aendereDateiGesperrt(const std::string& pfad, const std::function<bool(std::string&, bool)>& aendere) {
     std::string ziel;
     if (const int fehler = aufgeloest(pfad, ziel)) return fehler;
-    for (;;) {
+    // Each new try follows another writer's replacement or creation; a name
+    // that exists but cannot be opened (a dangling link made meanwhile) ends them.
+    for (int versuch = 0; versuch < kVersuche; ++versuch) {
         Deskriptor sperre;
         std::string inhalt;
         struct stat alt {};
@@ -329,6 +336,7 @@ int aendereDateiGesperrt(const std::string& pfad, const std::function<bool(std::
         if (fehler == EEXIST && !vorhanden) continue;
         return fehler;
     }
+    return EEXIST;
 }
 
 void entferneVerwaisteTemporaere(const std::string& pfad) {

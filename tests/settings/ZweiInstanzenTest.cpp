@@ -44,19 +44,20 @@ TEST(ZweiInstanzen, SchliessenUndSpeichernVerlierenNichts) {
     constexpr int Runden = 300;
     std::atomic<int> verlorenSchliessen{0}, verlorenSpeichern{0}, fehler{0};
 
-    // The close: Pos_x counts up; after each write it must read its own value
-    // back, and the other instance's DB_Name never goes back to an older one.
+    // The close: Pos_x counts up from 1000 (above the default file's 100);
+    // after each write it must read its own value back, and the other
+    // instance's DB_Name never goes back to an older one.
     std::thread schliessen([&] {
         int zuletztGesehen = -1;
         for (int i = 0; i < Runden; ++i) {
             try {
-                WerteSchreiben(ini, {{"Pos_save", "1"}, {"Pos_x", std::to_string(i)}, {"SIN_Art", "3"}});
+                WerteSchreiben(ini, {{"Pos_save", "1"}, {"Pos_x", std::to_string(1000 + i)}, {"SIN_Art", "3"}});
             } catch (const QuabitFehler&) {
                 ++fehler;
                 continue;
             }
             const std::string inhalt = lies(ini);
-            if (wert(inhalt, "Fenster", "Pos_x") != std::to_string(i)) ++verlorenSchliessen;
+            if (wert(inhalt, "Fenster", "Pos_x") != std::to_string(1000 + i)) ++verlorenSchliessen;
             const int gesehen = zahlNach(wert(inhalt, "DB2", "DB_Name"), "DB");
             if (gesehen < zuletztGesehen) ++verlorenSpeichern;
             zuletztGesehen = std::max(zuletztGesehen, gesehen);
@@ -88,7 +89,7 @@ TEST(ZweiInstanzen, SchliessenUndSpeichernVerlierenNichts) {
     EXPECT_EQ(verlorenSchliessen, 0) << "close-time values put back by a store";
     EXPECT_EQ(verlorenSpeichern, 0) << "stored symbol names put back by a close";
     const std::string ende = lies(ini);
-    EXPECT_EQ(wert(ende, "Fenster", "Pos_x"), std::to_string(Runden - 1));
+    EXPECT_EQ(wert(ende, "Fenster", "Pos_x"), std::to_string(1000 + Runden - 1));
     EXPECT_EQ(wert(ende, "Fenster", "SIN_Art"), "3");
     EXPECT_EQ(wert(ende, "DB2", "DB_Name"), "DB" + std::to_string(Runden - 1));
     EXPECT_EQ(wert(ende, "DB2", "Kanal"), "ChanA");
