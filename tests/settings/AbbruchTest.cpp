@@ -229,6 +229,31 @@ TEST(Abbruch, NurVerwaisteEigeneTemporaereWerdenEntfernt) {
     EXPECT_EQ(uebrige(ordner.pfad()), erwartet);
     EXPECT_EQ(lies(ziel), "Ziel");
 }
+#else
+// Windows: a leftover of the writer's own pattern goes once it has been
+// untouched for a minute; names a person gave stay.
+TEST(Abbruch, NurVerwaisteEigeneTemporaereWerdenEntfernt) {
+    TempOrdner ordner;
+    ordner.datei("Quabit.ini", BasiswerteText("x"));
+    const std::string ini = ordner.pfad("Quabit.ini");
+    std::string falschePruefung = "Quabit.ini" + platform::temporaerEndung();
+    falschePruefung.back() = falschePruefung.back() == 'a' ? 'b' : 'a';
+    const std::string alt = "Quabit.ini" + platform::temporaerEndung(),
+                      frisch = "Quabit.ini" + platform::temporaerEndung();
+    const std::set<std::string> bleiben = {"Quabit.ini.tmp.backup", "Quabit.ini.tmp.1234", falschePruefung, frisch};
+    for (const std::string& n : bleiben)
+        ordner.datei(n, "x");
+    const auto vorEinerStunde = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const std::string& n :
+         {alt, std::string("Quabit.ini.tmp.backup"), std::string("Quabit.ini.tmp.1234"), falschePruefung}) {
+        ordner.datei(n, "x");
+        std::filesystem::last_write_time(ordner.pfad(n), vorEinerStunde);
+    }
+    Einstellungen e;
+    EinstellungenAnzeige anzeige;
+    EinstellungenLesen(ini, e, anzeige);
+    EXPECT_EQ(uebrige(ordner.pfad()), bleiben);
+}
 #endif
 
 } // namespace
