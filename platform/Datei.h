@@ -57,8 +57,9 @@ int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt);
 // same file takes: aendere gets the content as it is now (empty, and false,
 // when there is no file) and returns false to leave the file as it is; it is
 // called again when another writer created the file meanwhile, and the last
-// call counts. The replacement is that of schreibeDateiAtomar. Two writers, also in two
-// processes, take turns: neither puts back what the other has just written.
+// call counts. The replacement is that of schreibeDateiAtomar. Two writers,
+// also in two processes, take turns: neither puts back what the other has
+// just written.
 // POSIX: the lock is flock on the file itself, taken again when the file was
 // replaced while waiting; a missing file is created only where none appeared
 // meanwhile. Windows: "<name>.~quabit-sperre" beside the file, opened without
