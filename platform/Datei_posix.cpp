@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace quabit::platform {
@@ -255,16 +257,30 @@ int setzeEin(const std::string& temp, const std::string& ziel, bool nurNeu) {
     return ::rename(temp.c_str(), ziel.c_str()) == 0 ? 0 : errno;
 }
 
+// The process's umask. Linux shows it in /proc; elsewhere it can only be read
+// by setting it, which for a moment gives other threads' new files a wrong one.
+mode_t eigeneMaske() {
+#ifdef __linux__
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        char puffer[4096];
+        const ssize_t n = ::read(fd, puffer, sizeof puffer - 1);
+        ::close(fd);
+        if (n > 0) {
+            puffer[n] = '\0';
+            if (const char* zeile = std::strstr(puffer, "\nUmask:\t"))
+                return static_cast<mode_t>(std::strtoul(zeile + 8, nullptr, 8));
+        }
+    }
+#endif
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    return maske;
+}
+
 // Replaces the resolved target ziel; alt is its state, nullptr when there is none.
 int ersetze(const std::string& ziel, std::string_view inhalt, const struct stat* alt) {
-    mode_t modus;
-    if (alt) {
-        modus = alt->st_mode & 07777;
-    } else {
-        const mode_t maske = ::umask(0);
-        ::umask(maske);
-        modus = 0666 & ~maske;
-    }
+    const mode_t modus = alt ? alt->st_mode & 07777 : 0666 & ~eigeneMaske();
     int fd = -1;
     std::string temp;
     int fehler = schreibeTemporaer(ziel, inhalt, modus, alt, fd, temp);

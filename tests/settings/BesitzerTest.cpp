@@ -95,5 +95,19 @@ TEST(Besitzer, OhneRechtWirdDieDateiDesSchreibers) {
     }
 }
 
+// A new file (the first start, no file yet) gets the mode the user's umask leaves.
+TEST(Besitzer, NeueDateiNachDerUmask) {
+    for (const mode_t maske : {mode_t{022}, mode_t{027}, mode_t{077}}) {
+        SCOPED_TRACE(maske);
+        TempOrdner ordner;
+        const mode_t vorher = ::umask(maske);
+        Einstellungen e;
+        EinstellungenAnzeige anzeige;
+        EinstellungenLesen(ordner.pfad("Quabit.ini"), e, anzeige);
+        ::umask(vorher);
+        EXPECT_EQ(zustand(ordner.pfad("Quabit.ini")).st_mode & 07777, (0666 & ~maske) | 0600);
+    }
+}
+
 } // namespace
 #endif
