@@ -2,6 +2,7 @@
 
 #include "core/DB18.h"
 #include "core/DB2.h"
+#include "core/Fehler.h"
 #include "gui/Anwendung.h"
 #include "gui/Aussehen.h"
 #include "gui/Bausteine.h"
@@ -182,7 +183,7 @@ void TForm1::baueFenster() {
 
     // DB2 panel.
     Panel_mitteDB2 = neuesPanel(this, QStringLiteral("Panel_mitteDB2"), farbe::Silber);
-    Edit_Nr = new QLineEdit(QStringLiteral("700000"), Panel_mitteDB2);
+    Edit_Nr = new gui::Nummernfeld(QStringLiteral("700000"), Panel_mitteDB2);
     Edit_Nr->setObjectName(QStringLiteral("Edit_Nr"));
     Edit_Nr->setGeometry(7, 7, 153, 38);
     Edit_Nr->setMaxLength(6);
@@ -274,7 +275,7 @@ void TForm1::baueFenster() {
     connect(aktionListe_, &QAction::triggered, this, &TForm1::zeigeAlarmliste);
     Edit_Nr->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Edit_Nr, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu* menue = Edit_Nr->createStandardContextMenu();
+        QMenu* menue = Edit_Nr->kontextmenue();
         menue->setObjectName(QStringLiteral("Menue_Alarmliste"));
         menue->addSeparator();
         menue->addAction(aktionListe_);
@@ -442,6 +443,9 @@ void TForm1::fokusAufEingabe() {
         ComboBox_S_Art->setFocus(Qt::ActiveWindowFocusReason);
         return;
     }
+    markiereNummer();
+}
+void TForm1::markiereNummer() {
     Edit_Nr->setFocus(Qt::ActiveWindowFocusReason);
     Edit_Nr->selectAll();
 }
@@ -509,7 +513,15 @@ void TForm1::leseNr() {
     Label_DB2->setText(QStringLiteral("DB2.DBX ???.?"));
     Label_Fehler->setText(QStringLiteral(" "));
     Label_Art->setText(QStringLiteral(" "));
-    const NrAnzeige a = nrAnzeige(gui::zuCp1252(Edit_Nr->text()), z_.struktur, z_.e.SymbolikONE);
+    NrAnzeige a;
+    try {
+        a = nrAnzeige(gui::zuCp1252(Edit_Nr->text()), z_.struktur, z_.e.SymbolikONE);
+    } catch (const QuabitFehler&) {
+        // The failure ends this step and its callers. Once its box is read,
+        // the number is selected again: the corrected one replaces it.
+        gui::Anwendung::nachDemBericht(this, [this] { markiereNummer(); });
+        throw;
+    }
     Label_Fehler->setText(ausCp1252(a.fehlerZeile));
     Label_Art->setText(ausCp1252(a.artZeile));
     faerbeNummer(a.rot ? farbe::Rot : farbe::Limette);

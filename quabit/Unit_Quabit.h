@@ -43,8 +43,9 @@ class QPushButton;
 class QTimer;
 
 namespace quabit::gui {
+class Nummernfeld;
 class ZeilenLabel;
-}
+} // namespace quabit::gui
 
 namespace quabit {
 
@@ -149,6 +150,8 @@ private:
     void setzeDatumZeit(const std::string& text) override;
 
     void faerbeNummer(const QColor& farbe);
+    // Focus on the number field, its text selected.
+    void markiereNummer();
 
     ProgrammZustand& z_;
     Dienste& dienste_;
@@ -169,7 +172,7 @@ private:
     QPushButton* Button1 = nullptr;
     QPushButton* BitBtn_Exit = nullptr;
     QFrame* Panel_mitteDB2 = nullptr;
-    QLineEdit* Edit_Nr = nullptr;
+    gui::Nummernfeld* Edit_Nr = nullptr;
     QPushButton* BitBtn_Bit = nullptr;
     QLabel* Label_SIN = nullptr;
     QLabel* Label_DB2 = nullptr;

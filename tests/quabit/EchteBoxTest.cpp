@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -81,6 +82,29 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!b.texte.isEmpty(), 10000);
         QVERIFY2(uhr.elapsed() < 5000, "the box took seconds to come up");
         QCOMPARE(b.texte.first(), angezeigt);
+    }
+
+    // The number-format failure in the real error box: after its OK the
+    // number is selected and has the focus, so the corrected one replaces it.
+    void nummerNachDemFehlerberichtMarkiert() {
+        Lauf l;
+        l.schreibeIni({QStringLiteral("[Fenster]"), QStringLiteral("SIN_Art=1")});
+        QVERIFY(l.starte());
+        l.zeigeEchteDialoge();
+        Beantworter b;
+        auto* nr = l.w<QLineEdit>(QStringLiteral("Edit_Nr"));
+        nr->setFocus();
+        nr->selectAll();
+        QTest::keyClicks(nr, QStringLiteral("7a0000"));
+        QTest::keyClick(nr, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(b.texte, QStringList{QStringLiteral("'a' ist kein g\u00fcltiger Integerwert")},
+                                  10000);
+        QTRY_VERIFY(l.haupt().isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), nr);
+        QCOMPARE(nr->selectedText(), QStringLiteral("7a0000"));
+        QTest::keyClicks(nr, QStringLiteral("510102"));
+        QTest::keyClick(nr, Qt::Key_Return);
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 312.2"));
     }
 
     // The main window's own boxes, shown for real: the manual missing, and a

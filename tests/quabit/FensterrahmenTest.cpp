@@ -83,7 +83,7 @@ private Q_SLOTS:
         } druck;
         titel->installEventFilter(&druck);
         QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-        QTRY_VERIFY(druck.da); // the window manager has taken over from here
+        QTRY_VERIFY(druck.da);
         QTest::qWait(100);
         for (int schritt = 1; schritt <= 5; ++schritt) {
             QVERIFY(
@@ -92,7 +92,29 @@ private Q_SLOTS:
         }
         QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
         titel->removeEventFilter(&druck);
-        QTRY_COMPARE(l.haupt().frameGeometry().topLeft(), QPoint(260, 190));
+        // The first step, beyond the drag distance, starts the move; the
+        // window follows the four steps after it.
+        QTRY_COMPARE(l.haupt().frameGeometry().topLeft(), QPoint(248, 182));
+    }
+
+    // A press and release at the same instant on the title (a touchpad's
+    // tap) starts no move: the keys typed next reach the number field, and
+    // the window stays where it was.
+    void tippenAmTitelBehaeltDieTasten() {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) QSKIP("xdotool fehlt");
+        Lauf l;
+        l.schreibeIni(ini());
+        QVERIFY(starte(l));
+        QTRY_COMPARE(l.haupt().frameGeometry().topLeft(), QPoint(200, 150));
+        const QPoint griff = l.w(QStringLiteral("Label_Name"))->mapToGlobal(QPoint(40, 20));
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(griff.x()), QString::number(griff.y())}));
+        QVERIFY(xdotool(
+            {QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTest::qWait(300);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("0"),
+                         QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("Return")}));
+        QTRY_COMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 312.2"));
+        QCOMPARE(l.haupt().frameGeometry().topLeft(), QPoint(200, 150));
     }
 
     void indexListeAmFeld() {
