@@ -77,9 +77,9 @@ protected:
 StatusLeiste::StatusLeiste(QWidget* eltern) : QFrame(eltern) {
     setObjectName(QStringLiteral("StatusBar1"));
     setAttribute(Qt::WA_Hover);
-    static const char* const texte[5] = {"Tarvello", "Nr to Bit", "version", "Meldungen", "Datum"};
+    static constexpr std::string_view texte[5] = {"Tarvello", "Nr to Bit", "version", Panel3Text, "Datum"};
     for (int i = 0; i < 5; ++i) {
-        panels_[i] = new QLabel(QString::fromUtf8(texte[i]), this);
+        panels_[i] = new QLabel(ausUtf8(texte[i]), this);
         panels_[i]->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
         panels_[i]->setAlignment(Qt::AlignCenter);
         // Panel 3 is the only one with a raised bevel.
@@ -95,6 +95,16 @@ void StatusLeiste::setzeBreite(int i, int breite) {
 
 void StatusLeiste::setzeText(int i, const QString& text) {
     panels_[i]->setText(text);
+}
+
+int StatusLeiste::textBreite(int i, const QString& text) const {
+    const QLabel* p = panels_[i];
+    // The bevel and a little air on each side.
+    return p->fontMetrics().horizontalAdvance(text) + 2 * p->frameWidth() + 8;
+}
+
+int StatusLeiste::innenBreite() const {
+    return width() - 4;
 }
 
 void StatusLeiste::resizeEvent(QResizeEvent*) {
@@ -392,7 +402,11 @@ void TForm1::Anlauf() {
 }
 
 void TForm1::Timer1Timer() {
-    timerSchritte(z_.shell, *this, platform::datumZeitText());
+    takt(platform::datumZeitText());
+}
+
+void TForm1::takt(const std::string& datumZeit) {
+    timerSchritte(z_.shell, *this, datumZeit);
 }
 
 void TForm1::StatusBar1MouseEnter() {
@@ -477,6 +491,12 @@ void TForm1::setzePanelBreite(int panel, int breite) {
 }
 void TForm1::setzeDatumZeit(const std::string& text) {
     StatusBar1->setzeText(4, ausUtf8(text));
+}
+int TForm1::textBreite(int panel, std::string_view text) const {
+    return StatusBar1->textBreite(panel, ausUtf8(text));
+}
+int TForm1::leistenBreite() const {
+    return StatusBar1->innenBreite();
 }
 
 // ---------------------------------------------------------------- buttons

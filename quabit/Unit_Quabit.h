@@ -61,6 +61,9 @@ public:
     explicit StatusLeiste(QWidget* eltern);
     QLabel* panel(int i) const { return panels_[i]; }
     int breite(int i) const { return breiten_[i]; }
+    // What panel i needs to show text whole, and the width the panels share.
+    int textBreite(int i, const QString& text) const;
+    int innenBreite() const;
     void setzeBreite(int i, int breite);
     void setzeText(int i, const QString& text);
 
@@ -103,6 +106,8 @@ public:
 public Q_SLOTS:
     void Anlauf();
     void Timer1Timer();
+    // One tick of Timer1 with the given date and time (also used by tests).
+    void takt(const std::string& datumZeit);
     void StatusBar1MouseEnter();
     void StatusBar1MouseLeave();
     void Button_EinstClick();
@@ -148,6 +153,8 @@ private:
     int panelBreite(int panel) const override;
     void setzePanelBreite(int panel, int breite) override;
     void setzeDatumZeit(const std::string& text) override;
+    int textBreite(int panel, std::string_view text) const override;
+    int leistenBreite() const override;
 
     void faerbeNummer(const QColor& farbe);
     // Focus on the number field, its text selected.
