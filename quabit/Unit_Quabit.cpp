@@ -437,7 +437,11 @@ void TForm1::leseEinstellungen() {
     }
 }
 void TForm1::setzePosition(int x, int y) {
-    move(x, y);
+    // A stored place can lie off the screens of today (another resolution, a
+    // second screen taken away): the window comes up inside the free area.
+    const Rechteck r = imSchirm({x, y, FensterBreite, FensterHoehe},
+                                freieFlaecheBei(QPoint(x + FensterBreite / 2, y + FensterHoehe / 2)));
+    move(r.x, r.y);
 }
 void TForm1::waehleArt(int index) {
     if (QAbstractButton* b = radioKnoepfe_->button(index)) b->setChecked(true);

@@ -3,7 +3,7 @@
 //
 // Data flow:
 //   WindowActivate (a change within the program) -> Anlauf -> anlaufSchritte:
-//       until done: TFormE locked, splash shown, EinstellungenLesen, move to Pos_x/Pos_y
+//       until done: TFormE locked, splash shown, EinstellungenLesen, move to Pos_x/Pos_y (imSchirm)
 //       (a read error: box, then on without the move);
 //       every time: waehleArt(SIN_Art) -> wechsleArt -> leseNr or zeigeDB18; focus to Edit_Nr.
 //   BitBtn_Bit / Enter in Edit_Nr -> leseNr -> nrAnzeige (rechneDB2) -> Label_DB2, Label_Art,
