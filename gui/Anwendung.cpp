@@ -4,10 +4,20 @@
 #include "gui/Text.h"
 
 #include <QLibraryInfo>
+#include <QPointer>
 
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace quabit::gui {
+
+namespace {
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>>& danach() {
+    static std::vector<std::pair<QPointer<QObject>, std::function<void()>>> schritte;
+    return schritte;
+}
+} // namespace
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
     // qtbase_de from Debian's qt6-translations-l10n; windeployqt ships qt_de instead.
@@ -30,11 +40,19 @@ void zeigeFehler(Meldungen& meldungen, const std::exception& fehler) {
     meldungen.zeige(QApplication::activeWindow(), Meldungen::Art::Fehler, text);
 }
 
+void Anwendung::nachDemBericht(QObject* kontext, std::function<void()> schritt) {
+    danach().emplace_back(kontext, std::move(schritt));
+}
+
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
     try {
         return QApplication::notify(empfaenger, ereignis);
     } catch (const std::exception& fehler) {
         zeigeFehler(*meldungen_, fehler);
+        // Only here: the box's own event loop passes through notify() as well.
+        auto schritte = std::exchange(danach(), {});
+        for (auto& [kontext, schritt] : schritte)
+            if (kontext) schritt();
     }
     return false;
 }

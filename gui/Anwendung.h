@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <functional>
+
 namespace quabit::gui {
 
 class Anwendung : public QApplication {
@@ -25,6 +27,11 @@ public:
     // hands it those of its services (nullptr: the own ones again).
     void setzeMeldungen(Meldungen* meldungen) { meldungen_ = meldungen ? meldungen : &eigene_; }
     Meldungen& meldungen() { return *meldungen_; }
+
+    // A step that runs once the error now on its way to the report has been
+    // shown (its box closed), e.g. to put the focus back where the user goes
+    // on. Given while the error passes; it does not run when kontext is gone.
+    static void nachDemBericht(QObject* kontext, std::function<void()> schritt);
 
 private:
     QTranslator qtTexte_;

@@ -2,6 +2,7 @@
 
 #include "gui/Farben.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -61,6 +62,8 @@ void ZeilenLabel::resizeEvent(QResizeEvent* e) {
 
 void ZeilenLabel::passe() {
     setText(zeile_);
+    // A screen reader reads the whole line, also where the display cuts it.
+    setAccessibleName(zeile_);
     passeBreiteAn(this, grundPixel_, minPixel_);
     const QFontMetrics m(font());
     const int breite = contentsRect().width();
@@ -85,17 +88,43 @@ public:
     }
 };
 
+// The move starts only once the pointer has moved with the button held: a
+// press and release at the same instant (a touchpad's tap) would leave the
+// window manager in its move mode, taking the next keys, until the pointer moves.
 class Ziehgriff : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* e) override {
-        if (e->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() != Qt::LeftButton) return false;
+            gedrueckt_ = true;
+            druck_ = m->globalPosition().toPoint();
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (!gedrueckt_ || !(m->buttons() & Qt::LeftButton)) return false;
+            if ((m->globalPosition().toPoint() - druck_).manhattanLength() < QApplication::startDragDistance())
+                return true;
+            gedrueckt_ = false;
+            // From here the window follows the pointer.
+            QWindow* fenster = static_cast<QWidget*>(objekt)->window()->windowHandle();
+            return fenster && fenster->startSystemMove();
+        }
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) gedrueckt_ = false;
             return false;
-        QWindow* fenster = static_cast<QWidget*>(objekt)->window()->windowHandle();
-        return fenster && fenster->startSystemMove();
+        default: return false;
+        }
     }
+
+private:
+    bool gedrueckt_ = false;
+    QPoint druck_;
 };
 
 } // namespace

@@ -26,7 +26,8 @@ void passeBreiteAn(QLabel* l, int pixel, int minPixel = 12);
 
 // A one-line label for texts of any length: a text too wide for it is first
 // shown smaller (down to minPixel), then cut at its end with "…", so its start
-// stays readable; the whole line is then its tooltip.
+// stays readable; the whole line is then its tooltip. Its accessible name is
+// always the whole line.
 class ZeilenLabel : public QLabel {
 public:
     // schrift is the design's font; its pixel size is where shrinking starts.
@@ -48,7 +49,7 @@ private:
 // in every style (Fusion would open a screen-high list over the field).
 void klappeAmFeldAuf(QComboBox* liste);
 
-// Pressing the left button on griff moves its window, as a title bar would.
+// Dragging griff with the left button moves its window, as a title bar would.
 void ziehtFenster(QWidget* griff);
 
 } // namespace quabit::gui

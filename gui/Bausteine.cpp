@@ -2,9 +2,14 @@
 
 #include "gui/Aussehen.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace quabit::gui {
@@ -60,6 +65,44 @@ QCheckBox* neueCheckBox(QWidget* eltern, const QString& name, const QString& tex
     c->move(x, y);
     c->adjustSize();
     return c;
+}
+
+Nummernfeld::Nummernfeld(const QString& text, QWidget* eltern) : QLineEdit(text, eltern) {}
+
+QMenu* Nummernfeld::kontextmenue() {
+    QMenu* menue = createStandardContextMenu();
+    // The entry that pastes is the one tied to paste() (Qt ties it by name).
+    for (QAction* a : menue->actions())
+        if (disconnect(a, &QAction::triggered, this, &QLineEdit::paste) ||
+            disconnect(a, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(a, &QAction::triggered, this, [this] { fuegeEin(); });
+    return menue;
+}
+
+void Nummernfeld::fuegeEin(QClipboard::Mode quelle) {
+    if (isReadOnly()) return;
+    // trimmed() takes every kind of white space Unicode knows, the no-break space too.
+    const QString text = QGuiApplication::clipboard()->text(quelle).trimmed();
+    if (!text.isEmpty() || hasSelectedText()) insert(text);
+}
+
+void Nummernfeld::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Paste) && !isReadOnly()) {
+        fuegeEin();
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void Nummernfeld::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        fuegeEin(QClipboard::Selection);
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
 }
 
 } // namespace quabit::gui

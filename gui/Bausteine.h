@@ -3,14 +3,17 @@
 // that tests and the manual's pictures find it.
 #include "gui/Farben.h"
 
+#include <QClipboard>
 #include <QColor>
 #include <QFont>
+#include <QLineEdit>
 #include <QRect>
 #include <QString>
 
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -34,5 +37,23 @@ QPushButton* neuerSpeedButton(QWidget* eltern, const QString& name, const QStrin
 
 // A check box at x, y, as wide as its text; reached by clicking, not by tabbing.
 QCheckBox* neueCheckBox(QWidget* eltern, const QString& name, const QString& text, int x, int y);
+
+// A field for a number copied from elsewhere (a PDF, a mail, a spreadsheet):
+// a paste loses the white space around the pasted text (blanks, tabs, no-break
+// spaces, line breaks), whichever way it comes: Ctrl+V, Shift+Insert, the
+// context menu, the middle button's selection on X11. Typed characters stay
+// as typed.
+class Nummernfeld : public QLineEdit {
+public:
+    Nummernfeld(const QString& text, QWidget* eltern);
+    // The standard context menu (the caller owns it), its "paste" trimming too.
+    QMenu* kontextmenue();
+    // Inserts the clipboard's text without the white space around it.
+    void fuegeEin(QClipboard::Mode quelle = QClipboard::Clipboard);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
 
 } // namespace quabit::gui

@@ -11,6 +11,9 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace quabit::gui {
 namespace {
@@ -35,6 +38,21 @@ void setzeFilter(QFileDialog& dialog, const QString& vclFilter, int filterIndex)
     if (auto* typen = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
         for (int i = 0; i < typen->count() && i < texte.size(); ++i)
             typen->setItemText(i, texte[i]);
+}
+
+// A box's top-left corner at a computed place, moved in where the box would
+// leave the free area of the screen there. Its frame is not told before it is
+// shown: a title bar and borders as large as the usual desktops draw them.
+QPoint imFreien(QPoint ecke, QSize groesse) {
+    const QScreen* schirm = QGuiApplication::screenAt(ecke);
+    if (!schirm) schirm = QGuiApplication::primaryScreen();
+    if (!schirm) return ecke;
+    const QRect frei = schirm->availableGeometry();
+    const QMargins rahmen(8, 32, 8, 8);
+    const int breite = groesse.width() + rahmen.left() + rahmen.right();
+    const int hoehe = groesse.height() + rahmen.top() + rahmen.bottom();
+    return {std::clamp(ecke.x(), frei.left(), std::max(frei.left(), frei.left() + frei.width() - breite)),
+            std::clamp(ecke.y(), frei.top(), std::max(frei.top(), frei.top() + frei.height() - hoehe))};
 }
 
 // Runs a modal window. Afterwards the window it was shown over is the active
@@ -85,7 +103,7 @@ void Meldungen::zeige(QWidget* eltern, Art art, const QString& text, std::option
     if (QAbstractButton* ja = box.button(QMessageBox::Yes)) ja->setText(QStringLiteral("&Ja"));
     if (position) {
         box.adjustSize();
-        box.move(*position);
+        box.move(imFreien(*position, box.size()));
     }
     fuehreAus(box, eltern);
 }

@@ -3,6 +3,8 @@
 #include "core/Version.h"
 #include "platform/Datei.h"
 
+#include <algorithm>
+
 namespace quabit {
 
 const std::array<std::string_view, 5> SINTexte = {
@@ -71,12 +73,20 @@ void timerSchritte(ShellZustand& z, ShellSchritte& f, const std::string& datumZe
         f.zeigeHauptfenster();
         f.versteckeAnlaufbild();
     }
-    f.setzePanelBreite(3, breitePanel3(f.aussenBreite(), f.panelBreite(0), f.panelBreite(1), f.panelBreite(2)));
+    const int p012 = f.panelBreite(0) + f.panelBreite(1) + f.panelBreite(2);
+    const int formel = breitePanel3(f.aussenBreite(), f.panelBreite(0), f.panelBreite(1), f.panelBreite(2));
+    f.setzePanelBreite(
+        3, panel3MitUhr(formel, f.leistenBreite() - p012, f.textBreite(4, datumZeit), f.textBreite(3, Panel3Text)));
     f.setzeDatumZeit(datumZeit);
 }
 
 int breitePanel3(int aussenBreite, int p0, int p1, int p2) {
     return aussenBreite - (p0 + p1 + p2) - RandStatus;
+}
+
+int panel3MitUhr(int formel, int rest34, int bedarf4, int mindestens3) {
+    if (rest34 - formel >= bedarf4) return formel;
+    return std::max(rest34 - bedarf4, std::min(formel, mindestens3));
 }
 
 std::string versionKurzText() {

@@ -22,6 +22,7 @@ inline constexpr int FensterHoehe = 340;
 inline constexpr int AnlaufStart = 10;     // splash countdown in timer ticks
 inline constexpr int TimerIntervall = 250; // ms
 inline constexpr int RandStatus = 150;     // left over for the clock panel
+inline constexpr std::string_view Panel3Text = "Meldungen";
 inline constexpr int ArtSafety = 4;
 
 // Label_SIN text for each layout index.
@@ -86,6 +87,9 @@ public:
     virtual int panelBreite(int panel) const = 0;
     virtual void setzePanelBreite(int panel, int breite) = 0;
     virtual void setzeDatumZeit(const std::string& text) = 0;
+    // Pixels a status panel needs to show text whole, and the width the five panels share.
+    virtual int textBreite(int panel, std::string_view text) const = 0;
+    virtual int leistenBreite() const = 0;
 };
 
 // Layout index chosen at activation: the stored one, 1 for a negative value
@@ -103,6 +107,13 @@ void timerSchritte(ShellZustand& z, ShellSchritte& f, const std::string& datumZe
 
 // Width of status panel 3: outer width - panels 0..2 - RandStatus.
 int breitePanel3(int aussenBreite, int p0, int p1, int p2);
+
+// Panel 3's width where panel 4, the rest of the bar, shows a date and time
+// whole: the formula's width where that leaves panel 4 bedarf4 pixels, else
+// narrower by what panel 4 lacks, but not below mindestens3 (its own text).
+// rest34 is what panels 3 and 4 share. A long date format or one with AM/PM
+// is wider than the room the formula leaves.
+int panel3MitUhr(int formel, int rest34, int bedarf4, int mindestens3);
 
 std::string versionKurzText(); // "Version 04.01"
 std::string versionLangText(); // "V 04.01.00.44"

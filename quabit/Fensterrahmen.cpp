@@ -1,7 +1,11 @@
 #include "quabit/Fensterrahmen.h"
 
 #include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 #if defined(QUABIT_XCB)
 #if !QT_CONFIG(xcb)
@@ -56,6 +60,42 @@ void setzeDialograhmen(QWidget* fenster) {
 #if defined(QUABIT_XCB)
     if (QGuiApplication::platformName() == QLatin1String("xcb")) nurRand(fenster);
 #endif
+}
+
+namespace {
+Rechteck flaeche(const QScreen* schirm) {
+    const QRect r = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+} // namespace
+
+Rechteck freieFlaeche(const QWidget& bezug) {
+    return flaeche(bezug.screen());
+}
+
+Rechteck freieFlaecheBei(QPoint punkt) {
+    const QScreen* schirm = QGuiApplication::screenAt(punkt);
+    return flaeche(schirm ? schirm : QGuiApplication::primaryScreen());
+}
+
+QMargins rahmen(const QWidget& w, const QMargins& schaetzung) {
+    const QRect aussen = w.frameGeometry(), innen = w.geometry();
+    if (!w.isVisible() || aussen == innen) return schaetzung;
+    return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+            aussen.bottom() - innen.bottom()};
+}
+
+void nachDemRahmen(QWidget* w, std::function<void()> schritt) {
+    auto* uhr = new QTimer(w);
+    uhr->setInterval(20);
+    auto runden = std::make_shared<int>(0);
+    QObject::connect(uhr, &QTimer::timeout, w, [w, uhr, runden, schritt = std::move(schritt)] {
+        if (w->frameGeometry() == w->geometry() && ++*runden < 50) return;
+        uhr->stop();
+        uhr->deleteLater();
+        schritt();
+    });
+    uhr->start();
 }
 
 } // namespace quabit

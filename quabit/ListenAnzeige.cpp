@@ -111,4 +111,13 @@ Rechteck listenPlatz(const Rechteck& haupt, const Rechteck& schirm, int breite, 
     return r;
 }
 
+Rechteck imSchirm(const Rechteck& wunsch, const Rechteck& schirm) {
+    Rechteck r;
+    r.breite = std::min(wunsch.breite, schirm.breite);
+    r.hoehe = std::min(wunsch.hoehe, schirm.hoehe);
+    r.x = std::clamp(wunsch.x, schirm.x, schirm.x + schirm.breite - r.breite);
+    r.y = std::clamp(wunsch.y, schirm.y, schirm.y + schirm.hoehe - r.hoehe);
+    return r;
+}
+
 } // namespace quabit

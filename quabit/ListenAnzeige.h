@@ -50,4 +50,9 @@ struct Rechteck {
 // the screen's free area.
 Rechteck listenPlatz(const Rechteck& haupt, const Rechteck& schirm, int breite, int hoehe, int mindestHoehe = 300);
 
+// Where a window opens: its wanted place (the frame's rectangle) where it
+// lies in the screen's free area, else moved just so far that it does; a
+// window larger than the area gets the area's size, at its left or top edge.
+Rechteck imSchirm(const Rechteck& wunsch, const Rechteck& schirm);
+
 } // namespace quabit

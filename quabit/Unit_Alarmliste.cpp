@@ -9,6 +9,7 @@
 #include "platform/Datei.h"
 #include "quabit/Ablauf.h"
 #include "quabit/Dienste.h"
+#include "quabit/Fensterrahmen.h"
 #include "quabit/Programm.h"
 #include "quabit/Schriften.h"
 #include "quabit/Unit_Quabit.h"
@@ -337,23 +338,36 @@ TFormL::Stand TFormL::standInKraft() const {
     return s;
 }
 
+void TFormL::platziere(const QMargins& r) {
+    const QRect h = hauptfenster_.frameGeometry();
+    // The frame the window manager adds (a title bar, borders) comes on top of the client area.
+    const int rb = r.left() + r.right(), rh = r.top() + r.bottom();
+    const Rechteck p = listenPlatz({h.x(), h.y(), h.width(), h.height()}, freieFlaeche(hauptfenster_), StartBreite + rb,
+                                   StartHoehe + rh);
+    resize(p.breite - rb, p.hoehe - rh);
+    move(p.x, p.y);
+}
+
 void TFormL::oeffne() {
+    const bool erstesMal = erstesMal_;
+    // Before the first show the window manager has not told its frame: a
+    // title bar and borders as large as the usual desktops draw them.
+    const QMargins geschaetzt = rahmen(*this, QMargins(8, 32, 8, 8));
     if (erstesMal_) {
         erstesMal_ = false;
-        const QRect h = hauptfenster_.frameGeometry();
-        const QScreen* schirm = hauptfenster_.screen();
-        const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, StartBreite, StartHoehe);
-        // The frame the window manager adds comes on top of the client area.
-        const int rahmen = h.height() - hauptfenster_.height();
-        const Rechteck r =
-            listenPlatz({h.x(), h.y(), h.width(), h.height()}, {frei.x(), frei.y(), frei.width(), frei.height()},
-                        StartBreite, StartHoehe + rahmen);
-        resize(r.breite, r.hoehe - rahmen);
-        move(r.x, r.y);
+        platziere(geschaetzt);
     }
     show();
     raise();
     activateWindow();
+    if (erstesMal) {
+        const QSize gesetzt = size();
+        nachDemRahmen(this, [this, geschaetzt, gesetzt] {
+            // Placed again by the real frame, unless the user has taken the window meanwhile.
+            const QMargins echt = rahmen(*this, geschaetzt);
+            if (echt != geschaetzt && size() == gesetzt) platziere(echt);
+        });
+    }
     Edit_Filter->setFocus(Qt::ActiveWindowFocusReason);
     Edit_Filter->selectAll();
     liesNeu();

@@ -24,6 +24,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QMargins>
 #include <QWidget>
 
 #include <atomic>
@@ -119,6 +120,8 @@ private:
     void baueFenster();
     Stand standInKraft() const;
     void liesNeu();
+    // The first place: at the main window (listenPlatz) by this window's own frame.
+    void platziere(const QMargins& rahmen);
     void fertig(unsigned lauf, std::shared_ptr<GeleseneListe> liste);
     void zeigeBeschaeftigt(bool an);
     void passeSpaltenAn();

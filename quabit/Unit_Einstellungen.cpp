@@ -8,6 +8,7 @@
 #include "gui/Text.h"
 #include "quabit/Ablauf.h"
 #include "quabit/Dienste.h"
+#include "quabit/Fensterrahmen.h"
 #include "quabit/InfoTexte.h"
 #include "quabit/Programm.h"
 #include "quabit/Schriften.h"
@@ -375,8 +376,10 @@ void TFormE::sperreBeimStart() {
 
 void TFormE::oeffneUeber(int links, int oben, int breite) {
     baue();
-    move(links, oben);
-    resize(breite, height());
+    // Over the main window, moved into the screen's free area where it would leave it.
+    const Rechteck r = imSchirm({links, oben, breite, height()}, freieFlaeche(hauptfenster_));
+    move(r.x, r.y);
+    resize(r.breite, r.hoehe);
     PanelE_Einstellungen->setVisible(true);
     PanelE_Info->setVisible(false);
     LabelE_Infotext->setText(QStringLiteral("Allgemeine Infomationen zum Tool"));

@@ -50,7 +50,8 @@ public:
     EinstellungenAnzeige& anzeige();
     // Main window's first activation: symbol group off and hidden, "Version speichern" off.
     void sperreBeimStart();
-    // "Einstellungen" in the main window: placed over it, settings panel, shown.
+    // "Einstellungen" in the main window: placed over it (moved into the screen's
+    // free area where it would leave it), settings panel, shown.
     void oeffneUeber(int links, int oben, int breite);
     void PanelZeigen(int nummer);
 

@@ -2,6 +2,7 @@
 
 #include "core/DB18.h"
 #include "core/DB2.h"
+#include "core/Fehler.h"
 #include "gui/Anwendung.h"
 #include "gui/Aussehen.h"
 #include "gui/Bausteine.h"
@@ -76,9 +77,9 @@ protected:
 StatusLeiste::StatusLeiste(QWidget* eltern) : QFrame(eltern) {
     setObjectName(QStringLiteral("StatusBar1"));
     setAttribute(Qt::WA_Hover);
-    static const char* const texte[5] = {"Tarvello", "Nr to Bit", "version", "Meldungen", "Datum"};
+    static constexpr std::string_view texte[5] = {"Tarvello", "Nr to Bit", "version", Panel3Text, "Datum"};
     for (int i = 0; i < 5; ++i) {
-        panels_[i] = new QLabel(QString::fromUtf8(texte[i]), this);
+        panels_[i] = new QLabel(ausUtf8(texte[i]), this);
         panels_[i]->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
         panels_[i]->setAlignment(Qt::AlignCenter);
         // Panel 3 is the only one with a raised bevel.
@@ -94,6 +95,16 @@ void StatusLeiste::setzeBreite(int i, int breite) {
 
 void StatusLeiste::setzeText(int i, const QString& text) {
     panels_[i]->setText(text);
+}
+
+int StatusLeiste::textBreite(int i, const QString& text) const {
+    const QLabel* p = panels_[i];
+    // The bevel and a little air on each side.
+    return p->fontMetrics().horizontalAdvance(text) + 2 * p->frameWidth() + 8;
+}
+
+int StatusLeiste::innenBreite() const {
+    return width() - 4;
 }
 
 void StatusLeiste::resizeEvent(QResizeEvent*) {
@@ -182,7 +193,7 @@ void TForm1::baueFenster() {
 
     // DB2 panel.
     Panel_mitteDB2 = neuesPanel(this, QStringLiteral("Panel_mitteDB2"), farbe::Silber);
-    Edit_Nr = new QLineEdit(QStringLiteral("700000"), Panel_mitteDB2);
+    Edit_Nr = new gui::Nummernfeld(QStringLiteral("700000"), Panel_mitteDB2);
     Edit_Nr->setObjectName(QStringLiteral("Edit_Nr"));
     Edit_Nr->setGeometry(7, 7, 153, 38);
     Edit_Nr->setMaxLength(6);
@@ -274,7 +285,7 @@ void TForm1::baueFenster() {
     connect(aktionListe_, &QAction::triggered, this, &TForm1::zeigeAlarmliste);
     Edit_Nr->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Edit_Nr, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu* menue = Edit_Nr->createStandardContextMenu();
+        QMenu* menue = Edit_Nr->kontextmenue();
         menue->setObjectName(QStringLiteral("Menue_Alarmliste"));
         menue->addSeparator();
         menue->addAction(aktionListe_);
@@ -391,7 +402,11 @@ void TForm1::Anlauf() {
 }
 
 void TForm1::Timer1Timer() {
-    timerSchritte(z_.shell, *this, platform::datumZeitText());
+    takt(platform::datumZeitText());
+}
+
+void TForm1::takt(const std::string& datumZeit) {
+    timerSchritte(z_.shell, *this, datumZeit);
 }
 
 void TForm1::StatusBar1MouseEnter() {
@@ -422,7 +437,11 @@ void TForm1::leseEinstellungen() {
     }
 }
 void TForm1::setzePosition(int x, int y) {
-    move(x, y);
+    // A stored place can lie off the screens of today (another resolution, a
+    // second screen taken away): the window comes up inside the free area.
+    const Rechteck r = imSchirm({x, y, FensterBreite, FensterHoehe},
+                                freieFlaecheBei(QPoint(x + FensterBreite / 2, y + FensterHoehe / 2)));
+    move(r.x, r.y);
 }
 void TForm1::waehleArt(int index) {
     if (QAbstractButton* b = radioKnoepfe_->button(index)) b->setChecked(true);
@@ -442,6 +461,9 @@ void TForm1::fokusAufEingabe() {
         ComboBox_S_Art->setFocus(Qt::ActiveWindowFocusReason);
         return;
     }
+    markiereNummer();
+}
+void TForm1::markiereNummer() {
     Edit_Nr->setFocus(Qt::ActiveWindowFocusReason);
     Edit_Nr->selectAll();
 }
@@ -473,6 +495,12 @@ void TForm1::setzePanelBreite(int panel, int breite) {
 }
 void TForm1::setzeDatumZeit(const std::string& text) {
     StatusBar1->setzeText(4, ausUtf8(text));
+}
+int TForm1::textBreite(int panel, std::string_view text) const {
+    return StatusBar1->textBreite(panel, ausUtf8(text));
+}
+int TForm1::leistenBreite() const {
+    return StatusBar1->innenBreite();
 }
 
 // ---------------------------------------------------------------- buttons
@@ -509,7 +537,15 @@ void TForm1::leseNr() {
     Label_DB2->setText(QStringLiteral("DB2.DBX ???.?"));
     Label_Fehler->setText(QStringLiteral(" "));
     Label_Art->setText(QStringLiteral(" "));
-    const NrAnzeige a = nrAnzeige(gui::zuCp1252(Edit_Nr->text()), z_.struktur, z_.e.SymbolikONE);
+    NrAnzeige a;
+    try {
+        a = nrAnzeige(gui::zuCp1252(Edit_Nr->text()), z_.struktur, z_.e.SymbolikONE);
+    } catch (const QuabitFehler&) {
+        // The failure ends this step and its callers. Once its box is read,
+        // the number is selected again: the corrected one replaces it.
+        gui::Anwendung::nachDemBericht(this, [this] { markiereNummer(); });
+        throw;
+    }
     Label_Fehler->setText(ausCp1252(a.fehlerZeile));
     Label_Art->setText(ausCp1252(a.artZeile));
     faerbeNummer(a.rot ? farbe::Rot : farbe::Limette);

@@ -3,7 +3,7 @@
 //
 // Data flow:
 //   WindowActivate (a change within the program) -> Anlauf -> anlaufSchritte:
-//       until done: TFormE locked, splash shown, EinstellungenLesen, move to Pos_x/Pos_y
+//       until done: TFormE locked, splash shown, EinstellungenLesen, move to Pos_x/Pos_y (imSchirm)
 //       (a read error: box, then on without the move);
 //       every time: waehleArt(SIN_Art) -> wechsleArt -> leseNr or zeigeDB18; focus to Edit_Nr.
 //   BitBtn_Bit / Enter in Edit_Nr -> leseNr -> nrAnzeige (rechneDB2) -> Label_DB2, Label_Art,
@@ -43,8 +43,9 @@ class QPushButton;
 class QTimer;
 
 namespace quabit::gui {
+class Nummernfeld;
 class ZeilenLabel;
-}
+} // namespace quabit::gui
 
 namespace quabit {
 
@@ -60,6 +61,9 @@ public:
     explicit StatusLeiste(QWidget* eltern);
     QLabel* panel(int i) const { return panels_[i]; }
     int breite(int i) const { return breiten_[i]; }
+    // What panel i needs to show text whole, and the width the panels share.
+    int textBreite(int i, const QString& text) const;
+    int innenBreite() const;
     void setzeBreite(int i, int breite);
     void setzeText(int i, const QString& text);
 
@@ -102,6 +106,8 @@ public:
 public Q_SLOTS:
     void Anlauf();
     void Timer1Timer();
+    // One tick of Timer1 with the given date and time (also used by tests).
+    void takt(const std::string& datumZeit);
     void StatusBar1MouseEnter();
     void StatusBar1MouseLeave();
     void Button_EinstClick();
@@ -147,8 +153,12 @@ private:
     int panelBreite(int panel) const override;
     void setzePanelBreite(int panel, int breite) override;
     void setzeDatumZeit(const std::string& text) override;
+    int textBreite(int panel, std::string_view text) const override;
+    int leistenBreite() const override;
 
     void faerbeNummer(const QColor& farbe);
+    // Focus on the number field, its text selected.
+    void markiereNummer();
 
     ProgrammZustand& z_;
     Dienste& dienste_;
@@ -169,7 +179,7 @@ private:
     QPushButton* Button1 = nullptr;
     QPushButton* BitBtn_Exit = nullptr;
     QFrame* Panel_mitteDB2 = nullptr;
-    QLineEdit* Edit_Nr = nullptr;
+    gui::Nummernfeld* Edit_Nr = nullptr;
     QPushButton* BitBtn_Bit = nullptr;
     QLabel* Label_SIN = nullptr;
     QLabel* Label_DB2 = nullptr;

@@ -55,6 +55,9 @@ public:
         schritte.push_back("panel" + std::to_string(p) + " " + std::to_string(b));
     }
     void setzeDatumZeit(const std::string& t) override { schritte.push_back("uhr " + t); }
+    // 7 pixels a character: "17.12.2026  16:56:37" needs 140, the room panel 4 has.
+    int textBreite(int, std::string_view t) const override { return 7 * static_cast<int>(t.size()); }
+    int leistenBreite() const override { return 810; }
 };
 
 TEST(Anlauf, ErsteAktivierungLiestDannPlatziertDannWaehlt) {
@@ -185,6 +188,36 @@ TEST(Timer, Panel3FolgtDerAussenbreite) {
     EXPECT_EQ(breitePanel3(820, 60, 60, 100), 450);
     EXPECT_EQ(breitePanel3(1000, 60, 60, 100), 630);
     EXPECT_EQ(breitePanel3(820, 60, 60, 200), 350);
+}
+
+// Panel 3 gives panel 4 the room its date and time need under any locale; it
+// keeps the formula's width where they fit, and its own text in any case.
+struct Panel3Fall {
+    const char* name;
+    int formel, rest34, bedarf4, mindestens3, breite;
+};
+class Panel3Passend : public ::testing::TestWithParam<Panel3Fall> {};
+TEST_P(Panel3Passend, Breite) {
+    const Panel3Fall& f = GetParam();
+    EXPECT_EQ(panel3MitUhr(f.formel, f.rest34, f.bedarf4, f.mindestens3), f.breite);
+}
+INSTANTIATE_TEST_SUITE_P(Timer, Panel3Passend,
+                         ::testing::Values(Panel3Fall{"Deutsch_passt", 450, 590, 130, 70, 450},
+                                           Panel3Fall{"genau_passend", 450, 590, 140, 70, 450},
+                                           Panel3Fall{"US_mit_AM_PM", 450, 590, 165, 70, 425},
+                                           Panel3Fall{"langes_Datum", 450, 590, 290, 70, 300},
+                                           Panel3Fall{"nicht_unter_eigenen_Text", 450, 590, 560, 70, 70},
+                                           Panel3Fall{"schmale_Formel_bleibt", 40, 590, 560, 70, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Timer, LangesDatumNimmtPanel3Platz) {
+    ShellZustand z;
+    Aufzeichnung f;
+    z.AnlaufZaehler = 0;
+    const std::string lang = "Donnerstag, 17. Dezember 2026  16:56:37"; // 39 characters, 273 pixels
+    timerSchritte(z, f, lang);
+    const std::vector<std::string> erwartet = {"hauptfenster", "anlaufbild weg", "panel3 317", "uhr " + lang};
+    EXPECT_EQ(f.schritte, erwartet);
 }
 
 TEST(Version, PanelTexte) {

@@ -2,12 +2,17 @@
 // Enter as "zeige Bit", and the alarm text from the chosen file.
 #include "Testumgebung.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace quabit;
 using namespace quabit::test;
@@ -144,7 +149,11 @@ private Q_SLOTS:
         QCOMPARE(l.text(QStringLiteral("Label_Text")), textVorher);
         QCOMPARE(nr(l)->palette().color(QPalette::Base), limette);
         QCOMPARE(zwischenablage(), QStringLiteral("vorher"));
-        QVERIFY(!nr(l)->hasSelectedText()); // the handler ended before selecting
+        // Once the box is read, the number is selected: the corrected one replaces it.
+        QCOMPARE(nr(l)->selectedText(), QStringLiteral("7a0000"));
+        QCOMPARE(l.haupt().focusWidget(), nr(l));
+        QTest::keyClicks(nr(l), QStringLiteral("510102"));
+        QCOMPARE(nr(l)->text(), QStringLiteral("510102"));
     }
 
     void formatfehlerBeimArtWechsel() {
@@ -157,6 +166,9 @@ private Q_SLOTS:
         // Panel and layout record switched, label and stored index not.
         QCOMPARE(l.text(QStringLiteral("Label_SIN")), QStringLiteral("SIN 8x0D sl"));
         QCOMPARE(l.zustand.e.SIN_Art, 1);
+        // The focus left the selector for the number, selected for the correction.
+        QCOMPARE(nr(l)->selectedText(), QStringLiteral("7a0000"));
+        QCOMPARE(l.haupt().focusWidget(), nr(l));
         gibEin(l, QStringLiteral("700000"));
         klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
         QCOMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 180.0")); // layout 0 in force
@@ -177,6 +189,77 @@ private Q_SLOTS:
         QTest::keyClicks(feld, QStringLiteral("700000"));
         QCOMPARE(feld->text(), QStringLiteral("700000"));
         QVERIFY(l.w<QPushButton>(QStringLiteral("BitBtn_Bit"))->focusPolicy() == Qt::NoFocus);
+    }
+
+    // A number pasted from a PDF, a mail or a spreadsheet comes with white
+    // space around it: the paste drops it, whichever way it comes; a typed
+    // blank stays and is refused as before.
+    void eingefuegteNummer_data() {
+        QTest::addColumn<QString>("ablage");
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("adresse");
+        const QString blanks = QStringLiteral(" 510102 ");
+        QTest::newRow("Strg+V, Blanks") << blanks << "Strg+V"
+                                        << "510102"
+                                        << "DB2.DBX 312.2";
+        QTest::newRow("Umschalt+Einfg, Tab und Zeilenende") << QStringLiteral("\t510102\r\n") << "Umschalt+Einfg"
+                                                            << "510102"
+                                                            << "DB2.DBX 312.2";
+        QTest::newRow("Kontextmenü, geschützte Leerzeichen")
+            << QStringLiteral("\u00a0\u00a0510102\u00a0") << "Kontextmenue"
+            << "510102"
+            << "DB2.DBX 312.2";
+        QTest::newRow("mittlere Taste (X11)") << QStringLiteral("\n 510102\t") << "Mitte"
+                                              << "510102"
+                                              << "DB2.DBX 312.2";
+        QTest::newRow("getippt") << QString() << "tippen"
+                                 << " 51010"
+                                 << "DB2.DBX ???.?";
+    }
+    void eingefuegteNummer() {
+        QFETCH(QString, ablage);
+        QFETCH(QString, weg);
+        QFETCH(QString, feld);
+        QFETCH(QString, adresse);
+        Lauf l;
+        l.schreibeIni(ini());
+        QVERIFY(l.starte());
+        QLineEdit* f = nr(l);
+        f->setFocus();
+        f->selectAll(); // as after every conversion
+        if (weg == QLatin1String("Strg+V")) {
+            setzeZwischenablage(ablage);
+            QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+        } else if (weg == QLatin1String("Umschalt+Einfg")) {
+            setzeZwischenablage(ablage);
+            QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (weg == QLatin1String("Kontextmenue")) {
+            setzeZwischenablage(ablage);
+            // The field's own menu, as the right button brings it.
+            QTimer::singleShot(0, this, [] {
+                auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menue) return;
+                menue->close();
+                for (QAction* a : menue->actions()) {
+                    const QString text = QString(a->text()).remove(QLatin1Char('&'));
+                    if (text.startsWith(QStringLiteral("Einf\u00fcgen")) || text.startsWith(QStringLiteral("Paste")))
+                        a->trigger();
+                }
+            });
+            Q_EMIT f->customContextMenuRequested(QPoint(5, 5));
+        } else if (weg == QLatin1String("Mitte")) {
+            if (!QGuiApplication::clipboard()->supportsSelection()) QSKIP("keine X11-Auswahl auf dieser Plattform");
+            QGuiApplication::clipboard()->setText(ablage, QClipboard::Selection);
+            f->clear();
+            QTest::mouseClick(f, Qt::MiddleButton, {}, f->rect().center());
+        } else {
+            QTest::keyClicks(f, QStringLiteral(" 51010"));
+        }
+        QCOMPARE(f->text(), feld);
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")), adresse);
+        l.meldungen();
     }
 
     void alarmtext_data() {
@@ -255,6 +338,10 @@ private Q_SLOTS:
             klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
         }
         const QString gezeigt = label->text();
+        // A screen reader reads the whole line, cut on the screen or not.
+        QAccessibleInterface* vorleser = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(vorleser);
+        QCOMPARE(vorleser->text(QAccessible::Name), zeile);
         QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(gezeigt) <= label->contentsRect().width(),
                  qPrintable(gezeigt));
         if (gekuerzt) {

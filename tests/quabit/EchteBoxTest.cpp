@@ -10,8 +10,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 using namespace quabit;
@@ -28,6 +30,7 @@ public:
         timer_.start(20);
     }
     QStringList texte;
+    QList<QRect> plaetze; // each box's frame on the screen
 
 private:
     void antworte() {
@@ -35,6 +38,7 @@ private:
             if (!w->isVisible()) continue;
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 texte << box->text();
+                plaetze << box->frameGeometry();
                 box->buttons().first()->click();
                 return;
             }
@@ -81,6 +85,58 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!b.texte.isEmpty(), 10000);
         QVERIFY2(uhr.elapsed() < 5000, "the box took seconds to come up");
         QCOMPARE(b.texte.first(), angezeigt);
+    }
+
+    // The number-format failure in the real error box: after its OK the
+    // number is selected and has the focus, so the corrected one replaces it.
+    void nummerNachDemFehlerberichtMarkiert() {
+        Lauf l;
+        l.schreibeIni({QStringLiteral("[Fenster]"), QStringLiteral("SIN_Art=1")});
+        QVERIFY(l.starte());
+        l.zeigeEchteDialoge();
+        Beantworter b;
+        auto* nr = l.w<QLineEdit>(QStringLiteral("Edit_Nr"));
+        nr->setFocus();
+        nr->selectAll();
+        QTest::keyClicks(nr, QStringLiteral("7a0000"));
+        QTest::keyClick(nr, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(b.texte, QStringList{QStringLiteral("'a' ist kein g\u00fcltiger Integerwert")},
+                                  10000);
+        QTRY_VERIFY(l.haupt().isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), nr);
+        QCOMPARE(nr->selectedText(), QStringLiteral("7a0000"));
+        QTest::keyClicks(nr, QStringLiteral("510102"));
+        QTest::keyClick(nr, Qt::Key_Return);
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 312.2"));
+    }
+
+    // A box at a computed place (beside a button, at the main window's lower
+    // edge) stays inside the screen's free area, also where the place is near
+    // or past its edge; inside, it stands where it was asked to.
+    void boxAmSchirmrand_data() {
+        QTest::addColumn<QPoint>("ecke");
+        QTest::addColumn<bool>("unveraendert");
+        QTest::newRow("mitten") << QPoint(300, 200) << true;
+        QTest::newRow("unten rechts") << QPoint(1200, 990) << false;
+        QTest::newRow("weit draussen") << QPoint(5000, 4000) << false;
+    }
+    void boxAmSchirmrand() {
+        QFETCH(QPoint, ecke);
+        QFETCH(bool, unveraendert);
+        Lauf l;
+        QVERIFY(l.starte());
+        l.zeigeEchteDialoge();
+        Beantworter b;
+        l.dienste.meldungen.zeige(&l.haupt(), gui::Meldungen::Art::Bestaetigung,
+                                  QStringLiteral("Eine neue Version ist verf\u00fcgbar.\nJetzt herunterladen?"), ecke);
+        QCOMPARE(b.plaetze.size(), 1);
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(frei.contains(b.plaetze.first()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(b.plaetze.first().x())
+                                                                  .arg(b.plaetze.first().y())
+                                                                  .arg(b.plaetze.first().width())
+                                                                  .arg(b.plaetze.first().height())));
+        if (unveraendert) QCOMPARE(b.plaetze.first().topLeft(), ecke);
     }
 
     // The main window's own boxes, shown for real: the manual missing, and a

@@ -121,5 +121,32 @@ TEST(ListenAnzeige, Platz) {
     EXPECT_EQ(listenPlatz({0, 0, 820, 340}, {0, 0, 800, 600}, 1000, 560), (Rechteck{0, 0, 800, 560}));
 }
 
+// Every window opens in the screen's free area: at its place where it fits,
+// else moved in just so far; larger than the area, as large as the area.
+struct SchirmFall {
+    const char* name;
+    Rechteck wunsch, schirm, platz;
+};
+class ImSchirm : public ::testing::TestWithParam<SchirmFall> {};
+TEST_P(ImSchirm, Platz) {
+    const SchirmFall& f = GetParam();
+    EXPECT_EQ(imSchirm(f.wunsch, f.schirm), f.platz);
+}
+INSTANTIATE_TEST_SUITE_P(
+    ListenAnzeige, ImSchirm,
+    ::testing::Values(
+        // The settings window over the main window (820 x 500, no frame).
+        SchirmFall{"passt", {100, 100, 820, 500}, {0, 0, 1280, 1024}, {100, 100, 820, 500}},
+        SchirmFall{"unten_hinaus_1366x768", {100, 400, 820, 500}, {0, 0, 1366, 728}, {100, 228, 820, 500}},
+        SchirmFall{"rechts_hinaus", {900, 100, 820, 500}, {0, 0, 1366, 728}, {546, 100, 820, 500}},
+        SchirmFall{"links_oben_hinaus", {-300, -50, 820, 340}, {0, 0, 1280, 1024}, {0, 0, 820, 340}},
+        // Scale 2 on 2560 x 1600: 1280 x 800 logical pixels, a panel on top.
+        SchirmFall{"Skala_2", {100, 400, 820, 500}, {0, 32, 1280, 768}, {100, 300, 820, 500}},
+        // A stored place on a screen that is no longer there.
+        SchirmFall{"zweiter_Schirm_weg", {2100, 300, 820, 340}, {0, 0, 1920, 1040}, {1100, 300, 820, 340}},
+        SchirmFall{"Schirm_links_daneben", {-1500, 200, 820, 340}, {-1280, 0, 1280, 1024}, {-1280, 200, 820, 340}},
+        SchirmFall{"groesser_als_der_Schirm", {50, 50, 820, 500}, {0, 0, 683, 364}, {0, 0, 683, 364}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace quabit

@@ -290,6 +290,34 @@ private Q_SLOTS:
         QCOMPARE(l.text(QStringLiteral("StatusBar1_Panel3")), QStringLiteral("Meldungen"));
     }
 
+    // Under any locale Windows offers, the status bar's texts fit their
+    // panels: panel 3 gives the date and time the room they need.
+    void statusleisteUnterJedemGebietsschema_data() {
+        QTest::addColumn<QString>("datumZeit");
+        QTest::addColumn<int>("panel3");
+        QTest::newRow("Deutsch") << QStringLiteral("17.12.2026  16:56:37") << 450;
+        QTest::newRow("Englisch (USA)") << QStringLiteral("12/17/2026  4:56:37 AM") << -1;
+        QTest::newRow("Englisch (GB)") << QStringLiteral("17/12/2026  16:56:37") << 450;
+        QTest::newRow("langes Datum") << QStringLiteral("Donnerstag, 17. Dezember 2026  16:56:37") << -1;
+    }
+    void statusleisteUnterJedemGebietsschema() {
+        QFETCH(QString, datumZeit);
+        QFETCH(int, panel3);
+        Lauf l;
+        l.schreibeIni(ini(0, 1));
+        QVERIFY(l.starte());
+        QEvent rein(QEvent::Enter); // the longer version text
+        QCoreApplication::sendEvent(l.w(QStringLiteral("StatusBar1")), &rein);
+        l.haupt().takt(datumZeit.toStdString());
+        QCOMPARE(l.text(QStringLiteral("StatusBar1_Panel4")), datumZeit);
+        for (int i = 0; i < 5; ++i) {
+            auto* p = l.w<QLabel>(QStringLiteral("StatusBar1_Panel%1").arg(i));
+            QVERIFY2(p->fontMetrics().horizontalAdvance(p->text()) <= p->contentsRect().width(),
+                     qPrintable(p->text() + QStringLiteral(": %1 px").arg(p->contentsRect().width())));
+        }
+        if (panel3 > 0) QCOMPARE(l.w<QLabel>(QStringLiteral("StatusBar1_Panel3"))->width(), panel3);
+    }
+
     void hilfe_data() {
         QTest::addColumn<bool>("pdfDa");
         QTest::addColumn<bool>("oeffnet");

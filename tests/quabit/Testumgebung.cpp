@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -143,6 +144,20 @@ void eigeneQtEinstellungen() {
     static QTemporaryDir ordner;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner.path()));
 #endif
+    // The offscreen platform's screen is 800 x 600 unless told otherwise: too
+    // small for the places the windows open at. A usual workshop PC's instead.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        static QTemporaryDir schirmOrdner;
+        const QString datei = schirmOrdner.filePath(QStringLiteral("schirm.json"));
+        QFile f(datei);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(R"({"screens": [{"name": "Schirm", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        f.close();
+        // Relative: a drive's colon would end the platform's option.
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen:configfile=" + QFile::encodeName(QDir::current().relativeFilePath(datei)));
+    }
 }
 
 void aktiviereFremd(QWidget& fremd) {

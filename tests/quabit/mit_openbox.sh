@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a test program on an X server of its own under the openbox window
 # manager, so the windows get the frame a Linux desktop gives them.
-# Exit code 77 (skipped) when Xvfb or openbox is missing.
+# Exit code 77 (skipped) when Xvfb or openbox is missing. QUABIT_SCHIRM sets
+# the screen (default 1280x1024x24).
 set -u
 for werkzeug in Xvfb openbox; do
     command -v "$werkzeug" >/dev/null || { echo "$werkzeug fehlt: Test übersprungen"; exit 77; }
@@ -17,7 +18,7 @@ aufraeumen() {
 trap aufraeumen EXIT
 
 # The server picks a free display number itself: tests run side by side.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/anzeige" 2>"$tmp/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${QUABIT_SCHIRM:-1280x1024x24}" -nolisten tcp 3>"$tmp/anzeige" 2>"$tmp/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$tmp/anzeige" ] && break; sleep 0.1; done
 [ -s "$tmp/anzeige" ] || { echo "Xvfb startet nicht"; cat "$tmp/xvfb.log"; exit 1; }
