@@ -101,6 +101,8 @@ public:
 
     // The table holds every row of the file, the read is done.
     bool geladen() const;
+    // A read's thread still runs (also one that was stopped).
+    bool liestNoch() const { return !arbeiter_.isEmpty(); }
     AlarmlistenModell& modell() { return modell_; }
 
 protected:
