@@ -8,14 +8,16 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <random>
 #include <thread>
 #ifdef _WIN32
 #include <windows.h>
-// psapi.h needs the types of windows.h first.
+// psapi.h and winioctl.h need the types of windows.h first.
 #include <psapi.h>
+#include <winioctl.h>
 #else
 #include <sys/resource.h>
 #endif

@@ -184,7 +184,9 @@ TEST(Textsuche, TextBisZurGrenze) {
             EXPECT_LE(a.text.size(), 8u + 3u);
             EXPECT_EQ(a.gekuerzt, a.text.size() > 8);
         }
-        if (d.eintraege.size() == 1) EXPECT_EQ(d.eintraege[0].text, f.text);
+        if (d.eintraege.size() == 1) {
+            EXPECT_EQ(d.eintraege[0].text, f.text);
+        }
     }
 }
 
