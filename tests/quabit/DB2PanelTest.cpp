@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <chrono>
+#include <thread>
+
 using namespace quabit;
 using namespace quabit::test;
 
@@ -335,12 +338,27 @@ private Q_SLOTS:
         QCOMPARE(l.meldungen(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
     }
 
-    // A lookup overtaken by the next conversion never shows its text, though
-    // it would end last: the big file's number, then another file's.
+    // A lookup overtaken by the next conversion never shows its text: not
+    // when its result already waits in the event queue while the next one is
+    // there at once, not when it would end last (a big file's number, then
+    // another file's). The big file's text itself comes later.
     void ueberholteSucheZeigtNichts() {
         Lauf l;
-        l.schreibeIni(ini());
+        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
         QVERIFY(l.starte());
+        const QString neu = QStringLiteral("700000   Not-Halt betätigt - Schutztür offen");
+        l.dienste.textWartezeit = std::chrono::milliseconds(0);
+        gibEin(l, QStringLiteral("510102"));
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        // No event loop meanwhile: the small file is read, its result queued.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        l.dienste.textWartezeit = std::chrono::seconds(30);
+        gibEin(l, QStringLiteral("700000"));
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), neu);
+        QTRY_VERIFY(!l.haupt().textSucheLaeuft());
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), neu);
+
         const QString gross = l.ordner() + QStringLiteral("GROSS.COM");
         {
             QFile f(gross);
@@ -361,11 +379,12 @@ private Q_SLOTS:
         gibEin(l, QStringLiteral("700000"));
         klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
         QTRY_VERIFY_WITH_TIMEOUT(!l.haupt().textSucheLaeuft(), 30000);
-        QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("700000   Not-Halt betätigt - Schutztür offen"));
-        // The same number again after all: read anew.
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), neu);
+        // The big file's number again, not overtaken: its text, later.
         l.zustand.e.Pfad_Fe = gross.toStdString();
         gibEin(l, QStringLiteral("510102"));
         klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("510102   "));
         QTRY_COMPARE_WITH_TIMEOUT(l.text(QStringLiteral("Label_Text")), QStringLiteral("510102   alter Text"), 30000);
     }
 
