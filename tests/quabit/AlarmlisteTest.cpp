@@ -596,8 +596,8 @@ private Q_SLOTS:
         liste(l)->close();
         QTRY_VERIFY_WITH_TIMEOUT(!liste(l)->liestNoch(), 30000);
         QVERIFY(!l.w<QProgressBar>(QStringLiteral("Balken_Laden"))->isVisibleTo(liste(l)));
-        // Opened again: read again.
-        QTest::keyClick(&l.haupt(), Qt::Key_F3);
+        // Opened again: read again; the program's end stops that read too.
+        l.haupt().zeigeAlarmliste();
         QVERIFY(liste(l)->liestNoch());
         QCOMPARE(status(l), QStringLiteral("RIESIG.COM wird gelesen …"));
     }
