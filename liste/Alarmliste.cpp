@@ -39,7 +39,7 @@ Alarmliste leseAlarmliste(const std::string& pfad, const Leseweise& weise) {
     l.vorhanden = d.vorhanden;
     l.utf8 = d.utf8;
     l.abgebrochen = d.abgebrochen;
-    l.alarme = zusammenfassen(d.eintraege, weise.textMax, d.utf8);
+    if (!l.abgebrochen) l.alarme = zusammenfassen(d.eintraege, weise.textMax, d.utf8);
     return l;
 }
 

@@ -22,7 +22,7 @@ namespace quabit {
 struct Alarmliste {
     bool vorhanden = false;   // a file exists at the path
     bool utf8 = false;        // texts are UTF-8 (TS file); else Windows-1252 (*.COM)
-    bool abgebrochen = false; // stopped by the flag
+    bool abgebrochen = false; // stopped by the flag: no alarms
     std::vector<Alarmtext> alarme;
 };
 

@@ -202,16 +202,19 @@ AlarmtextDatei leseAlarmtexte(const std::string& pfad, const Leseweise& weise) {
     Sammler sammler(d.eintraege, sammelGrenze(weise.textMax));
     if (d.utf8) {
         leseTs(quelle, sammler);
+        d.abgebrochen = quelle.abgebrochen();
+        if (d.abgebrochen) return d; // nobody waits for the rest of the work
         for (Alarmtext& a : d.eintraege) {
             reffiles::repariereUtf8(a.nummer);
             reffiles::repariereUtf8(a.text);
         }
     } else {
         leseCom(quelle, sammler);
+        d.abgebrochen = quelle.abgebrochen();
+        if (d.abgebrochen) return d;
     }
     for (Alarmtext& a : d.eintraege)
         a.gekuerzt = kuerzeText(a.text, weise.textMax, d.utf8);
-    d.abgebrochen = quelle.abgebrochen();
     return d;
 }
 

@@ -53,7 +53,7 @@ struct Alarmtext {
 struct AlarmtextDatei {
     bool vorhanden = false;
     bool utf8 = false;                // numbers and texts are UTF-8 (TS); else Windows-1252 (COM)
-    bool abgebrochen = false;         // stopped by the flag
+    bool abgebrochen = false;         // stopped by the flag: the entries are no answer
     std::vector<Alarmtext> eintraege; // in file order
 };
 
