@@ -256,7 +256,8 @@ TEST(Alarmliste, TexteWieDieEinzelsuche) {
         {"drei_teile", "700000 0 0 \"abc\"\n700000 0 0 \"defgh\"\n700000 0 0 \"ij\"\n"},
         {"ts_kaputt_an_der_naht",
          "<TS><context><message><source>700000</source><translation>ab\xC3</translation></message>"
-         "<message><source>700000</source><translation>\xA4\xFF\xFF\xFF\xFFcd</translation></message></context></TS>"},
+         "<message><source>700000</source><translation>\xA4\xFF\xFF\xFF\xFF"
+         "cd</translation></message></context></TS>"},
     };
     for (const auto& d : dateien)
         for (const std::size_t grenze : {OhneGrenze, TextMax, std::size_t(5)}) {
