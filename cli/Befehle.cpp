@@ -47,7 +47,9 @@ Aufruf:
   quabit-cli db2 [--layout N] [--settings INI] [--text DATEI] [--json] NUMMER... | -
       Wandelt jede Alarmnummer in ihre DB2-Adresse. Mit "-" kommen die Nummern
       zeilenweise von der Standardeingabe (Zeilenende LF oder CR LF; ein
-      Byte-Order-Mark am Anfang wird übersprungen).
+      Byte-Order-Mark am Anfang wird übersprungen). Von einer Zeile zählen
+      die ersten 256 Bytes; eine längere steht gekürzt und mit "…" in der
+      Ausgabe, gewandelt werden wie bei jeder Zeile ihre ersten sechs Zeichen.
       --layout N     0 alte Struktur, 1 neue Struktur (Vorgabe), 2 SIN ONE,
                      3 SIN ONE symbolisch
       --settings INI die dreizehn Symbolnamen aus dem Abschnitt [DB2] dieser
@@ -59,8 +61,9 @@ Aufruf:
       Eine Nummer, die mit "-" beginnt, steht hinter "--".
       Ausgabe: eine Zeile je Nummer, durch Tabulatoren getrennt:
         Eingabe <TAB> Adresse <TAB> Reaktion <TAB> Fehlertext [<TAB> Text]
-      Tabulatoren und andere Steuerzeichen werden darin zu Leerzeichen,
-      ungültiges UTF-8 zu U+FFFD.
+      Tabulatoren und andere Steuerzeichen, Zeilen- und Absatztrenner
+      (U+2028, U+2029) und Steuerzeichen der Schreibrichtung (etwa U+202E)
+      werden darin zu Leerzeichen, ungültiges UTF-8 zu U+FFFD.
       Eine abgelehnte Nummer hat eine leere Adresse und den Fehlertext; bei
       einer Nummer mit einem Zeichen, das keine Ziffer ist, stehen Adresse und
       Reaktion leer und die Fehlermeldung in der letzten Spalte.
@@ -81,7 +84,8 @@ Aufruf:
       die symbolische Adresse aus den Symbolnamen, ganz oder wie das Programm
       sie nach 60 Zeichen abschneidet. Ohne Anführungszeichen geschrieben
       (DB2.DBX 312.2) gelten die beiden Wörter als eine Adresse. Mit "-" kommen
-      die Adressen zeilenweise von der Standardeingabe.
+      die Adressen zeilenweise von der Standardeingabe; eine Zeile über 256
+      Bytes ist keine Adresse (gekürzt wie bei db2 in der Ausgabe).
       Ausgabe: Eingabe <TAB> Nummer <TAB> Signal <TAB> Fehlertext
       Ergibt keine Nummer die Adresse (oder mehrere Nummern dieselbe
       abgeschnittene symbolische Adresse), bleiben Nummer und Signal leer.
@@ -107,8 +111,8 @@ Aufruf:
       Alarmtextdatei: *.COM (Windows-1252) oder TS-Datei (XML, erkannt am
       Inhalt; ihre Texte in jeder Sprache). Ausgabe wie im Programm: Nummer,
       drei Leerzeichen und Text auf einer Zeile (Zeilenumbrüche und andere
-      Steuerzeichen als Leerzeichen), oder "Kein Text zur Nummer gefunden",
-      oder "Datei nicht vorhanden".
+      Steuerzeichen als Leerzeichen, wie bei db2), oder "Kein Text zur
+      Nummer gefunden", oder "Datei nicht vorhanden".
       Mit --json: {"file": "exists"|"missing", "found", "text"}
       Beispiele:  quabit-cli text ALZ.COM 700000
                   quabit-cli text ALARM.ts 700000
@@ -124,8 +128,10 @@ Aufruf:
       Mit --csv für die Tabellenkalkulation: UTF-8 mit Byte-Order-Mark, ";"
       zwischen den Feldern, Zeilenende CR LF, Kopfzeile Nummer;Adresse;Art;Text.
       Ein Feld mit ";", Anführungszeichen, Tabulator oder Zeilenumbruch steht
-      in Anführungszeichen; ein Feld, das mit =, +, -, @ beginnt, bekommt ein '
-      davor, damit es als Text erscheint und nicht als Formel gerechnet wird.
+      in Anführungszeichen; ein Feld, das mit =, +, -, @ beginnt, auch hinter
+      Leerzeichen, Tabulatoren, geschützten Leerzeichen, U+200B oder U+FEFF,
+      bekommt ein ' davor, damit es als Text erscheint und nicht als Formel
+      gerechnet wird.
       Mit --json ein Objekt je Alarm und Zeile:
         {"number", "accepted", "error", "reaction", "address", "byte", "bit", "text"}
       Beispiele:  quabit-cli liste ALARM.COM
@@ -239,17 +245,39 @@ void hilfe(std::ostream& ziel) {
     gibAus(ziel, kHilfe);
 }
 
+// Of a line of standard input only this many bytes count: the longest
+// address, symbolic with three names of 20 characters of up to 3 UTF-8 bytes
+// each, fits with room to spare. The rest of a longer line is skipped, so that
+// a line without end cannot fill the memory.
+constexpr std::size_t ZeileBytes = 256;
+
 // One value a line; the line end (LF or CR LF) is not part of it. A byte
 // order mark, as Windows editors write it, is not part of the input.
+// zeile(text, gekuerzt) gets each line; one longer than ZeileBytes as its first
+// ZeileBytes bytes (cut between characters) and "…", gekuerzt true.
 template <class Zeile> void leseZeilen(std::istream& ein, Zeile zeile) {
     constexpr std::size_t Block = 1 << 20;
+    constexpr std::size_t Kopf = ZeileBytes + 1; // enough to tell a long line from one ending in CR
     constexpr std::string_view Bom = "\xEF\xBB\xBF";
-    const auto ganzeZeile = [&zeile](std::string_view z) {
-        if (!z.empty() && z.back() == '\r') z.remove_suffix(1);
-        zeile(z);
+    std::string gekuerzt;
+    // anfang: the line's first bytes, at least Kopf of them for a longer
+    // line; laenge: all its bytes before the LF; letztes: the last of them.
+    const auto ganzeZeile = [&zeile, &gekuerzt](std::string_view anfang, std::size_t laenge, char letztes) {
+        if (laenge > 0 && letztes == '\r') --laenge;
+        if (laenge <= ZeileBytes) {
+            zeile(anfang.substr(0, laenge), false);
+            return;
+        }
+        std::size_t n = ZeileBytes;
+        for (int i = 0; i < 3 && n > 0 && (static_cast<unsigned char>(anfang[n]) & 0xC0) == 0x80; ++i)
+            --n;
+        gekuerzt.assign(anfang.substr(0, n)).append("\u2026");
+        zeile(std::string_view(gekuerzt), true);
     };
     std::vector<char> puffer(Block);
-    std::string rest; // an unfinished line between blocks
+    std::string rest;           // the first bytes of a line begun in an earlier block
+    std::size_t restLaenge = 0; // all its bytes so far
+    char restLetztes = 0;
     for (bool anfang = true;; anfang = false) {
         // A read fills the block unless the input ends, so a mark is whole here.
         ein.read(puffer.data(), static_cast<std::streamsize>(Block));
@@ -260,22 +288,23 @@ template <class Zeile> void leseZeilen(std::istream& ein, Zeile zeile) {
         if (anfang && std::string_view(p, n).substr(0, Bom.size()) == Bom) p += Bom.size();
         while (p < ende) {
             const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
-            if (!lf) {
-                rest.append(p, ende);
-                break;
+            const std::string_view z(p, static_cast<std::size_t>((lf ? lf : ende) - p));
+            if (restLaenge == 0 && lf) {
+                ganzeZeile(z, z.size(), z.empty() ? '\0' : z.back());
+            } else {
+                rest.append(z.substr(0, Kopf - rest.size()));
+                restLaenge += z.size();
+                if (!z.empty()) restLetztes = z.back();
+                if (!lf) break;
+                ganzeZeile(rest, restLaenge, restLetztes);
+                rest.clear();
+                restLaenge = 0;
             }
-            std::string_view z(p, static_cast<std::size_t>(lf - p));
-            if (!rest.empty()) {
-                rest.append(z);
-                z = rest;
-            }
-            ganzeZeile(z);
-            rest.clear();
             p = lf + 1;
         }
     }
     if (ein.bad()) throw QuabitFehler("Die Standardeingabe kann nicht gelesen werden");
-    if (!rest.empty()) ganzeZeile(rest); // last line without a line end
+    if (restLaenge > 0) ganzeZeile(rest, restLaenge, restLetztes); // last line without a line end
 }
 
 // ---- db2 ------------------------------------------------------------------
@@ -386,7 +415,8 @@ public:
     }
 
     void standardeingabe(std::istream& ein) {
-        leseZeilen(ein, [this](std::string_view zeile) { nummer(zeile); });
+        // A cut line too is judged by its first six characters, as every line is.
+        leseZeilen(ein, [this](std::string_view zeile, bool) { nummer(zeile); });
     }
 
     void ende() { aus_.ende(); }
@@ -467,8 +497,10 @@ public:
     AdresseLauf(int layout, const SymbolikONE& namen, bool json, std::ostream& ziel)
         : leser_(GST_DB2(layout), namen), json_(json), aus_(ziel) {}
 
-    void adresse(std::string_view zeile) {
-        const AdressErgebnis a = leser_.lies(utf8ZuCp1252(zeile));
+    // gekuerzt: the line was longer than any address; it is none, and gets
+    // the answer for a text that is none.
+    void adresse(std::string_view zeile, bool gekuerzt = false) {
+        const AdressErgebnis a = leser_.lies(gekuerzt ? std::string() : utf8ZuCp1252(zeile));
         const std::string nummer = a.nummer ? nummerText(*a.nummer) : std::string();
         const std::string signal = a.signal ? DB18Signalname(*a.signal) : std::string();
         char* p = aus_.platz(64 + cli::Platz(zeile.size()) + cli::Platz(a.fehler.size()) + signal.size());
@@ -512,7 +544,7 @@ int befehlAdresse(const std::vector<std::string>& args, std::istream& ein, std::
     const bool eingabe = ausStandardeingabe(a, "adresse", "eine Adresse", "Adressen");
     AdresseLauf lauf(layout, namenAus(a), a.json, aus);
     if (eingabe) {
-        leseZeilen(ein, [&lauf](std::string_view zeile) { lauf.adresse(zeile); });
+        leseZeilen(ein, [&lauf](std::string_view zeile, bool gekuerzt) { lauf.adresse(zeile, gekuerzt); });
     } else {
         // Typed without quotes, «DB2.DBX 312.2» arrives as two words.
         for (std::size_t i = 0; i < a.werte.size(); ++i) {

@@ -36,11 +36,18 @@ const std::array<Utf8Zeichen, 128> kHoch = [] {
     return t;
 }();
 
-// The Windows-1252 bytes without a character of their own stand for C1 controls.
-bool istC1(unsigned char b) {
-    const Utf8Zeichen& z = kHoch[b - 0x80];
-    return z.n == 2 && z.b[0] == '\xC2' && static_cast<unsigned char>(z.b[1]) < 0xA0;
-}
+// The bytes a field shows as a blank: the controls, and the Windows-1252
+// bytes without a character of their own, which stand for C1 controls.
+const std::array<bool, 256> kLeer = [] {
+    std::array<bool, 256> a{};
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        char32_t cp = 0;
+        utf8Folge(cp1252ZuUtf8(std::string_view(&c, 1)), cp);
+        a[b] = stoertZeile(cp);
+    }
+    return a;
+}();
 
 char* hoch(char* p, unsigned char b) {
     const Utf8Zeichen& z = kHoch[b - 0x80];
@@ -91,12 +98,10 @@ char* schreibeCp1252(char* p, std::string_view s) {
 char* schreibeFeldCp1252(char* p, std::string_view s) {
     for (const char c : s) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F)
+        if (kLeer[b])
             *p++ = ' ';
         else if (b < 0x80)
             *p++ = c;
-        else if (istC1(b))
-            *p++ = ' ';
         else
             p = hoch(p, b);
     }
@@ -104,30 +109,7 @@ char* schreibeFeldCp1252(char* p, std::string_view s) {
 }
 
 char* schreibeFeldUtf8(char* p, std::string_view s) {
-    const auto* u = reinterpret_cast<const unsigned char*>(s.data());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char b = u[i];
-        if (b < 0x20 || b == 0x7F) {
-            *p++ = ' ';
-            ++i;
-        } else if (b < 0x80) {
-            *p++ = static_cast<char>(b);
-            ++i;
-        } else if (const std::size_t n = utf8Laenge(s, i)) {
-            const bool c1 = n == 2 && b == 0xC2 && u[i + 1] < 0xA0; // U+0080..U+009F
-            if (c1)
-                *p++ = ' ';
-            else
-                p = static_cast<char*>(std::memcpy(p, u + i, n)) + n;
-            i += n;
-        } else {
-            std::memcpy(p, "\xEF\xBF\xBD", 3);
-            p += 3;
-            ++i;
-        }
-    }
-    return p;
+    return schreibeEinzeilig(p, s);
 }
 
 char* schreibeJsonCp1252(char* p, std::string_view s) {

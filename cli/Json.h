@@ -15,11 +15,12 @@ constexpr std::size_t Platz(std::size_t n) {
 
 // Windows-1252 bytes -> UTF-8.
 char* schreibeCp1252(char* p, std::string_view cp1252);
-// A field of the tab-separated output: a tab or another control character
-// (C0, DEL, C1) becomes a blank, so the columns and lines hold.
+// A field of the tab-separated output: a tab, another control character or a
+// line or bidi control (stoertZeile) becomes a blank, so the columns and lines
+// hold.
 char* schreibeFeldCp1252(char* p, std::string_view cp1252);
-// The same for a UTF-8 text; each byte of a malformed sequence becomes U+FFFD,
-// so the output is UTF-8 whatever came in.
+// The same for a UTF-8 text (schreibeEinzeilig): each byte of a malformed
+// sequence becomes U+FFFD, so the output is UTF-8 whatever came in.
 char* schreibeFeldUtf8(char* p, std::string_view utf8);
 // A JSON string literal (with its quotes) of a Windows-1252 text.
 char* schreibeJsonCp1252(char* p, std::string_view cp1252);

@@ -1,5 +1,6 @@
 #include "core/Text1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -50,6 +51,37 @@ std::string utf8ZuCp1252(std::string_view utf8) {
         }
     }
     return out;
+}
+
+char* schreibeEinzeilig(char* p, std::string_view utf8) {
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b >= 0x20 && b < 0x7F) { // most text: nothing to decode
+            *p++ = static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const std::size_t n = utf8Folge(utf8.substr(i), cp);
+        if (n == 0) {
+            p = std::copy_n("\xEF\xBF\xBD", 3, p);
+            ++i;
+        } else if (stoertZeile(cp)) {
+            *p++ = ' ';
+            i += n;
+        } else {
+            p = std::copy_n(utf8.data() + i, n, p);
+            i += n;
+        }
+    }
+    return p;
+}
+
+std::string einzeilig(std::string_view utf8) {
+    std::string zeile(3 * utf8.size(), '\0');
+    zeile.resize(static_cast<std::size_t>(schreibeEinzeilig(zeile.data(), utf8) - zeile.data()));
+    return zeile;
 }
 
 std::size_t utf8Zeichen(std::string_view utf8) {

@@ -67,6 +67,23 @@ inline void haengeUtf8An(std::string& out, char32_t cp) {
     }
 }
 
+// A character that a text on one line shows as a blank: the controls (C0,
+// DEL, C1 with NEL), the line and paragraph separators, and the bidi controls,
+// which would turn the rest of a terminal line around. A script splitting
+// lines breaks at the separators as at LF.
+constexpr bool stoertZeile(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x061C || cp == 0x200E || cp == 0x200F ||
+           (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+}
+
+// A UTF-8 text on one line: each character stoertZeile names becomes a blank,
+// each byte of a malformed sequence U+FFFD, so the line is UTF-8 whatever came
+// in. Writes at most 3 bytes per byte in, into room the caller has made;
+// returns the new end.
+char* schreibeEinzeilig(char* p, std::string_view utf8);
+// The same as a string, for a label or a table row.
+std::string einzeilig(std::string_view utf8);
+
 // Number of characters (code points) in a UTF-8 text; a malformed byte counts as one.
 std::size_t utf8Zeichen(std::string_view utf8);
 

@@ -13,6 +13,25 @@ bool sechsZiffern(std::string_view s) {
     return s.size() == NummerLaenge && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// What a spreadsheet may trim off before it reads a formula: blanks, tabs and
+// line ends, the no-break and the other Unicode spaces, the zero-width space
+// and the byte order mark.
+bool istVorFormelLeer(char32_t cp) {
+    return cp == ' ' || cp == '\t' || cp == '\r' || cp == '\n' || cp == 0xA0 || cp == 0x1680 ||
+           (cp >= 0x2000 && cp <= 0x200B) || cp == 0x202F || cp == 0x205F || cp == 0x3000 || cp == 0xFEFF;
+}
+
+// A UTF-8 field a spreadsheet could calculate: its first character past such
+// blanks is "=", "+", "-" or "@". A leading tab or CR counts whatever follows.
+bool siehtWieFormelAus(std::string_view u) {
+    if (!u.empty() && (u.front() == '\t' || u.front() == '\r')) return true;
+    std::size_t i = 0;
+    char32_t cp = 0;
+    for (std::size_t n; (n = utf8Folge(u.substr(i), cp)) != 0 && istVorFormelLeer(cp);)
+        i += n;
+    return i < u.size() && std::string_view("=+-@").find(u[i]) != std::string_view::npos;
+}
+
 } // namespace
 
 std::vector<Alarmtext> zusammenfassen(const std::vector<Alarmtext>& eintraege, std::size_t textMax, bool utf8) {
@@ -48,9 +67,8 @@ std::string_view adresseOderFehler(const DB2Ergebnis& e) {
 }
 
 void haengeCsvFeldAn(std::string& out, std::string_view text, bool utf8) {
-    std::string u;
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) u = "'";
-    u += utf8 ? std::string(text) : cp1252ZuUtf8(text);
+    std::string u = utf8 ? std::string(text) : cp1252ZuUtf8(text);
+    if (siehtWieFormelAus(u)) u.insert(0, 1, '\'');
     if (u.find_first_of(";\"\t\r\n") == std::string::npos) {
         out += u;
         return;

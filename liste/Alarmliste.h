@@ -45,8 +45,10 @@ inline constexpr std::string_view CsvKopf = "\xEF\xBB\xBF"
 
 // One field, Windows-1252 or UTF-8 in, UTF-8 out: quoted (quotes doubled)
 // when it holds ";", a quote, a tab or a line end. A field that begins like a
-// formula ("=", "+", "-", "@", a tab or CR) gets a leading apostrophe, so that
-// the spreadsheet shows the text instead of calculating it.
+// formula ("=", "+", "-", "@", also behind blanks, no-break or zero-width
+// spaces or a byte order mark, which a spreadsheet may trim; or a tab or CR)
+// gets a leading apostrophe, so that the spreadsheet shows the text instead of
+// calculating it.
 void haengeCsvFeldAn(std::string& out, std::string_view text, bool utf8 = false);
 
 // Number, address or refusal text, reaction text (all Windows-1252), alarm

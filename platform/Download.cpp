@@ -230,6 +230,10 @@ bool endetWieZip(std::string_view schwanz) {
 
 class Regeln final : public DownloadEmpfang {
 public:
+    // The only status of a whole resource: we never ask for a range, so a 206
+    // is a piece, and 203, 204 and the like are not the file as published.
+    static constexpr long Ganz = 200;
+
     Regeln(const DownloadGrenzen& g, DownloadArt art, Teildatei& datei, const DownloadWeiter& weiter)
         : g_(g), art_(art), datei_(datei), weiter_(weiter),
           hoechst_(art == DownloadArt::Archiv ? g.archivBytes : g.versionsdateiBytes) {}
@@ -238,7 +242,7 @@ public:
         kopfDa_ = true;
         status_ = status;
         laenge_ = laenge;
-        return status >= 200 && status <= 299 && (!laenge || *laenge <= hoechst_);
+        return status == Ganz && (!laenge || *laenge <= hoechst_);
     }
 
     bool daten(const char* p, std::size_t n) override {
@@ -275,7 +279,7 @@ public:
     bool abgebrochen() const { return abgebrochen_; }
 
     bool ganz() const {
-        if (!kopfDa_ || status_ < 200 || status_ > 299 || bytes_ == 0) return false;
+        if (!kopfDa_ || status_ != Ganz || bytes_ == 0) return false;
         if (laenge_ && *laenge_ != bytes_) return false;
         if (art_ == DownloadArt::Archiv) return (anfang_ == ZipAnfang || anfang_ == ZipLeer) && endetWieZip(schwanz_);
         return true;

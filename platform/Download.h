@@ -45,7 +45,7 @@ using DownloadWeiter = std::function<bool()>;
 // Downloads the resource at url (http or https only; redirects followed only to
 // http or https, at most five; TLS certificates and host names verified) into
 // zielPfad (UTF-8), within the given limits. Geladen only for a whole
-// transfer: status 2xx, a non-empty body within the limit of its kind, as long
+// transfer: status 200, a non-empty body within the limit of its kind, as long
 // as announced where a length was announced, and for an archive a zip
 // signature at the start and the zip end record at the end. Only then does the data replace the target. Otherwise the
 // target stays as it was and no partial file is left behind: the data waits in

@@ -53,12 +53,6 @@ std::string textZeile(const std::string& nummer, const TextErgebnis& t) {
                       : std::string("Kein Text zur Nummer gefunden");
 }
 
-std::string einzeilig(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-    return text;
-}
-
 SymbolAnzeige symbolAnzeige(const std::string& pfad, int art, int element) {
     SymbolAnzeige a;
     if (utf8Zeichen(pfad) <= 10) return a;

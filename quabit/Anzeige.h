@@ -32,11 +32,8 @@ struct TextAnzeige {
 };
 TextAnzeige textAnzeige(const std::string& pfad, const std::string& nummer);
 // Label_Text after the lookup, in UTF-8 (a TS file's text can hold any letter),
-// on one line.
+// on one line (einzeilig: a TS translation may span lines).
 std::string textZeile(const std::string& nummer, const TextErgebnis& t);
-// A text for a one-line field: line breaks, tabs and the other control
-// characters as blanks (a TS translation may span lines).
-std::string einzeilig(std::string text);
 
 // zeigeSymbol, for the safety program's path (UTF-8) and the signal chosen
 // (kind 0..9, element 1..64), once zeigeDB18 has set the placeholder line.

@@ -1,5 +1,6 @@
 #include "reffiles/Textsuche.h"
 
+#include "core/Fehler.h"
 #include "core/Text1252.h"
 #include "platform/Datei.h"
 #include "reffiles/TsDatei.h"
@@ -110,12 +111,27 @@ private:
     std::string_view rest_;
 };
 
-void leseTs(MitKopf& quelle, AlarmtextZiel& ziel) {
+// A TS file in an encoding not read here is refused rather than shown with wrong texts.
+void pruefeKodierung(const reffiles::TsLeser& leser, const std::string& pfad) {
+    if (!leser.kodierungFremd()) return;
+    std::string name = leser.fremdeKodierung();
+    reffiles::repariereUtf8(name);
+    throw QuabitFehler("Die Datei " + pfad + " ist in der Kodierung '" + name +
+                       "' geschrieben; Quabit liest TS-Dateien in UTF-8, UTF-16, ISO-8859-1, ISO-8859-15 und "
+                       "windows-1252.");
+}
+
+// nurKopf: only as far as the file's encoding is known.
+void leseTs(MitKopf& quelle, AlarmtextZiel& ziel, const std::string& pfad, bool nurKopf = false) {
     const std::unique_ptr<char[]> puffer(new char[reffiles::PufferGroesse]);
     reffiles::TsLeser leser(ziel);
-    while (const std::size_t n = quelle.lies(puffer.get(), reffiles::PufferGroesse))
+    while (const std::size_t n = quelle.lies(puffer.get(), reffiles::PufferGroesse)) {
         leser.lies({puffer.get(), n});
+        pruefeKodierung(leser, pfad);
+        if (nurKopf && leser.kopfGelesen()) return;
+    }
     leser.ende();
+    pruefeKodierung(leser, pfad);
 }
 
 template <class Ziel> void leseCom(MitKopf& quelle, Ziel& ziel) {
@@ -169,15 +185,23 @@ TextErgebnis sucheText(const std::string& pfad, std::string_view nummer, const L
     e.vorhanden = true;
     platform::LeseDatei datei(pfad);
     // The head is read even for a number that cannot match (a key is always
-    // six characters), so that an unreadable file is reported all the same.
+    // six characters), so that an unreadable file is reported all the same;
+    // so is a TS file's encoding.
     MitKopf quelle(datei, weise.abbruch);
     e.utf8 = quelle.istTs();
-    if (nummer.size() != KeyLaenge) return e;
+    if (nummer.size() != KeyLaenge) {
+        if (e.utf8) {
+            Suche keine({}, e, 0);
+            leseTs(quelle, keine, pfad, true);
+        }
+        e.abgebrochen = quelle.abgebrochen();
+        return e;
+    }
     const std::size_t grenze = sammelGrenze(weise.textMax);
     if (e.utf8) {
         const std::string nummerUtf8 = cp1252ZuUtf8(nummer);
         Suche suche(nummerUtf8, e, grenze);
-        leseTs(quelle, suche);
+        leseTs(quelle, suche, pfad);
         suche.schliesseEintrag();
     } else {
         Suche suche(nummer, e, grenze);
@@ -201,7 +225,7 @@ AlarmtextDatei leseAlarmtexte(const std::string& pfad, const Leseweise& weise) {
     d.utf8 = quelle.istTs();
     Sammler sammler(d.eintraege, sammelGrenze(weise.textMax));
     if (d.utf8) {
-        leseTs(quelle, sammler);
+        leseTs(quelle, sammler, pfad);
         d.abgebrochen = quelle.abgebrochen();
         if (d.abgebrochen) return d; // nobody waits for the rest of the work
         for (Alarmtext& a : d.eintraege) {

@@ -34,7 +34,8 @@ struct TextErgebnis {
 };
 
 // Reads the whole file (UTF-8 path; the number is Windows-1252). Throws
-// QuabitFehler when the file exists but cannot be opened or read.
+// QuabitFehler when the file exists but cannot be opened or read, and for a
+// TS file in an encoding not read here (whatever the number).
 TextErgebnis sucheText(const std::string& pfad, std::string_view nummer, const Leseweise& weise = {});
 
 // The found text as UTF-8, whichever file it came from.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -135,6 +136,71 @@ TEST(BefehleLauf, VieleZeilenUeberBlockgrenzen) {
     EXPECT_TRUE(e.aus == erwartet) << "output differs; sizes " << e.aus.size() << " / " << erwartet.size();
 }
 
+// Standard input made while it is read: a head, n filler bytes, a tail. The
+// long line is never whole in memory, here or (if it keeps a bounded part) in
+// the reader.
+class LangeEingabe : public std::streambuf {
+public:
+    LangeEingabe(std::string kopf, std::size_t fuellBytes, std::string fuss)
+        : kopf_(std::move(kopf)), fuss_(std::move(fuss)), fuelle_(64 * 1024, 'x'), offen_(fuellBytes) {}
+
+protected:
+    int_type underflow() override {
+        if (schritt_ == 0) {
+            schritt_ = 1;
+            if (!kopf_.empty()) return zeige(kopf_.data(), kopf_.size());
+        }
+        if (schritt_ == 1 && offen_ > 0) {
+            const std::size_t n = std::min(offen_, fuelle_.size());
+            offen_ -= n;
+            return zeige(fuelle_.data(), n);
+        }
+        if (schritt_ == 1) {
+            schritt_ = 2;
+            if (!fuss_.empty()) return zeige(fuss_.data(), fuss_.size());
+        }
+        return traits_type::eof();
+    }
+
+private:
+    int_type zeige(char* p, std::size_t n) {
+        setg(p, p, p + n);
+        return traits_type::to_int_type(*p);
+    }
+
+    std::string kopf_, fuss_, fuelle_;
+    std::size_t offen_;
+    int schritt_ = 0;
+};
+
+// A line of 64 MiB, in the middle and at the end without a line end, across
+// many input blocks: cut like a short long line, and the lines around it whole.
+TEST(BefehleLauf, ZeileVon64MiB) {
+    constexpr std::size_t MiB64 = std::size_t{64} << 20;
+    const std::string x250(250, 'x');
+    {
+        LangeEingabe puffer("700000\n510102", MiB64, "\r\n600115\n");
+        std::istream ein(&puffer);
+        std::ostringstream aus, fehler;
+        EXPECT_EQ(cli::lauf({"db2", "-"}, ein, aus, fehler), cli::ExitErgebnis) << fehler.str();
+        EXPECT_EQ(aus.str(),
+                  "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \n"
+                  "510102" +
+                      x250 +
+                      "\u2026\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"
+                      "600115\tDB2.DBX 491.7\tAchse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. "
+                      "Spindel-Halt \t \n");
+    }
+    {
+        LangeEingabe puffer("DB18.DBX 38.0\r\nDB2.DBX 312.2", MiB64, "");
+        std::istream ein(&puffer);
+        std::ostringstream aus, fehler;
+        EXPECT_EQ(cli::lauf({"adresse", "-"}, ein, aus, fehler), cli::ExitErgebnis) << fehler.str();
+        EXPECT_EQ(aus.str(), "DB18.DBX 38.0\t\tSPL_DATA.INSEP[1]\t\nDB2.DBX 312.2" + std::string(243, 'x') +
+                                 "\u2026\t\t\tKeine Adresse (erwartet: DB2.DBX Byte.Bit oder DB18.DBX Byte.Bit)\n");
+    }
+}
+
 // Every address db2 gives leads back to its number through adresse, in each
 // layout.
 TEST(BefehleLauf, AdresseFuehrtZurNummerZurueck) {
@@ -183,7 +249,9 @@ TEST(BefehleLauf, AusgabefehlerBeimSchliessen) {
 
 // Awkward texts in one CSV field. The spreadsheet must see one cell with the
 // text, never a formula: quotes doubled inside quotes, a line end or a ";"
-// quoted, a leading "=", "+", "-", "@", tab or CR behind an apostrophe.
+// quoted, a leading "=", "+", "-", "@", tab or CR behind an apostrophe; so too
+// "=", "+", "-", "@" behind what a spreadsheet may trim (blanks, no-break and
+// zero-width spaces, a byte order mark).
 TEST(Alarmliste, CsvFeld) {
     const struct {
         const char* text; // Windows-1252, or UTF-8 when utf8
@@ -207,12 +275,22 @@ TEST(Alarmliste, CsvFeld) {
         {"@SUMME(A1)", "'@SUMME(A1)"},
         {"\t=1", "\"'\t=1\""},
         {"\r=1", "\"'\r=1\""},
-        {" =1", " =1"},       // behind a blank it is text already
+        {" =1", "' =1"},
+        {"  \t-1", "\"'  \t-1\""},
+        {"\xA0=HYPERLINK(1)", "'\u00A0=HYPERLINK(1)"}, // no-break space in Windows-1252
+        {" Text", " Text"},
+        {"   ", "   "},
         {"X=1-2", "X=1-2"},   // only the first character counts
+        {"X =1", "X =1"},     // nor behind one that is not blank
         {"'quote", "'quote"}, // an apostrophe of its own stays single
         // A TS file's texts are UTF-8 already, and follow the same rules.
         {"Аварийный останов", "Аварийный останов", true},
         {"=Ü1", "'=Ü1", true},
+        {"\u00A0+1", "'\u00A0+1", true},
+        {"\uFEFF=1+1", "'\uFEFF=1+1", true},
+        {"\u200B@A1", "'\u200B@A1", true},
+        {"\u3000\u2002 -X", "'\u3000\u2002 -X", true},
+        {"\u200D=1", "\u200D=1", true}, // a zero-width joiner is no blank
         {"門;打開", "\"門;打開\"", true},
         {"«Tür» \"zu\"", "\"«Tür» \"\"zu\"\"\"", true},
     };

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,12 +78,16 @@ std::string liesDatei(const std::filesystem::path& p) {
     return s.str();
 }
 
-// Arguments as in mitDaten.
-Ergebnis starte(std::vector<std::string> args, const std::string& eingabe = {}, const std::string& ordner = {},
-                Ziel ziel = Ziel::Datei) {
+// What a run gave, and the most memory the program held (KiB).
+struct Lauf : Ergebnis {
+    long spitzeKiB = 0;
+};
+
+// Arguments as in mitDaten; standard input from the file ein.
+Lauf starteMit(const std::filesystem::path& ein, std::vector<std::string> args, const std::string& ordner = {},
+               Ziel ziel = Ziel::Datei) {
     const Arbeitsordner tmp("lauf");
-    const auto ein = tmp.pfad() / "ein", aus = tmp.pfad() / "aus", fehler = tmp.pfad() / "fehler";
-    std::ofstream(ein, std::ios::binary) << eingabe;
+    const auto aus = tmp.pfad() / "aus", fehler = tmp.pfad() / "fehler";
 
     args = mitDaten(std::move(args));
     std::vector<char*> argv{const_cast<char*>(kProgramm.c_str())};
@@ -116,13 +121,24 @@ Ergebnis starte(std::vector<std::string> args, const std::string& eingabe = {}, 
     }
     if (pipeZu[1] >= 0) ::close(pipeZu[1]);
     int status = 0;
-    ::waitpid(pid, &status, 0);
-    Ergebnis e;
+    rusage verbrauch{};
+    ::wait4(pid, &status, 0, &verbrauch);
+    Lauf e;
     // A signal (a crash) shows as a code no case expects.
     e.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
     if (ziel == Ziel::Datei) e.aus = liesDatei(aus);
     e.fehler = liesDatei(fehler);
+    e.spitzeKiB = verbrauch.ru_maxrss;
     return e;
+}
+
+// Arguments as in mitDaten.
+Ergebnis starte(std::vector<std::string> args, const std::string& eingabe = {}, const std::string& ordner = {},
+                Ziel ziel = Ziel::Datei) {
+    const Arbeitsordner tmp("eingabe");
+    const auto ein = tmp.pfad() / "ein";
+    std::ofstream(ein, std::ios::binary) << eingabe;
+    return starteMit(ein, std::move(args), ordner, ziel);
 }
 
 // ---- results: exact standard output, exit 0 ---------------------------------
@@ -197,6 +213,31 @@ TEST(CliStapel, VieleZeilenUeberBlockgrenzen) {
     const Ergebnis e = starte({"db2", "-"}, ein);
     EXPECT_EQ(e.code, 0);
     EXPECT_TRUE(e.aus == erwartet) << "output differs; sizes " << e.aus.size() << " / " << erwartet.size();
+}
+
+// A line of 64 MiB on standard input: the program keeps a bounded part of it.
+// Its memory includes what this process held when it forked, so the input
+// file is written without holding the line.
+TEST(CliStapel, ZeileVon64MiBMitFlachemSpeicher) {
+    const Arbeitsordner tmp("lang");
+    const auto ein = tmp.pfad() / "ein";
+    {
+        std::ofstream f(ein, std::ios::binary);
+        f << "700000\n510102";
+        const std::string mib(1 << 20, 'x');
+        for (int i = 0; i < 64; ++i)
+            f << mib;
+        f << "\n600115";
+    }
+    const Lauf e = starteMit(ein, {"db2", "-"});
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(e.aus, "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \n"
+                     "510102" +
+                         std::string(250, 'x') +
+                         "\u2026\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"
+                         "600115\tDB2.DBX 491.7\tAchse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. "
+                         "Spindel-Halt \t \n");
+    EXPECT_LT(e.spitzeKiB, 32 * 1024) << "the line was held in memory";
 }
 
 // The symbolic addresses that db2 gives lead back to their numbers.

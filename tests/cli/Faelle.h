@@ -149,6 +149,28 @@ inline const Fall kErgebnisse[] = {
      "\xEF\xBF\xBD" "00000\t\t\t'?' ist kein gültiger Integerwert\n"
      "70000\xEF\xBF\xBD\t\t\t'?' ist kein gültiger Integerwert\n"
      "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "00000\t\t\t'?' ist kein gültiger Integerwert\n"},
+    // Of a line only its first 256 bytes count: up to there as ever (the CR
+    // of CR LF not counted); a longer line is judged by its first six
+    // characters like any other, shown cut between characters with "…", and
+    // the next line is read as usual.
+    {"db2_stdin_lange_zeilen",
+     {"db2", "-"},
+     "700000" + std::string(250, 'x') + "\r\n" +
+         "510102" + std::string(251, 'x') + "\n" +
+         "600115" + std::string(249, 'x') + "\xC3\xA4" "Rest\n" +
+         "7a0000" + std::string(300, 'y'),
+     "700000" + std::string(250, 'x') + "\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \n" +
+         "510102" + std::string(250, 'x') + "\u2026\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n" +
+         "600115" + std::string(249, 'x') + "\u2026\tDB2.DBX 491.7\tAchse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt \t \n" +
+         "7a0000" + std::string(250, 'y') + "\u2026\t\t\t'a' ist kein g\u00fcltiger Integerwert\n"},
+    // Line and paragraph separators and bidi controls are blanks too (a
+    // script splitting lines, a terminal reordering the rest of the line).
+    {"db2_klartext_zeilentrenner_und_schreibrichtung",
+     {"db2", "700000\u2028x", "\u202E700000", "70000\u2069"},
+     "",
+     "700000 x\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \n"
+     " 700000\t\t\t'?' ist kein g\u00fcltiger Integerwert\n"
+     "70000 \t\t\t'?' ist kein g\u00fcltiger Integerwert\n"},
 
     // --settings: section DB2 only, comments and other sections ignored, blanks
     // and tabs trimmed, an empty value stays empty, absent keys take their
@@ -325,6 +347,16 @@ inline const Fall kErgebnisse[] = {
      "\n"
      R"j({"input": "DB2.DBX 491.7", "number": "600115", "signal": null})j"
      "\n"},
+    // Blanks around an address do not count, up to the 256 bytes of a line; a
+    // longer line is no address.
+    {"adresse_stdin_lange_zeile",
+     {"adresse", "-"},
+     "DB2.DBX 312.2" + std::string(243, ' ') + "\n" +
+         "DB2.DBX 312.2" + std::string(244, ' ') + "\r\n" +
+         "DB18.DBX 38.0\n",
+     "DB2.DBX 312.2" + std::string(243, ' ') + "\t510102\t\t\n" +
+         "DB2.DBX 312.2" + std::string(243, ' ') + "\u2026\t\t\tKeine Adresse (erwartet: DB2.DBX Byte.Bit oder DB18.DBX Byte.Bit)\n" +
+         "DB18.DBX 38.0\t\tSPL_DATA.INSEP[1]\t\n"},
 
     // liste: each number once in the order of its first entry, the texts
     // joined; comments, a heading, a key that is no number and a line of 10
@@ -405,11 +437,21 @@ inline const Fall kErgebnisse[] = {
      "\n"
      R"j({"number": "700001", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.1", "byte": 180, "bit": 1, "text": "防护门打开"})j"
      "\n"},
+    {"liste_ts_utf16",
+     {"liste", "@D@/../reffiles/ALARM_utf16.ts"},
+     "",
+     "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\tSchutztür öffnen \U0001F527\n"
+     "700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\tEin Teil fehlt / %n Teile fehlen\n"},
     {"liste_ts_latin1_csv",
      {"liste", "--csv", "@D@/../reffiles/ALARM_latin1.ts"},
      "",
      "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n"
      "700000;DB2.DBX 554.0;Userbereich 0 - Art : Fehler - ohne Reaktion;Schutztür öffnen, Maß prüfen\r\n"},
+    {"liste_ts_zeilentrenner_und_schreibrichtung",
+     {"liste", "@D@/zeilen.ts"},
+     "",
+     "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\tErste zweite dritte Zeile\n"
+     "700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\tT\u00fcr  neffo  links  x |        |NEL Ende \u2026\n"},
 
     // db18
     {"db18_klartext",
@@ -490,6 +532,35 @@ inline const Fall kErgebnisse[] = {
      {"text", "@D@/../reffiles/ALARM_latin1.ts", "700000"},
      "",
      "700000   Schutztür öffnen, Maß prüfen\n"},
+    // One line: separators, bidi controls and NEL as blanks; the JSON keeps
+    // them. In Windows-1252 the byte 0x85 is "…", not NEL.
+    {"text_ts_zeilentrenner",
+     {"text", "@D@/zeilen.ts", "700000"},
+     "",
+     "700000   Erste zweite dritte Zeile\n"},
+    {"text_ts_schreibrichtung",
+     {"text", "@D@/zeilen.ts", "700001"},
+     "",
+     "700001   T\u00fcr  neffo  links  x |        |NEL Ende \u2026\n"},
+    {"text_ts_json_behaelt_alles",
+     {"text", "--json", "@D@/zeilen.ts", "700001"},
+     "",
+     "{\"file\": \"exists\", \"found\": true, \"text\": \"T\u00fcr \u202Eneffo\u202C links \u2067x\u2069|"
+     "\u200F\u200E\u061C\u202A\u202B\u202D\u2066\u2068|NEL\u0085Ende \u2026\"}\n"},
+    {"text_com_auslassungspunkte",
+     {"text", "@D@/zeilen.com", "700000"},
+     "",
+     "700000   Warten\u2026 bitte weiter fertig \n"},
+    {"text_ts_json_cp1252",
+     {"text", "--json", "@D@/../reffiles/ALARM_cp1252.ts", "700000"},
+     "",
+     R"j({"file": "exists", "found": true, "text": "„Tür“ öffnen – 5 € Pfand"})j"
+     "\n"},
+    // UTF-16 with its byte order mark; plural forms joined with " / ".
+    {"text_ts_utf16_pluralformen",
+     {"text", "@D@/../reffiles/ALARM_utf16.ts", "700001"},
+     "",
+     "700001   Ein Teil fehlt / %n Teile fehlen\n"},
 
     // symbol: comment line skipped, name upper-cased, symbol as written.
     {"symbol_gefunden",
@@ -562,6 +633,10 @@ inline void pruefe(const Ergebnis& e, const FehlerFall& f) {
     EXPECT_NE(e.fehler.find(f.meldungEnthaelt), std::string::npos) << e.fehler;
 }
 
+inline const std::string kFremdeKodierung =
+    "ALARM_sjis.ts ist in der Kodierung 'Shift_JIS' geschrieben; Quabit liest TS-Dateien in UTF-8, UTF-16, "
+    "ISO-8859-1, ISO-8859-15 und windows-1252.";
+
 inline const FehlerFall kFehler[] = {
     {"kein_befehl", {}, 2, "kein Befehl"},
     {"unbekannter_befehl", {"db3", "1"}, 2, "unbekannter Befehl 'db3'"},
@@ -582,6 +657,13 @@ inline const FehlerFall kFehler[] = {
      {"db2", "--text", "C:\\*.COM", "700000"},
      1,
      "Die Alarmtextdatei C:\\*.COM kann nicht gelesen werden"},
+    // A TS file in an encoding not read here: refused before the first line.
+    {"db2_text_fremde_kodierung",
+     {"db2", "--text", "@D@/../reffiles/ALARM_sjis.ts", "700000", "510102"},
+     1,
+     kFremdeKodierung},
+    {"text_fremde_kodierung", {"text", "@D@/../reffiles/ALARM_sjis.ts", "700000"}, 1, kFremdeKodierung},
+    {"liste_fremde_kodierung", {"liste", "--csv", "@D@/../reffiles/ALARM_sjis.ts"}, 1, kFremdeKodierung},
     {"db2_text_ordner_stdin", {"db2", "--text", "@D@", "-"}, 1, "kann nicht gelesen werden", Ziel::Datei, "700000\n"},
     {"db2_text_ohne_wert", {"db2", "700000", "--text"}, 2, "--text erwartet einen Wert"},
     {"db2_text_leer", {"db2", "--text=", "700000"}, 2, "--text erwartet einen Dateinamen"},

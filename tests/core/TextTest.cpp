@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using namespace quabit;
 
 TEST(Text1252, JedesByteHinUndZurueck) {
@@ -84,6 +86,33 @@ TEST(Text1252, ZitatKuerzen) {
     };
     for (const auto& f : faelle)
         EXPECT_EQ(kuerzeZitat(f.text, f.max), f.erwartet) << f.text << " " << f.max;
+}
+
+// The one rule for a text on one line (labels, list rows, quabit-cli's
+// columns): which characters become a blank, at the edges of each range.
+TEST(Text1252, EinzeiligLeerzeichenStatt) {
+    const struct {
+        char32_t cp;
+        bool leer;
+    } faelle[] = {
+        {0x00, true},    {0x0A, true},    {0x0B, true},    {0x0C, true},    {0x1F, true},    {0x20, false},
+        {0x7E, false},   {0x7F, true},    {0x80, true},    {0x85, true},    {0x9F, true},    {0xA0, false},
+        {0x061B, false}, {0x061C, true},  {0x200B, false}, {0x200D, false}, {0x200E, true},  {0x200F, true},
+        {0x2026, false}, {0x2027, false}, {0x2028, true},  {0x2029, true},  {0x202A, true},  {0x202E, true},
+        {0x202F, false}, {0x2065, false}, {0x2066, true},  {0x2069, true},  {0x206A, false}, {0xFEFF, false},
+    };
+    for (const auto& f : faelle) {
+        std::string zeichen;
+        haengeUtf8An(zeichen, f.cp);
+        EXPECT_EQ(stoertZeile(f.cp), f.leer) << std::hex << static_cast<std::uint32_t>(f.cp);
+        EXPECT_EQ(einzeilig("a" + zeichen + "b"), f.leer ? "a b" : "a" + zeichen + "b")
+            << std::hex << static_cast<std::uint32_t>(f.cp);
+    }
+    // Each byte of a malformed sequence: U+FFFD.
+    // clang-format off
+    EXPECT_EQ(einzeilig("x\xE2\x80" "y\xFF"), "x\uFFFD\uFFFDy\uFFFD");
+    // clang-format on
+    EXPECT_EQ(einzeilig(""), "");
 }
 
 TEST(Ganzzahl, DezimalOderFehler) {

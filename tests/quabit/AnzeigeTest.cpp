@@ -154,6 +154,12 @@ TEST(TextZeile, NachDerSuche) {
          "700002",
          {true, true, "Erste Zeile\nzweite\tZeile\r", true},
          "700002   Erste Zeile zweite Zeile "},
+        // Separators, NEL and bidi controls too; in Windows-1252 0x85 is "…".
+        {"ts_trenner_und_schreibrichtung",
+         "700003",
+         {true, true, "a\u2028b\u2029c\u0085d \u202Eefg\u202C \u2067h\u2069\u200F", true},
+         "700003   a b c d  efg   h  "},
+        {"windows_1252_auslassung", "700004", {true, true, "Warten\x85\x0b\x0c"}, "700004   Warten\u2026  "},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -146,6 +146,12 @@ const Fall Faelle[] = {
     {"HTML_statt_Archiv", Basis::Http, "/html/Quabit.zip", nullptr},
     {"Text_statt_Archiv", Basis::Http, "/QuabVersion.txt", nullptr},
     {"Status_302_ohne_Ziel", Basis::Http, "/ohneziel/Quabit.zip", nullptr},
+    // The whole file, but not with 200: a 206 to a request without a range,
+    // a 203 from a proxy that changed it.
+    {"Status_206", Basis::Http, "/status/206/Quabit.zip", nullptr},
+    {"Status_203", Basis::Http, "/status/203/Quabit.zip", nullptr},
+    {"Versionsdatei_Status_206", Basis::Http, "/status/206/QuabVersion.txt", nullptr, Version},
+    {"Status_200_ueber_denselben_Weg", Basis::Http, "/status/200/Quabit.zip", "Quabit.zip"},
     {"Stau", Basis::Http, "/stau/Quabit.zip", nullptr},
     {"Server_aus", Basis::Tot, "/Quabit.zip", nullptr},
     {"Zertifikat_nicht_vertraut", Basis::Https, "/Quabit.zip", nullptr},

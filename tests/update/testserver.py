@@ -21,6 +21,8 @@ Prints one line "PORT TLSPORT DEADPORT" and serves until killed:
              /halb/...       the first half of the file without a length, then closes
              /html/...       200 with an HTML page
              /ohneziel/...   302 without a Location, the file as its body
+             /status/N/...   status N (206 with a Content-Range over it all),
+                             the whole file as its body
   TLSPORT  the same over TLS with a self-signed certificate (never trusted)
   DEADPORT a port nobody listens on
 
@@ -158,6 +160,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             inhalt = b"<html><body>Seite nicht gefunden</body></html>\n"
             self.send_response(200)
             self.send_header("Content-Type", "text/html")
+            self.send_header("Content-Length", str(len(inhalt)))
+            self.end_headers()
+            self.wfile.write(inhalt)
+        elif p.startswith("/status/"):
+            status, _, rest = self.rest("/status/").partition("/")
+            inhalt = self.datei("/status/" + status)
+            self.send_response(int(status))
+            if status == "206":
+                self.send_header("Content-Range", "bytes 0-%d/%d" % (len(inhalt) - 1, len(inhalt)))
             self.send_header("Content-Length", str(len(inhalt)))
             self.end_headers()
             self.wfile.write(inhalt)

@@ -1,0 +1,1 @@
+700000 0 0 "Warten… bitteweiterfertig"
