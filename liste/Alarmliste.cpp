@@ -34,26 +34,31 @@ bool siehtWieFormelAus(std::string_view u) {
 
 } // namespace
 
-std::vector<Alarmtext> zusammenfassen(const std::vector<Alarmtext>& eintraege) {
+std::vector<Alarmtext> zusammenfassen(const std::vector<Alarmtext>& eintraege, std::size_t textMax, bool utf8) {
     std::vector<Alarmtext> liste;
     std::unordered_map<std::string, std::size_t> stelle; // number -> its place in the list
     for (const Alarmtext& e : eintraege) {
         if (!sechsZiffern(e.nummer)) continue;
         const auto [s, neu] = stelle.try_emplace(e.nummer, liste.size());
-        if (neu)
+        if (neu) {
             liste.push_back(e);
-        else
-            liste[s->second].text += e.text;
+            continue;
+        }
+        Alarmtext& a = liste[s->second];
+        if (a.gekuerzt) continue; // full already: the rest would be cut away
+        a.text += e.text;
+        a.gekuerzt = kuerzeText(a.text, textMax, utf8);
     }
     return liste;
 }
 
-Alarmliste leseAlarmliste(const std::string& pfad) {
-    AlarmtextDatei d = leseAlarmtexte(pfad);
+Alarmliste leseAlarmliste(const std::string& pfad, const Leseweise& weise) {
+    AlarmtextDatei d = leseAlarmtexte(pfad, weise);
     Alarmliste l;
     l.vorhanden = d.vorhanden;
     l.utf8 = d.utf8;
-    l.alarme = zusammenfassen(d.eintraege);
+    l.abgebrochen = d.abgebrochen;
+    if (!l.abgebrochen) l.alarme = zusammenfassen(d.eintraege, weise.textMax, d.utf8);
     return l;
 }
 

@@ -20,17 +20,20 @@ namespace quabit {
 // entry, with the texts of all its entries joined in file order as the single
 // lookup joins them.
 struct Alarmliste {
-    bool vorhanden = false; // a file exists at the path
-    bool utf8 = false;      // texts are UTF-8 (TS file); else Windows-1252 (*.COM)
+    bool vorhanden = false;   // a file exists at the path
+    bool utf8 = false;        // texts are UTF-8 (TS file); else Windows-1252 (*.COM)
+    bool abgebrochen = false; // stopped by the flag: no alarms
     std::vector<Alarmtext> alarme;
 };
 
 // The alarms among the entries. Entries whose key is no number (comments,
-// headings) are no alarms.
-std::vector<Alarmtext> zusammenfassen(const std::vector<Alarmtext>& eintraege);
+// headings) are no alarms. A joined text longer than textMax is cut as
+// kuerzeText cuts it (utf8: the texts' encoding).
+std::vector<Alarmtext> zusammenfassen(const std::vector<Alarmtext>& eintraege, std::size_t textMax = OhneGrenze,
+                                      bool utf8 = false);
 
 // The list of the file at the path (UTF-8); fails as leseAlarmtexte does.
-Alarmliste leseAlarmliste(const std::string& pfad);
+Alarmliste leseAlarmliste(const std::string& pfad, const Leseweise& weise = {});
 
 // What the list shows in the address column: the address, or for a refused
 // number its message.

@@ -37,6 +37,9 @@ TextAnzeige textAnzeige(const std::string& pfad, const std::string& nummer) {
         // The placeholder is 8 characters long: no box for it.
         if (utf8Zeichen(pfad) > 8) a.meldung = nichtErreichbar(pfad);
         a.platzhalter = true;
+        // Never the text of the number before: the new number without a text
+        // when the box says why, else blank as with no file chosen.
+        a.zeile = a.meldung ? nummer + "   " : std::string(" ");
         return a;
     }
     // Shown while the file is read, and kept when reading fails.

@@ -25,7 +25,7 @@ NrAnzeige nrAnzeige(std::string_view nummer, const DB2Struktur& s, const Symboli
 
 // zeigeText up to the lookup, for the alarm-text file's path (UTF-8).
 struct TextAnzeige {
-    std::optional<std::string> zeile;   // Label_Text; none: it keeps what it showed
+    std::optional<std::string> zeile;   // Label_Text; none: unchanged
     std::optional<std::string> meldung; // a box
     bool platzhalter = false;           // Pfad_Fe falls back to the placeholder
     bool suchen = false;                // the file is there: look the number up, then textZeile

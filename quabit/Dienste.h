@@ -11,6 +11,7 @@
 #include "platform/Netz.h"
 #include "settings/Einstellungen.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -41,6 +42,9 @@ struct Dienste {
     std::string programmOrdner = platform::programmOrdner();
     platform::DownloadGrenzen downloadGrenzen;
     UpdateDienste update;
+    // How long a conversion waits for its alarm text; a slower file's text
+    // follows when it is read.
+    std::chrono::milliseconds textWartezeit{150};
 
     std::string iniPfad() const { return IniPfad(programmOrdner); }
 };

@@ -65,7 +65,8 @@ std::shared_ptr<GeleseneListe> lies(const std::string& pfad, int layout, const S
     l->namen = namen;
     try {
         const DB2Struktur s = GST_DB2(layout);
-        l->liste = leseAlarmliste(pfad);
+        // Each text bounded: a row is laid out, measured and filtered whole.
+        l->liste = leseAlarmliste(pfad, {TextMax, &abbruch});
         if (abbruch) return l;
         l->zeilen = baueZeilen(l->liste, s, namen, &abbruch);
         for (const Listenzeile& z : l->zeilen) {
@@ -294,6 +295,13 @@ bool TFormL::event(QEvent* e) {
 void TFormL::closeEvent(QCloseEvent* e) {
     const bool warAktiv = isActiveWindow();
     QWidget::closeEvent(e);
+    if (!geladen()) {
+        // Nobody waits for the read any more: it stops; the next opening reads again.
+        ++lauf_;
+        if (abbruch_) *abbruch_ = true;
+        stand_.reset();
+        zeigeBeschaeftigt(false);
+    }
     // The main window takes the keys again, as on Windows when an owned
     // window closes; a bare X server would leave no window active.
     if (warAktiv && hauptfenster_.isVisible()) hauptfenster_.activateWindow();

@@ -7,8 +7,9 @@
 //   oeffne (F3, context menu) -> liesNeu; aktualisiere (the main window's layout switch, this
 //       window's activation) -> liesNeu when the file, the layout or the names differ from those
 //       listed -> listenQuelle, listenLayout -> no file: Label_Status (the hint), empty table;
-//       else a worker thread: leseAlarmliste, baueZeilen, Listenfilter::bereiteVor -> fertig
-//       -> modell_ (all rows) -> wendeFilterAn.
+//       else a worker thread: leseAlarmliste (each text at most TextMax), baueZeilen,
+//       Listenfilter::bereiteVor -> fertig -> modell_ (all rows) -> wendeFilterAn. A newer read,
+//       hiding the window or its end stops the one running inside the reader.
 //   Edit_Filter (after a short pause) -> wendeFilterAn -> Listenfilter::filtere -> modell_,
 //       Label_Status (listenZeile).
 //   Enter or double click on a row (Enter in Edit_Filter: the current or first row) -> uebernimm
@@ -16,7 +17,7 @@
 //       -> Label_Status (uebernahmeZeile).
 //   Button_Csv -> dateidialoge.speichereDatei -> schreibeCsv -> schreibeDateiAtomar; a refused
 //       write: the error box.
-//   Escape, Button_Schliessen -> hidden.
+//   Escape, Button_Schliessen -> hidden (a read still running stops).
 // The list holds what it read until another file, layout or names are in force, or it is opened
 // again. Boxes and dialogs are the Dienste handed over at creation.
 #include "liste/Filter.h"
@@ -102,6 +103,8 @@ public:
 
     // The table holds every row of the file, the read is done.
     bool geladen() const;
+    // A read's thread still runs (also one that was stopped).
+    bool liestNoch() const { return !arbeiter_.isEmpty(); }
     AlarmlistenModell& modell() { return modell_; }
 
 protected:

@@ -17,6 +17,7 @@
 #include "quabit/Fensterrahmen.h"
 #include "quabit/Programm.h"
 #include "quabit/Schriften.h"
+#include "quabit/Textsucher.h"
 #include "quabit/Unit_Alarmliste.h"
 #include "quabit/Unit_Einstellungen.h"
 #include "reffiles/Textsuche.h"
@@ -122,7 +123,8 @@ void StatusLeiste::ordne() {
 
 // ---------------------------------------------------------------- window
 
-TForm1::TForm1(ProgrammZustand& zustand, Dienste& dienste) : QWidget(nullptr), z_(zustand), dienste_(dienste) {
+TForm1::TForm1(ProgrammZustand& zustand, Dienste& dienste)
+    : QWidget(nullptr), z_(zustand), dienste_(dienste), textsucher_(std::make_unique<Textsucher>()) {
     setObjectName(QStringLiteral("Form1"));
     setzeDialograhmen(this);
     setWindowIcon(programmSymbol());
@@ -369,6 +371,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
 
 void TForm1::closeEvent(QCloseEvent* e) {
     e->accept();
+    textsucher_->stoppe(); // the program ends without waiting for a big file
     // The program ends with this window, also when a write was refused; but
     // only after the report: once the program is ending, a box would close unseen.
     try {
@@ -592,12 +595,33 @@ void TForm1::RadioGroupClick() {
 }
 
 void TForm1::zeigeText(const std::string& nummer) {
+    // A lookup still running is for the number before: its text must not follow.
+    textsucher_->stoppe();
     std::string& pfad = z_.e.Pfad_Fe;
     const TextAnzeige a = textAnzeige(pfad, nummer);
     if (a.meldung) dienste_.meldungen.zeige(this, gui::Meldungen::Art::Info, ausUtf8(*a.meldung));
     if (a.platzhalter) pfad = std::string(PlatzhalterFe);
     if (a.zeile) Label_Text->setzeZeile(ausCp1252(*a.zeile));
-    if (a.suchen) Label_Text->setzeZeile(ausUtf8(textZeile(nummer, sucheText(pfad, nummer))));
+    if (!a.suchen) return;
+    // A read error leaves the line as it is: the number and three blanks.
+    const auto zeige = [this, nummer](const Textfund& f) {
+        if (f.fehler) std::rethrow_exception(f.fehler);
+        Label_Text->setzeZeile(ausUtf8(textZeile(nummer, f.ergebnis)));
+    };
+    const std::optional<Textfund> fund =
+        textsucher_->suche(pfad, nummer, dienste_.textWartezeit, [this, zeige](const Textfund& f) {
+            // Late, outside the handler that started it: the error report's box from here.
+            try {
+                zeige(f);
+            } catch (const std::exception& fehler) {
+                gui::zeigeFehler(dienste_.meldungen, fehler);
+            }
+        });
+    if (fund) zeige(*fund);
+}
+
+bool TForm1::textSucheLaeuft() const {
+    return textsucher_->laeuft();
 }
 
 // ---------------------------------------------------------------- Safety

@@ -7,8 +7,9 @@
 //       (a read error: box, then on without the move);
 //       every time: waehleArt(SIN_Art) -> wechsleArt -> leseNr or zeigeDB18; focus to Edit_Nr.
 //   BitBtn_Bit / Enter in Edit_Nr -> leseNr -> nrAnzeige (rechneDB2) -> Label_DB2, Label_Art,
-//       Label_Fehler, Edit_Nr colour, clipboard (Edit_ZSP) -> zeigeText -> textAnzeige, sucheText,
-//       textZeile -> Label_Text (a vanished file: box, Pfad_Fe to the placeholder).
+//       Label_Fehler, Edit_Nr colour, clipboard (Edit_ZSP) -> zeigeText -> textAnzeige -> Label_Text
+//       (a vanished file: box, Pfad_Fe to the placeholder) -> Textsucher (sucheText on a thread;
+//       waited for up to Dienste::textWartezeit, else later) -> textZeile -> Label_Text.
 //   RadioGroup -> wechsleArt -> GST_DB2 + leseNr | zeigeDB18.
 //   ComboBox_S_Art / ComboBox_S_Bit -> zeigeDB18 -> rechneDB18 -> Label_DB18, Label_SArt,
 //       clipboard -> zeigeSymbol -> symbolAnzeige (sucheSymbol) -> Label_SText, Button_DB18Sym visibility.
@@ -31,6 +32,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class QAction;
@@ -50,6 +52,7 @@ class ZeilenLabel;
 namespace quabit {
 
 struct Dienste;
+class Textsucher;
 class TFormE;
 class TFormA;
 class TFormL;
@@ -89,6 +92,8 @@ public:
     void leseNr();
     void wechsleArt(int index);
     void zeigeText(const std::string& nummerCp1252);
+    // A lookup's thread still runs (also one that was stopped).
+    bool textSucheLaeuft() const;
     void zeigeDB18();
     void zeigeSymbol();
     void kopiere(const QString& text); // clipboard through Edit_ZSP
@@ -165,6 +170,7 @@ private:
     TFormE* formE_ = nullptr;
     TFormA* formA_ = nullptr;
     TFormL* liste_ = nullptr; // a child window: it goes with this one
+    std::unique_ptr<Textsucher> textsucher_;
     QAction* aktionListe_ = nullptr;
     bool imAnlauf_ = false;
 

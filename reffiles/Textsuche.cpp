@@ -62,10 +62,23 @@ private:
     bool treffer_ = false, offen_ = false, geschlossen_ = false;
 };
 
-// The file from its start, with the head that was read to tell its kind.
+// A text is gathered up to a few bytes beyond its bound: enough to tell a
+// longer one, and to end a character that begins before the bound.
+constexpr std::size_t Reserve = 4;
+
+std::size_t sammelGrenze(std::size_t max) {
+    return max > OhneGrenze - Reserve ? OhneGrenze : max + Reserve;
+}
+
+void haengeBegrenztAn(std::string& s, std::string_view stueck, std::size_t grenze) {
+    if (s.size() < grenze) s.append(stueck.substr(0, grenze - s.size()));
+}
+
+// The file from its start, with the head that was read to tell its kind. A
+// set flag ends it as if the file ended there.
 class MitKopf {
 public:
-    explicit MitKopf(platform::LeseDatei& datei) : datei_(datei) {
+    MitKopf(platform::LeseDatei& datei, const std::atomic<bool>* abbruch) : datei_(datei), abbruch_(abbruch) {
         std::size_t n = 0;
         while (n < reffiles::TsKopfLaenge) {
             const std::size_t r = datei_.lies(kopf_ + n, reffiles::TsKopfLaenge - n);
@@ -77,6 +90,10 @@ public:
     bool istTs() const { return reffiles::istTsKopf({kopf_, rest_.size()}); }
 
     std::size_t lies(char* puffer, std::size_t n) {
+        if (abbruch_ && abbruch_->load(std::memory_order_relaxed)) {
+            abgebrochen_ = true;
+            return 0;
+        }
         if (rest_.empty()) return datei_.lies(puffer, n);
         n = std::min(n, rest_.size());
         std::memcpy(puffer, rest_.data(), n);
@@ -84,8 +101,12 @@ public:
         return n;
     }
 
+    bool abgebrochen() const { return abgebrochen_; }
+
 private:
     platform::LeseDatei& datei_;
+    const std::atomic<bool>* abbruch_;
+    bool abgebrochen_ = false;
     char kopf_[reffiles::TsKopfLaenge];
     std::string_view rest_;
 };
@@ -122,14 +143,14 @@ template <class Ziel> void leseCom(MitKopf& quelle, Ziel& ziel) {
 // well-formed UTF-8 entry by entry, as leseAlarmtexte gives it.
 class Suche final : public AlarmtextZiel {
 public:
-    Suche(std::string_view nummer, TextErgebnis& e) : nummer_(nummer), e_(e) {}
+    Suche(std::string_view nummer, TextErgebnis& e, std::size_t grenze) : nummer_(nummer), e_(e), grenze_(grenze) {}
     bool eintrag(std::string_view nummer) override {
         if (nummer != nummer_) return false;
         e_.gefunden = true;
         schliesseEintrag();
         return true;
     }
-    void text(std::string_view stueck) override { e_.text.append(stueck); }
+    void text(std::string_view stueck) override { haengeBegrenztAn(e_.text, stueck, grenze_); }
     void schliesseEintrag() {
         if (e_.utf8) reffiles::repariereUtf8(e_.text, anfang_);
         anfang_ = e_.text.size();
@@ -138,25 +159,27 @@ public:
 private:
     std::string_view nummer_;
     TextErgebnis& e_;
+    std::size_t grenze_;
     std::size_t anfang_ = 0; // where the current entry's text begins
 };
 
 class Sammler final : public AlarmtextZiel {
 public:
-    explicit Sammler(std::vector<Alarmtext>& v) : v_(v) {}
+    Sammler(std::vector<Alarmtext>& v, std::size_t grenze) : v_(v), grenze_(grenze) {}
     bool eintrag(std::string_view nummer) override {
         v_.push_back({std::string(nummer), {}});
         return true;
     }
-    void text(std::string_view stueck) override { v_.back().text.append(stueck); }
+    void text(std::string_view stueck) override { haengeBegrenztAn(v_.back().text, stueck, grenze_); }
 
 private:
     std::vector<Alarmtext>& v_;
+    std::size_t grenze_;
 };
 
 } // namespace
 
-TextErgebnis sucheText(const std::string& pfad, std::string_view nummer) {
+TextErgebnis sucheText(const std::string& pfad, std::string_view nummer, const Leseweise& weise) {
     TextErgebnis e;
     if (!platform::dateiExistiert(pfad)) return e;
     e.vorhanden = true;
@@ -164,24 +187,28 @@ TextErgebnis sucheText(const std::string& pfad, std::string_view nummer) {
     // The head is read even for a number that cannot match (a key is always
     // six characters), so that an unreadable file is reported all the same;
     // so is a TS file's encoding.
-    MitKopf quelle(datei);
+    MitKopf quelle(datei, weise.abbruch);
     e.utf8 = quelle.istTs();
     if (nummer.size() != KeyLaenge) {
         if (e.utf8) {
-            Suche keine({}, e);
+            Suche keine({}, e, 0);
             leseTs(quelle, keine, pfad, true);
         }
+        e.abgebrochen = quelle.abgebrochen();
         return e;
     }
+    const std::size_t grenze = sammelGrenze(weise.textMax);
     if (e.utf8) {
         const std::string nummerUtf8 = cp1252ZuUtf8(nummer);
-        Suche suche(nummerUtf8, e);
+        Suche suche(nummerUtf8, e, grenze);
         leseTs(quelle, suche, pfad);
         suche.schliesseEintrag();
     } else {
-        Suche suche(nummer, e);
+        Suche suche(nummer, e, grenze);
         leseCom(quelle, suche);
     }
+    e.gekuerzt = kuerzeText(e.text, weise.textMax, e.utf8);
+    e.abgebrochen = quelle.abgebrochen();
     return e;
 }
 
@@ -189,24 +216,41 @@ std::string textUtf8(const TextErgebnis& e) {
     return e.utf8 ? e.text : cp1252ZuUtf8(e.text);
 }
 
-AlarmtextDatei leseAlarmtexte(const std::string& pfad) {
+AlarmtextDatei leseAlarmtexte(const std::string& pfad, const Leseweise& weise) {
     AlarmtextDatei d;
     if (!platform::dateiExistiert(pfad)) return d;
     d.vorhanden = true;
     platform::LeseDatei datei(pfad);
-    MitKopf quelle(datei);
+    MitKopf quelle(datei, weise.abbruch);
     d.utf8 = quelle.istTs();
-    Sammler sammler(d.eintraege);
+    Sammler sammler(d.eintraege, sammelGrenze(weise.textMax));
     if (d.utf8) {
         leseTs(quelle, sammler, pfad);
+        d.abgebrochen = quelle.abgebrochen();
+        if (d.abgebrochen) return d; // nobody waits for the rest of the work
         for (Alarmtext& a : d.eintraege) {
             reffiles::repariereUtf8(a.nummer);
             reffiles::repariereUtf8(a.text);
         }
     } else {
         leseCom(quelle, sammler);
+        d.abgebrochen = quelle.abgebrochen();
+        if (d.abgebrochen) return d;
     }
+    for (Alarmtext& a : d.eintraege)
+        a.gekuerzt = kuerzeText(a.text, weise.textMax, d.utf8);
     return d;
+}
+
+bool kuerzeText(std::string& text, std::size_t max, bool utf8) {
+    if (text.size() <= max) return false;
+    std::size_t n = max;
+    if (utf8)
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+            --n;
+    text.resize(n);
+    text += utf8 ? "\xE2\x80\xA6" : "\x85"; // "…" in either encoding
+    return true;
 }
 
 } // namespace quabit

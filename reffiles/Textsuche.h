@@ -3,23 +3,40 @@
 // Linguist TS file (XML, see TsDatei.h) or else a *.COM file, whose lines
 // match when columns 1-6 equal the number; there the text is what stands
 // between the first two double quotes from column 7 on.
+#include <atomic>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quabit {
 
+// Bytes of one alarm text that the windows keep, measure and show: real texts
+// are far shorter, but a file may hold one of hundreds of MB, which Qt's text
+// layout cannot take. A longer text is cut at a character and ends in "…".
+inline constexpr std::size_t TextMax = 4096;
+inline constexpr std::size_t OhneGrenze = static_cast<std::size_t>(-1);
+
+// How a read goes. quabit-cli keeps whole texts; the windows pass TextMax and
+// a flag that stops a read nobody waits for any more.
+struct Leseweise {
+    std::size_t textMax = OhneGrenze;           // bytes kept of one text
+    const std::atomic<bool>* abbruch = nullptr; // set (any thread): the read stops at its next block
+};
+
 struct TextErgebnis {
-    bool vorhanden = false; // a file exists at the path
-    bool gefunden = false;  // at least one line or message matched
-    std::string text;       // the texts of all matches, joined in file order
-    bool utf8 = false;      // text is UTF-8 (a TS file); else Windows-1252 (a *.COM file)
+    bool vorhanden = false;   // a file exists at the path
+    bool gefunden = false;    // at least one line or message matched
+    std::string text;         // the texts of all matches, joined in file order
+    bool utf8 = false;        // text is UTF-8 (a TS file); else Windows-1252 (a *.COM file)
+    bool gekuerzt = false;    // text was longer than textMax: cut, with "…" at its end
+    bool abgebrochen = false; // stopped by the flag: the rest says nothing
 };
 
 // Reads the whole file (UTF-8 path; the number is Windows-1252). Throws
 // QuabitFehler when the file exists but cannot be opened or read, and for a
 // TS file in an encoding not read here (whatever the number).
-TextErgebnis sucheText(const std::string& pfad, std::string_view nummer);
+TextErgebnis sucheText(const std::string& pfad, std::string_view nummer, const Leseweise& weise = {});
 
 // The found text as UTF-8, whichever file it came from.
 std::string textUtf8(const TextErgebnis& e);
@@ -31,15 +48,22 @@ std::string textUtf8(const TextErgebnis& e);
 struct Alarmtext {
     std::string nummer;
     std::string text;
+    bool gekuerzt = false; // cut at textMax, with "…" at its end
 };
 
 struct AlarmtextDatei {
     bool vorhanden = false;
     bool utf8 = false;                // numbers and texts are UTF-8 (TS); else Windows-1252 (COM)
+    bool abgebrochen = false;         // stopped by the flag: the entries are no answer
     std::vector<Alarmtext> eintraege; // in file order
 };
 
-// Every entry of the file at the path; fails as sucheText does.
-AlarmtextDatei leseAlarmtexte(const std::string& pfad);
+// Every entry of the file at the path; fails as sucheText does. textMax
+// bounds each entry's text.
+AlarmtextDatei leseAlarmtexte(const std::string& pfad, const Leseweise& weise = {});
+
+// A text (UTF-8 or Windows-1252) longer than max bytes: cut to at most max at
+// a character's start, "…" appended; true then.
+bool kuerzeText(std::string& text, std::size_t max, bool utf8);
 
 } // namespace quabit

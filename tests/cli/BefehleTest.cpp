@@ -308,7 +308,8 @@ TEST(Alarmliste, CsvFeld) {
 }
 
 // The list's text of each number is what the single lookup finds, over the
-// lines the scanner hands on in pieces too, and over TS files.
+// lines the scanner hands on in pieces too, and over TS files; also with the
+// windows' bound on each text (and a small one, cutting joined entries).
 TEST(Alarmliste, TexteWieDieEinzelsuche) {
     const TempOrdner ordner;
     const std::string lang(300 * 1024, 'L'); // longer than the scanner's buffer
@@ -330,27 +331,35 @@ TEST(Alarmliste, TexteWieDieEinzelsuche) {
              "\xC3</translation></message><message><source>510102</source><translation>x\xFF&amp;"
              "</translation></message><message><source>700000</source><translation>+zwei</translation></message>"
              "<message><source>7000001</source><translation>nicht</translation></message></context></TS>"},
+        {"drei_teile", "700000 0 0 \"abc\"\n700000 0 0 \"defgh\"\n700000 0 0 \"ij\"\n"},
+        {"ts_kaputt_an_der_naht",
+         "<TS><context><message><source>700000</source><translation>ab\xC3</translation></message>"
+         "<message><source>700000</source><translation>\xA4\xFF\xFF\xFF\xFF"
+         "cd</translation></message></context></TS>"},
     };
-    for (const auto& d : dateien) {
-        SCOPED_TRACE(d.name);
-        const std::string pfad = d.inhalt.empty()          ? kDaten + "/liste.com"
-                                 : d.inhalt.front() == '@' ? kDaten + "/../reffiles/" + d.inhalt.substr(1)
-                                                           : ordner.datei(d.name, d.inhalt);
-        const std::vector<Alarmtext> liste = leseAlarmliste(pfad).alarme;
-        ASSERT_FALSE(liste.empty());
-        for (const Alarmtext& e : liste) {
-            const TextErgebnis t = sucheText(pfad, e.nummer);
-            EXPECT_TRUE(t.gefunden) << e.nummer;
-            EXPECT_TRUE(t.text == e.text) << e.nummer << ": " << t.text.size() << " / " << e.text.size();
+    for (const auto& d : dateien)
+        for (const std::size_t grenze : {OhneGrenze, TextMax, std::size_t(5)}) {
+            SCOPED_TRACE(std::string(d.name) + " " + std::to_string(grenze));
+            const std::string pfad = d.inhalt.empty()          ? kDaten + "/liste.com"
+                                     : d.inhalt.front() == '@' ? kDaten + "/../reffiles/" + d.inhalt.substr(1)
+                                                               : ordner.datei(d.name, d.inhalt);
+            const std::vector<Alarmtext> liste = leseAlarmliste(pfad, {grenze}).alarme;
+            ASSERT_FALSE(liste.empty());
+            for (const Alarmtext& e : liste) {
+                const TextErgebnis t = sucheText(pfad, e.nummer, {grenze});
+                EXPECT_TRUE(t.gefunden) << e.nummer;
+                EXPECT_TRUE(t.text == e.text) << e.nummer << ": " << t.text.size() << " / " << e.text.size();
+                EXPECT_EQ(t.gekuerzt, e.gekuerzt) << e.nummer;
+            }
+            if (grenze != OhneGrenze) continue;
+            // And no number the lookup finds is missing from the list.
+            for (const char* nummer : {"700000", "700001", "510102", "600115", "591000", "703200", "400000"}) {
+                bool inListe = false;
+                for (const Alarmtext& e : liste)
+                    inListe = inListe || e.nummer == nummer;
+                EXPECT_EQ(inListe, sucheText(pfad, nummer).gefunden) << nummer;
+            }
         }
-        // And no number the lookup finds is missing from the list.
-        for (const char* nummer : {"700000", "700001", "510102", "600115", "591000", "703200", "400000"}) {
-            bool inListe = false;
-            for (const Alarmtext& e : liste)
-                inListe = inListe || e.nummer == nummer;
-            EXPECT_EQ(inListe, sucheText(pfad, nummer).gefunden) << nummer;
-        }
-    }
 }
 
 TEST(Alarmliste, ReihenfolgeDesErstenEintrags) {

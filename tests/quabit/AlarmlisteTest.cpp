@@ -570,6 +570,38 @@ private Q_SLOTS:
         QCOMPARE(liste(l)->modell().rowCount(), 1030);
     }
 
+    // Reads nobody waits for any more stop inside the reader: one overtaken
+    // by a layout switch, one whose window was closed, one under way when the
+    // program ends. The file has 1 TiB: read through, none would end.
+    void abgebrocheneLesungen() {
+#ifdef _WIN32
+        QSKIP("NTFS fills a grown file unless it is marked sparse");
+#endif
+        Lauf l;
+        const QString pfad = l.ordner() + QStringLiteral("RIESIG.COM");
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("700000 0 0 \"Text\"\r\n");
+            QVERIFY(f.resize(qint64(1) << 40)); // a hole: no disk space
+        }
+        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
+        QVERIFY(l.starte());
+        l.dienste.textWartezeit = std::chrono::milliseconds(0); // the main window's lookup reads it too
+        l.zustand.e.Pfad_Fe = pfad.toStdString();
+        QTest::keyClick(&l.haupt(), Qt::Key_F3);
+        QVERIFY(liste(l)->liestNoch());
+        l.haupt().wechsleArt(0);
+        QVERIFY(!liste(l)->geladen());
+        liste(l)->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!liste(l)->liestNoch(), 30000);
+        QVERIFY(!l.w<QProgressBar>(QStringLiteral("Balken_Laden"))->isVisibleTo(liste(l)));
+        // Opened again: read again; the program's end stops that read too.
+        l.haupt().zeigeAlarmliste();
+        QVERIFY(liste(l)->liestNoch());
+        QCOMPARE(status(l), QStringLiteral("RIESIG.COM wird gelesen …"));
+    }
+
     // The keyboard: Tab from the filter to the table and the two buttons,
     // Escape closes and the main window has the keys again; F3 brings the
     // list back with the filter as it was.

@@ -119,14 +119,16 @@ const std::string LangerPfad = Daten + std::string(300, 'x') + ".COM";
 
 const Text TextTabelle[] = {
     {"kein_Pfad", "", " ", std::nullopt, false, false},
-    // Gone: the path falls back to the placeholder, the line keeps what it showed.
-    {"Platzhalter", "C:\\*.COM", std::nullopt, std::nullopt, true, false},
-    {"acht_Zeichen_ohne_Box", "C:\\a.COM", std::nullopt, std::nullopt, true, false},
-    {"neun_Zeichen_mit_Box", "C:\\ab.COM", std::nullopt, nichtErreichbar("C:\\ab.COM"), true, false},
+    // Gone: the path falls back to the placeholder; the line never keeps the
+    // text of the number before: blank without a box (no file chosen), the
+    // number and three blanks with it.
+    {"Platzhalter", "C:\\*.COM", " ", std::nullopt, true, false},
+    {"acht_Zeichen_ohne_Box", "C:\\a.COM", " ", std::nullopt, true, false},
+    {"neun_Zeichen_mit_Box", "C:\\ab.COM", "700000   ", nichtErreichbar("C:\\ab.COM"), true, false},
     // Counted in characters, not bytes: "ä" is two bytes.
-    {"acht_Zeichen_mit_Umlaut", "C:\\\xc3\xa4.COM", std::nullopt, std::nullopt, true, false},
-    {"verschwunden", Fehlt, std::nullopt, nichtErreichbar(Fehlt), true, false},
-    {"langer_Pfad_gekuerzt_in_der_Box", LangerPfad, std::nullopt, nichtErreichbar(LangerPfad.substr(0, 260) + "\u2026"),
+    {"acht_Zeichen_mit_Umlaut", "C:\\\xc3\xa4.COM", " ", std::nullopt, true, false},
+    {"verschwunden", Fehlt, "700000   ", nichtErreichbar(Fehlt), true, false},
+    {"langer_Pfad_gekuerzt_in_der_Box", LangerPfad, "700000   ", nichtErreichbar(LangerPfad.substr(0, 260) + "\u2026"),
      true, false},
     // There: the number and three blanks, until the lookup has ended.
     {"vorhanden", Vorhanden, "700000   ", std::nullopt, false, true},

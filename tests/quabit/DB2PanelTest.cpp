@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
@@ -13,6 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <chrono>
+#include <thread>
 
 using namespace quabit;
 using namespace quabit::test;
@@ -374,6 +378,8 @@ private Q_SLOTS:
         QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("700000   "));
     }
 
+    // The box once; the line never keeps the text of the number before: the
+    // new number without a text, then, with no file chosen, blank.
     void verschwundeneDateiWirdEinmalGemeldet() {
         Lauf l;
         const QString pfad = l.ordner() + QStringLiteral("Fehlertexte ä.COM");
@@ -384,12 +390,132 @@ private Q_SLOTS:
         QVERIFY(l.starte());
         QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("700000   Not-Halt betätigt - Schutztür offen"));
         QVERIFY(QFile::remove(pfad));
-        for (int i = 0; i < 3; ++i)
-            klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        gibEin(l, QStringLiteral("510102"));
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
         QCOMPARE(l.meldungen(), QStringList{nichtErreichbar(pfad)});
         QCOMPARE(l.zustand.e.Pfad_Fe, std::string("C:\\*.COM"));
-        // The text line keeps what it showed.
-        QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("700000   Not-Halt betätigt - Schutztür offen"));
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("510102   "));
+        for (int i = 0; i < 2; ++i)
+            klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QVERIFY(l.meldungen().isEmpty());
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral(" "));
+    }
+
+    // A text that takes longer than the conversion waits (here: not at all):
+    // the number and three blanks at once, the text when the file is read;
+    // a read error then reaches the error report, the line stays.
+    void spaeterText_data() {
+        QTest::addColumn<QString>("datei"); // %1: a folder
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("COM") << daten() + QStringLiteral("ALARM.COM") << "510102"
+                             << "510102   Kanal 1 Vorschub gesperrt" << QString();
+        QTest::newRow("TS") << daten() + QStringLiteral("ALARM.ts") << "700001"
+                            << "700001   Аварийный останов нажат" << QString();
+        QTest::newRow("nicht gefunden") << daten() + QStringLiteral("ALARM.COM") << "510101"
+                                        << "Kein Text zur Nummer gefunden" << QString();
+        QTest::newRow("Lesefehler") << "%1"
+                                    << "510102"
+                                    << "510102   "
+                                    << "Die Datei %1 kann nicht gelesen werden (Der Pfad ist ein Verzeichnis)";
+    }
+    void spaeterText() {
+        QFETCH(QString, datei);
+        QFETCH(QString, nummer);
+        QFETCH(QString, zeile);
+        QFETCH(QString, meldung);
+        Lauf l;
+        const QString ordner = l.ordner() + QStringLiteral("Ordner");
+        QVERIFY(QDir().mkpath(ordner));
+        datei.replace(QStringLiteral("%1"), ordner);
+        meldung.replace(QStringLiteral("%1"), ordner);
+        l.schreibeIni(ini());
+        QVERIFY(l.starte());
+        l.dienste.textWartezeit = std::chrono::milliseconds(0);
+        l.zustand.e.Pfad_Fe = datei.toStdString();
+        gibEin(l, nummer);
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), nummer + QStringLiteral("   "));
+        QTRY_VERIFY(!l.haupt().textSucheLaeuft());
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), zeile);
+        QCOMPARE(l.meldungen(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+    }
+
+    // A lookup overtaken by the next conversion never shows its text: not
+    // when its result already waits in the event queue while the next one is
+    // there at once, not when it would end last (a big file's number, then
+    // another file's). The big file's text itself comes later.
+    void ueberholteSucheZeigtNichts() {
+        Lauf l;
+        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
+        QVERIFY(l.starte());
+        const QString neu = QStringLiteral("700000   Not-Halt betätigt - Schutztür offen");
+        l.dienste.textWartezeit = std::chrono::milliseconds(0);
+        gibEin(l, QStringLiteral("510102"));
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        // No event loop meanwhile: the small file is read, its result queued.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        l.dienste.textWartezeit = std::chrono::seconds(30);
+        gibEin(l, QStringLiteral("700000"));
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), neu);
+        QTRY_VERIFY(!l.haupt().textSucheLaeuft());
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), neu);
+
+        const QString gross = l.ordner() + QStringLiteral("GROSS.COM");
+        {
+            QFile f(gross);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray fuell = QByteArray("800000 0 0 \"") + QByteArray(1000, 'z') + "\"\r\n";
+            QByteArray mb;
+            while (mb.size() < (1 << 20))
+                mb += fuell;
+            for (int i = 0; i < 100; ++i)
+                f.write(mb);
+            f.write("510102 0 0 \"alter Text\"\r\n");
+        }
+        l.dienste.textWartezeit = std::chrono::milliseconds(0);
+        l.zustand.e.Pfad_Fe = gross.toStdString();
+        gibEin(l, QStringLiteral("510102"));
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        l.zustand.e.Pfad_Fe = QString(daten() + QStringLiteral("ALARM.COM")).toStdString();
+        gibEin(l, QStringLiteral("700000"));
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QTRY_VERIFY_WITH_TIMEOUT(!l.haupt().textSucheLaeuft(), 30000);
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), neu);
+        // The big file's number again, not overtaken: its text, later.
+        l.zustand.e.Pfad_Fe = gross.toStdString();
+        gibEin(l, QStringLiteral("510102"));
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("510102   "));
+        QTRY_COMPARE_WITH_TIMEOUT(l.text(QStringLiteral("Label_Text")), QStringLiteral("510102   alter Text"), 30000);
+    }
+
+    // Closing the window during a read of a file of 1 TiB: the read stops,
+    // its text never comes, the window's end does not wait for it.
+    void schliessenWaehrendDesLesens() {
+#ifdef _WIN32
+        QSKIP("NTFS fills a grown file unless it is marked sparse");
+#endif
+        Lauf l;
+        l.schreibeIni(ini());
+        QVERIFY(l.starte());
+        const QString pfad = l.ordner() + QStringLiteral("RIESIG.COM");
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("700000 0 0 \"nie gezeigt\"\r\n");
+            QVERIFY(f.resize(qint64(1) << 40)); // a hole: no disk space
+        }
+        l.dienste.textWartezeit = std::chrono::milliseconds(0);
+        l.zustand.e.Pfad_Fe = pfad.toStdString();
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QVERIFY(l.haupt().textSucheLaeuft());
+        QVERIFY(l.haupt().close());
+        QTRY_VERIFY_WITH_TIMEOUT(!l.haupt().textSucheLaeuft(), 30000);
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("700000   "));
+        QVERIFY(l.meldungen().isEmpty());
     }
 
     void verschwundeneDateiBeimStart() {

@@ -194,6 +194,28 @@ private Q_SLOTS:
         QCOMPARE(b.texte.size(), 1);
     }
 
+    // A read error of a lookup that ends after its conversion: the error
+    // report's real box, from the event loop; the line keeps the number.
+    void spaeterLesefehler() {
+        Lauf l;
+        l.schreibeIni({QStringLiteral("[Fenster]"), QStringLiteral("Pos_x=100")});
+        QVERIFY(l.starte());
+        const QString ordner = l.ordner() + QStringLiteral("Ordner");
+        QVERIFY(QDir().mkpath(ordner));
+        l.dienste.textWartezeit = std::chrono::milliseconds(0);
+        l.zustand.e.Pfad_Fe = ordner.toStdString();
+        l.zeigeEchteDialoge();
+        Beantworter b;
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("700000   "));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            b.texte,
+            QStringList{QStringLiteral("Die Datei ") + ordner +
+                        QStringLiteral(" kann nicht gelesen werden (Der Pfad ist ein Verzeichnis)")},
+            10000);
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("700000   "));
+    }
+
     // "Hilfe" with the system's own "open" (Windows: the shell) and the real
     // box: the manual is not in the program folder.
     void hilfeOhneHandbuchMitDerShellDesSystems() {

@@ -30,6 +30,9 @@ Lauf::Lauf() {
     dienste.meldungen.beantworteVorab();
     dienste.dateidialoge.beantworteVorab();
     dienste.oeffner.beantworteVorab();
+    // A busy test machine must not turn a small file's text into a late one;
+    // the tests of the late text set their own.
+    dienste.textWartezeit = std::chrono::seconds(30);
     if (gui::Anwendung* a = anwendung()) a->setzeMeldungen(&dienste.meldungen);
 }
 

@@ -6,12 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <random>
+#include <thread>
 #ifdef _WIN32
 #include <windows.h>
-// psapi.h needs the types of windows.h first.
+// psapi.h and winioctl.h need the types of windows.h first.
 #include <psapi.h>
+#include <winioctl.h>
 #else
 #include <sys/resource.h>
 #endif
@@ -112,6 +118,104 @@ TEST_P(GrosseTsDatei, FlacherSpeicher) {
 
 INSTANTIATE_TEST_SUITE_P(GrosseDatei, GrosseTsDatei, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Utf16" : "Utf8"; });
+
+// One alarm text of 150 MB, as a *.COM line and as a TS translation: the
+// windows' reads keep TextMax bytes of it, cut with "…", in flat memory.
+TEST(GrosseDatei, EinText150MBBleibtBeiDerGrenze) {
+    const struct {
+        const char* name;
+        std::string kopf, ende;
+        std::string_view auslassung;
+    } faelle[] = {
+        {"gross.com", "700000 0 0 \"", "\"\r\n", "\x85"},
+        {"gross.ts", "<?xml version=\"1.0\"?>\n<TS><context><message><source>700000</source><translation>",
+         "</translation></message></context></TS>\n", "\xE2\x80\xA6"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TempOrdner ordner;
+        const std::string pfad = schreibeGross(ordner, f.kopf, 150);
+        {
+            FILE* d = std::fopen(pfad.c_str(), "ab");
+            std::fwrite(f.ende.data(), 1, f.ende.size(), d);
+            std::fclose(d);
+        }
+        const std::string erwartet = std::string(TextMax, 'z') + std::string(f.auslassung);
+        const long vorher = spitzeKiB();
+        const TextErgebnis t = sucheText(pfad, "700000", {TextMax});
+        EXPECT_TRUE(t.gefunden);
+        EXPECT_TRUE(t.gekuerzt);
+        EXPECT_TRUE(t.text == erwartet) << t.text.size() << " bytes";
+        const AlarmtextDatei d = leseAlarmtexte(pfad, {TextMax});
+        ASSERT_EQ(d.eintraege.size(), 1u);
+        EXPECT_TRUE(d.eintraege[0].gekuerzt);
+        EXPECT_TRUE(d.eintraege[0].text == erwartet) << d.eintraege[0].text.size() << " bytes";
+        EXPECT_LT(spitzeKiB() - vorher, 20 * 1024) << "a reader held the text in memory";
+    }
+}
+
+// A file of the size given: its head written, the rest a hole, which takes
+// no disk space but far longer to read through than the test may run.
+std::string duenneDatei(const TempOrdner& ordner, const std::string& name, const std::string& kopf,
+                        std::uintmax_t groesse) {
+    const std::string pfad = ordner.datei(name, kopf);
+#ifdef _WIN32
+    // NTFS fills a grown file unless it is marked sparse.
+    const HANDLE h = ::CreateFileW(std::filesystem::path(pfad).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+    DWORD n = 0;
+    ::DeviceIoControl(h, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &n, nullptr);
+    ::CloseHandle(h);
+#endif
+    std::filesystem::resize_file(pfad, groesse);
+    return pfad;
+}
+
+// A read nobody waits for any more: the flag, set from another thread while
+// the reader is in a file of 1 TiB, ends it with the mark. Without it the
+// read would outlast the test's time limit.
+TEST(GrosseDatei, AbbruchAusEinemAnderenThread) {
+    TempOrdner ordner;
+    const std::uintmax_t TiB = std::uintmax_t(1) << 40;
+    const std::string com = duenneDatei(ordner, "gross.com", "700000 0 0 \"x\"\n", TiB);
+    const std::string ts = duenneDatei(ordner, "gross.ts", "<?xml version=\"1.0\"?>\n<TS><context>", TiB);
+    const struct {
+        const char* name;
+        std::function<bool(const std::atomic<bool>&)> lies; // true: marked as stopped
+    } faelle[] = {
+        {"sucheText COM",
+         [&](const auto& a) {
+             return sucheText(com, "700000", {TextMax, &a}).abgebrochen;
+         }},
+        {"sucheText TS",
+         [&](const auto& a) {
+             return sucheText(ts, "700000", {TextMax, &a}).abgebrochen;
+         }},
+        {"leseAlarmtexte COM",
+         [&](const auto& a) {
+             return leseAlarmtexte(com, {TextMax, &a}).abgebrochen;
+         }},
+        {"leseAlarmtexte TS",
+         [&](const auto& a) {
+             return leseAlarmtexte(ts, {TextMax, &a}).abgebrochen;
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::atomic<bool> abbruch{false};
+        std::thread setzer([&abbruch] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50)); // into the read, most likely
+            abbruch = true;
+        });
+        EXPECT_TRUE(f.lies(abbruch));
+        setzer.join();
+    }
+    // Not set: no mark.
+    const std::atomic<bool> nie{false};
+    const TextErgebnis t = sucheText(ordner.datei("klein.com", "700000 0 0 \"x\"\n"), "700000", {TextMax, &nie});
+    EXPECT_FALSE(t.abgebrochen);
+    EXPECT_EQ(t.text, "x");
+}
 
 TEST(GrosseDatei, BinaerschrottErgibtDasRegelergebnis) {
     TempOrdner ordner;

@@ -140,4 +140,67 @@ TEST(Textsuche, ZeileLaengerAlsDerPuffer) {
     EXPECT_EQ(e.text, riesig + "zwei" + "drei");
 }
 
+std::string ts(const std::vector<std::string>& texte) {
+    std::string s = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TS><context>";
+    for (const std::string& t : texte)
+        s += "<message><source>700000</source><translation>" + t + "</translation></message>";
+    return s + "</context></TS>\n";
+}
+
+// What a window keeps of a text: at most the bound, cut at a character's
+// start, then "…" (0x85 in Windows-1252); the joined text of several entries
+// is bounded as a whole (here 8 bytes).
+TEST(Textsuche, TextBisZurGrenze) {
+    const struct {
+        const char* name;
+        std::string inhalt;
+        std::string text;
+        bool gekuerzt;
+    } faelle[] = {
+        {"COM kuerzer", "700000 \"abcdefg\"\n", "abcdefg", false},
+        {"COM genau die Grenze", "700000 \"abcdefgh\"\n", "abcdefgh", false},
+        {"COM ein Byte mehr", "700000 \"abcdefghi\"\n", "abcdefgh\x85", true},
+        {"COM zwei Zeilen", "700000 \"abcde\"\n700000 \"fghij\"\n", "abcdefgh\x85", true},
+        {"TS genau die Grenze", ts({"abcdef\xC3\xA4"}), "abcdef\xC3\xA4", false},
+        {"TS ein Byte mehr", ts({"abcdefghi"}), "abcdefgh\xE2\x80\xA6", true},
+        {"TS Zeichen ueber der Grenze", ts({"abcdefg\xC3\xA4"}), "abcdefg\xE2\x80\xA6", true},
+        {"TS kaputtes Byte an der Grenze", ts({"abcdefg\xFFz"}), "abcdefg\xE2\x80\xA6", true},
+        {"TS Bezug ueber der Grenze", ts({"abcdef&#x20AC;&#x20AC;"}), "abcdef\xE2\x80\xA6", true},
+        {"TS zwei Nachrichten", ts({"abcde", "fg\xC3\xA4"}), "abcdefg\xE2\x80\xA6", true},
+    };
+    TempOrdner ordner;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string pfad = ordner.datei("a.txt", f.inhalt);
+        const TextErgebnis e = sucheText(pfad, "700000", {8});
+        EXPECT_TRUE(e.gefunden);
+        EXPECT_EQ(e.text, f.text);
+        EXPECT_EQ(e.gekuerzt, f.gekuerzt);
+        // Unbounded (quabit-cli): the whole text.
+        EXPECT_FALSE(sucheText(pfad, "700000").gekuerzt);
+        // The list bounds each entry.
+        const AlarmtextDatei d = leseAlarmtexte(pfad, {8});
+        for (const Alarmtext& a : d.eintraege) {
+            EXPECT_LE(a.text.size(), 8u + 3u);
+            EXPECT_EQ(a.gekuerzt, a.text.size() > 8);
+        }
+        if (d.eintraege.size() == 1) {
+            EXPECT_EQ(d.eintraege[0].text, f.text);
+        }
+    }
+}
+
+// A flag set before the read: it ends at the first block, marked; the result
+// so far is no answer.
+TEST(Textsuche, AbbruchVorDemLesen) {
+    TempOrdner ordner;
+    const std::string pfad = ordner.datei("a.com", "700000 \"abc\"\n");
+    const std::atomic<bool> abbruch{true};
+    const TextErgebnis e = sucheText(pfad, "700000", {TextMax, &abbruch});
+    EXPECT_TRUE(e.vorhanden);
+    EXPECT_TRUE(e.abgebrochen);
+    EXPECT_FALSE(e.gefunden);
+    EXPECT_TRUE(leseAlarmtexte(pfad, {TextMax, &abbruch}).abgebrochen);
+}
+
 } // namespace
