@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 namespace quabit {
 namespace {
@@ -61,13 +63,15 @@ private:
     bool treffer_ = false, offen_ = false, geschlossen_ = false;
 };
 
-// The file from its start, with the head that was read to tell its kind.
+// The file (or stream) from its start, with the head that was read to tell its kind.
 class MitKopf {
 public:
-    explicit MitKopf(platform::LeseDatei& datei) : datei_(datei) {
+    explicit MitKopf(platform::LeseDatei& datei)
+        : MitKopf(Lesen([&datei](char* puffer, std::size_t n) { return datei.lies(puffer, n); })) {}
+    explicit MitKopf(Lesen lies) : lies_(std::move(lies)) {
         std::size_t n = 0;
         while (n < reffiles::TsKopfLaenge) {
-            const std::size_t r = datei_.lies(kopf_ + n, reffiles::TsKopfLaenge - n);
+            const std::size_t r = lies_(kopf_ + n, reffiles::TsKopfLaenge - n);
             if (r == 0) break;
             n += r;
         }
@@ -76,7 +80,7 @@ public:
     bool istTs() const { return reffiles::istTsKopf({kopf_, rest_.size()}); }
 
     std::size_t lies(char* puffer, std::size_t n) {
-        if (rest_.empty()) return datei_.lies(puffer, n);
+        if (rest_.empty()) return lies_(puffer, n);
         n = std::min(n, rest_.size());
         std::memcpy(puffer, rest_.data(), n);
         rest_.remove_prefix(n);
@@ -84,7 +88,7 @@ public:
     }
 
 private:
-    platform::LeseDatei& datei_;
+    Lesen lies_;
     char kopf_[reffiles::TsKopfLaenge];
     std::string_view rest_;
 };
@@ -138,6 +142,49 @@ private:
     std::vector<Alarmtext>& v_;
 };
 
+// Every entry from the head on, as leseAlarmtexte gives them.
+void sammle(MitKopf& quelle, AlarmtextDatei& d) {
+    d.utf8 = quelle.istTs();
+    Sammler sammler(d.eintraege);
+    if (d.utf8) {
+        leseTs(quelle, sammler);
+        for (Alarmtext& a : d.eintraege) {
+            reffiles::repariereUtf8(a.nummer);
+            reffiles::repariereUtf8(a.text);
+        }
+    } else {
+        leseCom(quelle, sammler);
+    }
+}
+
+// Suche for many numbers at once: the texts of each number's entries joined
+// in its own result.
+class MehrfachSuche final : public AlarmtextZiel {
+public:
+    MehrfachSuche(const std::unordered_map<std::string, std::size_t>& stelle, std::vector<TextErgebnis>& e)
+        : stelle_(stelle), e_(e) {}
+    bool eintrag(std::string_view nummer) override {
+        schliesseEintrag();
+        const auto s = stelle_.find(std::string(nummer));
+        if (s == stelle_.end()) return false;
+        aktuell_ = &e_[s->second];
+        aktuell_->gefunden = true;
+        anfang_ = aktuell_->text.size();
+        return true;
+    }
+    void text(std::string_view stueck) override { aktuell_->text.append(stueck); }
+    void schliesseEintrag() {
+        if (aktuell_ && aktuell_->utf8) reffiles::repariereUtf8(aktuell_->text, anfang_);
+        aktuell_ = nullptr;
+    }
+
+private:
+    const std::unordered_map<std::string, std::size_t>& stelle_;
+    std::vector<TextErgebnis>& e_;
+    TextErgebnis* aktuell_ = nullptr;
+    std::size_t anfang_ = 0;
+};
+
 } // namespace
 
 TextErgebnis sucheText(const std::string& pfad, std::string_view nummer) {
@@ -172,18 +219,43 @@ AlarmtextDatei leseAlarmtexte(const std::string& pfad) {
     d.vorhanden = true;
     platform::LeseDatei datei(pfad);
     MitKopf quelle(datei);
-    d.utf8 = quelle.istTs();
-    Sammler sammler(d.eintraege);
-    if (d.utf8) {
-        leseTs(quelle, sammler);
-        for (Alarmtext& a : d.eintraege) {
-            reffiles::repariereUtf8(a.nummer);
-            reffiles::repariereUtf8(a.text);
-        }
-    } else {
-        leseCom(quelle, sammler);
-    }
+    sammle(quelle, d);
     return d;
+}
+
+AlarmtextDatei leseAlarmtexte(const Lesen& lies) {
+    AlarmtextDatei d;
+    d.vorhanden = true;
+    MitKopf quelle(lies);
+    sammle(quelle, d);
+    return d;
+}
+
+std::vector<TextErgebnis> sucheTexte(const std::string& pfad, const std::vector<std::string>& nummern) {
+    std::vector<TextErgebnis> e(nummern.size());
+    if (!platform::dateiExistiert(pfad)) return e;
+    platform::LeseDatei datei(pfad);
+    MitKopf quelle(datei);
+    const bool utf8 = quelle.istTs();
+    // Each number's first place; a number asked twice gets a copy at the end.
+    std::unordered_map<std::string, std::size_t> stelle;
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        e[i].vorhanden = true;
+        e[i].utf8 = utf8;
+        if (nummern[i].size() == KeyLaenge) stelle.try_emplace(utf8 ? cp1252ZuUtf8(nummern[i]) : nummern[i], i);
+    }
+    MehrfachSuche suche(stelle, e);
+    if (utf8)
+        leseTs(quelle, suche);
+    else
+        leseCom(quelle, suche);
+    suche.schliesseEintrag();
+    for (std::size_t i = 0; i < nummern.size(); ++i)
+        if (nummern[i].size() == KeyLaenge) {
+            const std::size_t erste = stelle.at(utf8 ? cp1252ZuUtf8(nummern[i]) : nummern[i]);
+            if (erste != i) e[i] = e[erste];
+        }
+    return e;
 }
 
 } // namespace quabit

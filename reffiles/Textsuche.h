@@ -3,6 +3,8 @@
 // Linguist TS file (XML, see TsDatei.h) or else a *.COM file, whose lines
 // match when columns 1-6 equal the number; there the text is what stands
 // between the first two double quotes from column 7 on.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +42,17 @@ struct AlarmtextDatei {
 
 // Every entry of the file at the path; fails as sucheText does.
 AlarmtextDatei leseAlarmtexte(const std::string& pfad);
+
+// A file that comes as a stream (standard input): fills up to n bytes and
+// returns 0 at the end; a failure throws.
+using Lesen = std::function<std::size_t(char* puffer, std::size_t n)>;
+
+// Every entry of the file that lies gives, as from a file; vorhanden is true.
+AlarmtextDatei leseAlarmtexte(const Lesen& lies);
+
+// The texts of many numbers (Windows-1252) in one reading of the file: for
+// each number what sucheText(pfad, nummer) finds. Only the texts of these
+// numbers are kept, so memory follows them, not the file.
+std::vector<TextErgebnis> sucheTexte(const std::string& pfad, const std::vector<std::string>& nummern);
 
 } // namespace quabit
