@@ -627,8 +627,9 @@ private:
     // the window does; more read the file once for all of them.
     static constexpr std::size_t EinzelnBis = 8;
     // Numbers gathered before they are looked up and written: the input may
-    // be endless, the file larger than the memory.
-    static constexpr std::size_t StapelBytes = 16 << 20, StapelZeilen = 1 << 20;
+    // be endless, the file larger than the memory. Each batch with new
+    // numbers reads the file once; the texts found stay for later batches.
+    static constexpr std::size_t StapelBytes = 8 << 20, StapelZeilen = 1 << 18;
 
     // Converts the number's first six characters into e_; the message when
     // the text is no number.

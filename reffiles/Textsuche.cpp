@@ -239,10 +239,14 @@ std::vector<TextErgebnis> sucheTexte(const std::string& pfad, const std::vector<
     const bool utf8 = quelle.istTs();
     // Each number's first place; a number asked twice gets a copy at the end.
     std::unordered_map<std::string, std::size_t> stelle;
+    stelle.reserve(nummern.size());
+    std::size_t sechsstellig = 0;
     for (std::size_t i = 0; i < nummern.size(); ++i) {
         e[i].vorhanden = true;
         e[i].utf8 = utf8;
-        if (nummern[i].size() == KeyLaenge) stelle.try_emplace(utf8 ? cp1252ZuUtf8(nummern[i]) : nummern[i], i);
+        if (nummern[i].size() != KeyLaenge) continue;
+        stelle.try_emplace(utf8 ? cp1252ZuUtf8(nummern[i]) : nummern[i], i);
+        ++sechsstellig;
     }
     MehrfachSuche suche(stelle, e);
     if (utf8)
@@ -250,6 +254,7 @@ std::vector<TextErgebnis> sucheTexte(const std::string& pfad, const std::vector<
     else
         leseCom(quelle, suche);
     suche.schliesseEintrag();
+    if (stelle.size() == sechsstellig) return e; // no number twice
     for (std::size_t i = 0; i < nummern.size(); ++i)
         if (nummern[i].size() == KeyLaenge) {
             const std::size_t erste = stelle.at(utf8 ? cp1252ZuUtf8(nummern[i]) : nummern[i]);

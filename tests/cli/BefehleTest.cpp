@@ -21,6 +21,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -310,6 +311,35 @@ TEST(BefehleLauf, TextVielerNummernWieEinzeln) {
             zeilen += n + "\n";
         EXPECT_EQ(starte({"db2", "--json", "--text", pfad, "-"}, zeilen).aus, einzeln);
     }
+}
+
+// More lines than one gathering takes: the numbers of the first are looked up
+// together; of the second, the known ones keep their texts and the new ones
+// are looked up together again.
+TEST(BefehleLauf, TextUeberMehrereSammlungen) {
+    const std::string pfad = kDaten + "/alarme.com";
+    const std::vector<std::string> erste = {"700000", "510102", "7a0000", "400000", "600115",
+                                            "591000", "703200", "70000",  "700003", "700002"};
+    const std::vector<std::string> zweite = {"700001", "700000", "510000", "510001", "510002",
+                                             "510003", "510004", "510005", "510006", "510007"};
+    std::unordered_map<std::string, std::string> zeile; // the row of each number, looked up alone
+    for (const auto* liste : {&erste, &zweite})
+        for (const std::string& n : *liste) {
+            const Ergebnis e = starte({"db2", "--text", pfad, n});
+            ASSERT_EQ(e.code, cli::ExitErgebnis) << e.fehler;
+            zeile[n] = e.aus;
+        }
+    EXPECT_EQ(zeile["700001"],
+              "700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \tTab here   \\ und über\n");
+    std::string ein, erwartet;
+    for (int i = 0; i < 300000; ++i) {
+        const std::string& n = i < 290000 ? erste[i % erste.size()] : zweite[i % zweite.size()];
+        ein += n + "\n";
+        erwartet += zeile[n];
+    }
+    const Ergebnis e = starte({"db2", "--text", pfad, "-"}, ein);
+    EXPECT_EQ(e.code, cli::ExitErgebnis) << e.fehler;
+    EXPECT_TRUE(e.aus == erwartet) << "output differs; sizes " << e.aus.size() << " / " << erwartet.size();
 }
 
 // ---- the whole list -------------------------------------------------------------
