@@ -22,6 +22,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -652,6 +653,18 @@ private:
         return std::nullopt;
     }
 
+    // Where the text of the converted number e_ is kept: a number the
+    // conversion took has six digits, the only keys a file has; a shorter
+    // one (refused) matches no line and needs no place.
+    std::int32_t* platzDesTextes() {
+        if (e_.StrFeNr.size() != NummerLaenge) return nullptr;
+        if (platz_.empty()) platz_.assign(1000000, -1);
+        std::int32_t n = 0;
+        for (const char c : e_.StrFeNr)
+            n = 10 * n + (c - '0');
+        return &platz_[static_cast<std::size_t>(n)];
+    }
+
     // The texts of the gathered numbers, then their lines.
     void arbeiteStapelAb() {
         if (stapelEnden_.empty()) return;
@@ -661,15 +674,22 @@ private:
             const std::string_view zeile(stapel_.data() + anfang, ende - anfang);
             anfang = ende;
             if (nul || rechne(zeile)) continue;
-            if (texte_.try_emplace(e_.StrFeNr).second) offen.push_back(e_.StrFeNr);
+            std::int32_t* platz = platzDesTextes();
+            if (!platz || *platz >= 0) continue;
+            *platz = static_cast<std::int32_t>(texte_.size());
+            texte_.emplace_back();
+            offen.push_back(e_.StrFeNr);
         }
+        // The places of offen follow each other at the end of texte_.
+        const std::size_t erster = texte_.size() - offen.size();
         if (offen.size() > EinzelnBis) {
             const std::vector<TextErgebnis> t = sucheTexte(*textdatei_, offen);
             for (std::size_t i = 0; i < offen.size(); ++i)
-                if (t[i].gefunden) texte_[offen[i]] = textUtf8(t[i]);
+                if (t[i].gefunden) texte_[erster + i] = textUtf8(t[i]);
         } else {
-            for (const std::string& nr : offen)
-                if (const TextErgebnis t = sucheText(*textdatei_, nr); t.gefunden) texte_[nr] = textUtf8(t);
+            for (std::size_t i = 0; i < offen.size(); ++i)
+                if (const TextErgebnis t = sucheText(*textdatei_, offen[i]); t.gefunden)
+                    texte_[erster + i] = textUtf8(t);
         }
         anfang = 0;
         for (const auto& [ende, nul] : stapelEnden_) {
@@ -703,8 +723,12 @@ private:
         }
         // The lookup as the window makes it, also for a refused number; the
         // gathering looked it up already.
+        static const std::optional<std::string> keiner;
         const std::optional<std::string>* text = nullptr;
-        if (textdatei_) text = &texte_.at(e_.StrFeNr);
+        if (textdatei_) {
+            const std::int32_t* platz = platzDesTextes();
+            text = platz ? &texte_[static_cast<std::size_t>(*platz)] : &keiner;
+        }
         char* p = aus_.platz(256 + cli::Platz(zeile.size()) + cli::Platz(e_.FehlerText.size()) +
                              cli::Platz(e_.ReaktionText.size()) + cli::Platz(e_.t_SymTxT.size()) +
                              (text && *text ? cli::Platz((*text)->size()) : 0));
@@ -739,8 +763,10 @@ private:
     bool json_;
     std::optional<std::string> textdatei_;
     // The joined text in UTF-8 of each number asked (a log repeats them),
-    // nothing when no line matched.
-    std::unordered_map<std::string, std::optional<std::string>> texte_;
+    // nothing when no line matched; platz_ holds its place for each of the
+    // million six-digit numbers, -1 while not looked up.
+    std::vector<std::optional<std::string>> texte_;
+    std::vector<std::int32_t> platz_;
     std::string stapel_; // the gathered lines, one after the other
     struct Ende {
         std::size_t ende;
