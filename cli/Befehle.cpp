@@ -1017,7 +1017,7 @@ Alarmliste leseListeAusEingabe(std::istream& ein) {
             throw QuabitFehler("Die Alarmtextdatei auf der Standardeingabe ist größer als 256 MiB");
         return r;
     };
-    AlarmtextDatei d = leseAlarmtexte(lies);
+    AlarmtextDatei d = leseAlarmtexte(lies, "von der Standardeingabe");
     Alarmliste l;
     l.vorhanden = true;
     l.utf8 = d.utf8;

@@ -1,7 +1,8 @@
 // Any file content for the alarm-text lookup as a TS file: the lookup, the
-// list of entries and the parser fed in pieces must agree, and every text
-// must be well-formed UTF-8.
+// list of entries and the parser fed in pieces must agree (also on refusing
+// the file's encoding), and every text must be well-formed UTF-8.
 #include "FuzzDatei.h"
+#include "core/Fehler.h"
 #include "core/Text1252.h"
 #include "reffiles/Textsuche.h"
 #include "reffiles/TsDatei.h"
@@ -24,13 +25,15 @@ public:
     Eintraege e;
 };
 
-Eintraege inStuecken(std::string_view inhalt, std::size_t groesse) {
+// The entries, and whether the encoding was refused.
+std::pair<Eintraege, bool> inStuecken(std::string_view inhalt, std::size_t groesse) {
     Mitschrift m;
     quabit::reffiles::TsLeser leser(m);
     for (std::size_t i = 0; i < inhalt.size(); i += groesse)
         leser.lies(inhalt.substr(i, groesse));
     leser.ende();
-    return m.e;
+    if (leser.kodierungFremd() && !m.e.empty()) std::abort();
+    return {m.e, leser.kodierungFremd()};
 }
 
 } // namespace
@@ -43,13 +46,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     const std::string pfad =
         schreibeFuzzDatei("ALARM.ts", reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size());
 
-    const AlarmtextDatei liste = leseAlarmtexte(pfad);
-    if (!liste.vorhanden || !liste.utf8) std::abort();
+    AlarmtextDatei liste;
+    bool fremd = false;
+    try {
+        liste = leseAlarmtexte(pfad);
+    } catch (const QuabitFehler&) {
+        fremd = true;
+    }
+    if (!fremd && (!liste.vorhanden || !liste.utf8)) std::abort();
     for (const Alarmtext& a : liste.eintraege)
         if (utf8Zeichen(a.nummer) != 6 || !reffiles::istUtf8(a.nummer) || !reffiles::istUtf8(a.text)) std::abort();
 
     for (const char* nummer : {"700000", "510102", "70000\xfc", "70000"}) {
-        const TextErgebnis e = sucheText(pfad, nummer);
+        TextErgebnis e;
+        try {
+            e = sucheText(pfad, nummer);
+        } catch (const QuabitFehler&) {
+            if (!fremd) std::abort();
+            continue;
+        }
+        if (fremd) std::abort();
         if (!e.vorhanden || !e.utf8 || !reffiles::istUtf8(e.text)) std::abort();
         if (!e.gefunden && !e.text.empty()) std::abort();
         bool gefunden = false;
@@ -62,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
         if (e.gefunden != gefunden || e.text != text) std::abort();
     }
 
-    const Eintraege ganz = inStuecken(inhalt, inhalt.size() + 1);
+    const auto ganz = inStuecken(inhalt, inhalt.size() + 1);
+    if (ganz.second != fremd) std::abort();
     if (inStuecken(inhalt, 1) != ganz) std::abort();
     if (n > 0 && inStuecken(inhalt, daten[0] % 13 + 2) != ganz) std::abort();
     return 0;

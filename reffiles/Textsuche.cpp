@@ -1,5 +1,6 @@
 #include "reffiles/Textsuche.h"
 
+#include "core/Fehler.h"
 #include "core/Text1252.h"
 #include "platform/Datei.h"
 #include "reffiles/TsDatei.h"
@@ -93,12 +94,27 @@ private:
     std::string_view rest_;
 };
 
-void leseTs(MitKopf& quelle, AlarmtextZiel& ziel) {
+// A TS file in an encoding not read here is refused rather than shown with wrong texts.
+void pruefeKodierung(const reffiles::TsLeser& leser, const std::string& pfad) {
+    if (!leser.kodierungFremd()) return;
+    std::string name = leser.fremdeKodierung();
+    reffiles::repariereUtf8(name);
+    throw QuabitFehler("Die Datei " + pfad + " ist in der Kodierung '" + name +
+                       "' geschrieben; Quabit liest TS-Dateien in UTF-8, UTF-16, ISO-8859-1, ISO-8859-15 und "
+                       "windows-1252.");
+}
+
+// nurKopf: only as far as the file's encoding is known.
+void leseTs(MitKopf& quelle, AlarmtextZiel& ziel, const std::string& pfad, bool nurKopf = false) {
     const std::unique_ptr<char[]> puffer(new char[reffiles::PufferGroesse]);
     reffiles::TsLeser leser(ziel);
-    while (const std::size_t n = quelle.lies(puffer.get(), reffiles::PufferGroesse))
+    while (const std::size_t n = quelle.lies(puffer.get(), reffiles::PufferGroesse)) {
         leser.lies({puffer.get(), n});
+        pruefeKodierung(leser, pfad);
+        if (nurKopf && leser.kopfGelesen()) return;
+    }
     leser.ende();
+    pruefeKodierung(leser, pfad);
 }
 
 template <class Ziel> void leseCom(MitKopf& quelle, Ziel& ziel) {
@@ -142,12 +158,13 @@ private:
     std::vector<Alarmtext>& v_;
 };
 
-// Every entry from the head on, as leseAlarmtexte gives them.
-void sammle(MitKopf& quelle, AlarmtextDatei& d) {
+// Every entry from the head on, as leseAlarmtexte gives them; name: the
+// file as messages name it.
+void sammle(MitKopf& quelle, AlarmtextDatei& d, const std::string& name) {
     d.utf8 = quelle.istTs();
     Sammler sammler(d.eintraege);
     if (d.utf8) {
-        leseTs(quelle, sammler);
+        leseTs(quelle, sammler, name);
         for (Alarmtext& a : d.eintraege) {
             reffiles::repariereUtf8(a.nummer);
             reffiles::repariereUtf8(a.text);
@@ -193,14 +210,21 @@ TextErgebnis sucheText(const std::string& pfad, std::string_view nummer) {
     e.vorhanden = true;
     platform::LeseDatei datei(pfad);
     // The head is read even for a number that cannot match (a key is always
-    // six characters), so that an unreadable file is reported all the same.
+    // six characters), so that an unreadable file is reported all the same;
+    // so is a TS file's encoding.
     MitKopf quelle(datei);
     e.utf8 = quelle.istTs();
-    if (nummer.size() != KeyLaenge) return e;
+    if (nummer.size() != KeyLaenge) {
+        if (e.utf8) {
+            Suche keine({}, e);
+            leseTs(quelle, keine, pfad, true);
+        }
+        return e;
+    }
     if (e.utf8) {
         const std::string nummerUtf8 = cp1252ZuUtf8(nummer);
         Suche suche(nummerUtf8, e);
-        leseTs(quelle, suche);
+        leseTs(quelle, suche, pfad);
         suche.schliesseEintrag();
     } else {
         Suche suche(nummer, e);
@@ -219,15 +243,15 @@ AlarmtextDatei leseAlarmtexte(const std::string& pfad) {
     d.vorhanden = true;
     platform::LeseDatei datei(pfad);
     MitKopf quelle(datei);
-    sammle(quelle, d);
+    sammle(quelle, d, pfad);
     return d;
 }
 
-AlarmtextDatei leseAlarmtexte(const Lesen& lies) {
+AlarmtextDatei leseAlarmtexte(const Lesen& lies, const std::string& name) {
     AlarmtextDatei d;
     d.vorhanden = true;
     MitKopf quelle(lies);
-    sammle(quelle, d);
+    sammle(quelle, d, name);
     return d;
 }
 
@@ -250,7 +274,7 @@ std::vector<TextErgebnis> sucheTexte(const std::string& pfad, const std::vector<
     }
     MehrfachSuche suche(stelle, e);
     if (utf8)
-        leseTs(quelle, suche);
+        leseTs(quelle, suche, pfad);
     else
         leseCom(quelle, suche);
     suche.schliesseEintrag();

@@ -19,7 +19,8 @@ struct TextErgebnis {
 };
 
 // Reads the whole file (UTF-8 path; the number is Windows-1252). Throws
-// QuabitFehler when the file exists but cannot be opened or read.
+// QuabitFehler when the file exists but cannot be opened or read, and for a
+// TS file in an encoding not read here (whatever the number).
 TextErgebnis sucheText(const std::string& pfad, std::string_view nummer);
 
 // The found text as UTF-8, whichever file it came from.
@@ -48,7 +49,8 @@ AlarmtextDatei leseAlarmtexte(const std::string& pfad);
 using Lesen = std::function<std::size_t(char* puffer, std::size_t n)>;
 
 // Every entry of the file that lies gives, as from a file; vorhanden is true.
-AlarmtextDatei leseAlarmtexte(const Lesen& lies);
+// name: the file as messages name it ("Die Datei <name> ...").
+AlarmtextDatei leseAlarmtexte(const Lesen& lies, const std::string& name);
 
 // The texts of many numbers (Windows-1252) in one reading of the file: for
 // each number what sucheText(pfad, nummer) finds. Only the texts of these

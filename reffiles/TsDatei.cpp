@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 namespace quabit::reffiles {
 namespace {
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16Kopf[] = {{"\xFF\xFE<\0", 4}, {"\xFE\xFF\0<", 4}}; // LE, BE
+constexpr std::string_view Ersatz = "\xEF\xBF\xBD";                                // U+FFFD
 constexpr std::size_t KeyZeichen = 6;
 // Limits of the markup pieces kept: our names and values are short, so a
 // longer one is simply not ours.
@@ -17,6 +20,9 @@ constexpr std::size_t MaxBezug = 10;      // "#x10FFFF" and a few leading zeros
 constexpr std::size_t MaxQuelle = 32;     // six characters of four bytes and the seventh's first byte
 constexpr std::size_t MaxAnweisung = 256; // the XML declaration
 constexpr std::size_t StueckGroesse = 4096;
+constexpr std::size_t MaxVorbehalt = 4096; // blanks that lay out plural forms; more are text
+constexpr std::size_t MaxKodierung = 64;   // of an encoding's name in a message
+constexpr std::size_t Utf16Portion = 16 * 1024;
 
 constexpr bool istZiffer(char c) {
     return c >= '0' && c <= '9';
@@ -66,33 +72,90 @@ bool gleichOhneFall(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return klein(x) == klein(y); });
 }
 
+bool einesVon(std::string_view name, std::initializer_list<std::string_view> namen) {
+    return std::any_of(namen.begin(), namen.end(), [name](std::string_view n) { return gleichOhneFall(name, n); });
+}
+
+bool nurLeer(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), istLeer);
+}
+
+// ISO-8859-15 differs from ISO-8859-1 in eight places.
+char32_t latin9(unsigned char b) {
+    switch (b) {
+    case 0xA4: return 0x20AC;
+    case 0xA6: return 0x0160;
+    case 0xA8: return 0x0161;
+    case 0xB4: return 0x017D;
+    case 0xB8: return 0x017E;
+    case 0xBC: return 0x0152;
+    case 0xBD: return 0x0153;
+    case 0xBE: return 0x0178;
+    default: return b;
+    }
+}
+
+bool istForm(std::string_view name) {
+    return name == "numerusform" || name == "lengthvariant";
+}
+
 } // namespace
 
 bool istTsKopf(std::string_view kopf) {
+    for (const std::string_view utf16 : Utf16Kopf)
+        if (kopf.starts_with(utf16)) return true;
     if (kopf.starts_with(Bom)) kopf.remove_prefix(Bom.size());
     if (kopf.size() > 5 && kopf.starts_with("<?xml") && istLeer(kopf[5])) return true;
     return kopf.size() > 3 && kopf.starts_with("<TS") && (istLeer(kopf[3]) || kopf[3] == '>' || kopf[3] == '/');
 }
 
 void TsLeser::lies(std::string_view block) {
+    if (z_ == Zustand::Fremd) return;
     if (anfangOffen_) {
         const std::size_t n = std::min(Bom.size() - anfang_.size(), block.size());
         anfang_.append(block.substr(0, n));
         block.remove_prefix(n);
-        if (anfang_.size() < Bom.size()) return;
-        anfangOffen_ = false;
-        if (anfang_ == Bom)
+        if (anfang_.size() >= 2 && (anfang_.starts_with("\xFF\xFE") || anfang_.starts_with("\xFE\xFF"))) {
+            anfangOffen_ = false;
             bom_ = true;
-        else
-            verarbeite(anfang_);
+            utf16_ = anfang_[0] == '\xFF' ? Utf16::Le : Utf16::Be;
+            verarbeite16(std::string_view(anfang_).substr(2));
+        } else {
+            if (anfang_.size() < Bom.size()) return;
+            anfangOffen_ = false;
+            if (anfang_ == Bom)
+                bom_ = true;
+            else
+                verarbeite(anfang_);
+        }
     }
-    verarbeite(block);
+    if (utf16_ != Utf16::Nein)
+        verarbeite16(block);
+    else
+        verarbeite(block);
+}
+
+bool TsLeser::kopfGelesen() const {
+    if (z_ == Zustand::Fremd) return true;
+    if (anfangOffen_) return false;
+    // The encoding's name can stand only in a declaration at the very start.
+    return bom_ || (pos_ >= 2 && !(z_ == Zustand::Anweisung && deklaration_));
 }
 
 void TsLeser::ende() {
+    if (z_ == Zustand::Fremd) return;
     if (anfangOffen_) {
         anfangOffen_ = false;
         verarbeite(anfang_);
+    }
+    // A UTF-16 file cut off inside a character.
+    if (hochSurrogat_ != 0 || halbesByte_) {
+        utf8_.clear();
+        if (hochSurrogat_ != 0) utf8_ += Ersatz;
+        if (halbesByte_) utf8_ += Ersatz;
+        hochSurrogat_ = 0;
+        halbesByte_ = false;
+        verarbeite(utf8_);
     }
     // A file cut off: what was read counts.
     if (z_ == Zustand::Bezug) gibBezugRoh();
@@ -101,6 +164,7 @@ void TsLeser::ende() {
             gib(']');
     z_ = Zustand::Text;
     flush();
+    if (inText_) grenze(false);
     schliesseNachricht();
 }
 
@@ -124,6 +188,59 @@ void TsLeser::verarbeite(std::string_view s) {
         schritt(*p++);
         ++pos_;
     }
+}
+
+// UTF-16 code units to UTF-8 for verarbeite, a portion at a time so that
+// memory stays flat.
+void TsLeser::verarbeite16(std::string_view s) {
+    const bool le = utf16_ == Utf16::Le;
+    const auto einheit = [le](char a, char b) {
+        const auto x = static_cast<unsigned char>(a), y = static_cast<unsigned char>(b);
+        return static_cast<std::uint16_t>(le ? (y << 8) | x : (x << 8) | y);
+    };
+    utf8_.clear();
+    std::size_t i = 0;
+    if (halbesByte_ && !s.empty()) {
+        haengeEinheitAn(einheit(erstesByte_, s[0]));
+        halbesByte_ = false;
+        i = 1;
+    }
+    for (; s.size() - i >= 2; i += 2) {
+        const std::uint16_t u = einheit(s[i], s[i + 1]);
+        if (u < 0x80 && hochSurrogat_ == 0)
+            utf8_ += static_cast<char>(u);
+        else
+            haengeEinheitAn(u);
+        if (utf8_.size() >= Utf16Portion) {
+            verarbeite(utf8_);
+            utf8_.clear();
+        }
+    }
+    if (i < s.size()) {
+        erstesByte_ = s[i];
+        halbesByte_ = true;
+    }
+    verarbeite(utf8_);
+}
+
+// One code unit; an unpaired surrogate becomes U+FFFD.
+void TsLeser::haengeEinheitAn(std::uint16_t u) {
+    const bool hoch = u >= 0xD800 && u <= 0xDBFF, tief = u >= 0xDC00 && u <= 0xDFFF;
+    if (hochSurrogat_ != 0) {
+        if (tief) {
+            haengeUtf8An(utf8_, 0x10000 + ((char32_t(hochSurrogat_) - 0xD800) << 10) + (u - 0xDC00));
+            hochSurrogat_ = 0;
+            return;
+        }
+        utf8_ += Ersatz;
+        hochSurrogat_ = 0;
+    }
+    if (hoch)
+        hochSurrogat_ = u;
+    else if (tief)
+        utf8_ += Ersatz;
+    else
+        haengeUtf8An(utf8_, u);
 }
 
 void TsLeser::schritt(char c) {
@@ -293,6 +410,7 @@ void TsLeser::schritt(char c) {
             }
             if (std::string_view("--").starts_with(ausruf_) || std::string_view("[CDATA[").starts_with(ausruf_)) return;
             tiefe_ = 0; // a declaration such as <!DOCTYPE TS>
+            literal_ = 0;
             z_ = Zustand::Deklaration;
             continue;
 
@@ -324,27 +442,97 @@ void TsLeser::schritt(char c) {
             klammern_ = 0;
             return;
 
-        case Zustand::Deklaration:
-            // Brackets hold an internal subset, which may contain ">".
-            if (c == '[')
-                ++tiefe_;
-            else if (c == ']' && tiefe_ > 0)
-                --tiefe_;
-            else if (c == '>' && tiefe_ == 0)
-                z_ = Zustand::Text;
-            return;
+        case Zustand::Deklaration: deklarationsZeichen(c); return;
 
         case Zustand::Anweisung:
             if (c == '>' && fragezeichen_) {
-                if (deklaration_) leseDeklaration();
                 z_ = Zustand::Text;
+                if (deklaration_) leseDeklaration();
                 return;
             }
             fragezeichen_ = c == '?';
-            if (deklaration_) haengeAn(anweisung_, c, MaxAnweisung, anweisungVoll_);
+            if (deklaration_) {
+                haengeAn(anweisung_, c, MaxAnweisung, anweisungVoll_);
+                if (anweisungVoll_) deklaration_ = false; // too long to be an XML declaration
+            }
             return;
+
+        case Zustand::Fremd: return;
         }
     }
+}
+
+// A declaration such as <!DOCTYPE TS [ <!ENTITY a "]>"> ]>, read as XML
+// reads it: quoted literals, and comments and processing instructions in the
+// brackets (the internal subset), may hold "]" and ">".
+void TsLeser::deklarationsZeichen(char c) {
+    if (literal_ != 0) {
+        if (c == literal_) literal_ = 0;
+        return;
+    }
+    if (tiefe_ == 0) {
+        if (c == '"' || c == '\'')
+            literal_ = c;
+        else if (c == '[') {
+            tiefe_ = 1;
+            teil_ = Teil::Frei;
+        } else if (c == '>')
+            z_ = Zustand::Text;
+        return;
+    }
+    switch (teil_) {
+    case Teil::Frei:
+        if (c == '<')
+            teil_ = Teil::Lt;
+        else if (c == ']')
+            tiefe_ = 0;
+        return;
+    case Teil::Lt:
+        if (c == '!') {
+            teil_ = Teil::LtAusruf;
+            return;
+        }
+        if (c == '?') {
+            fragezeichen_ = false;
+            teil_ = Teil::Anweisung;
+            return;
+        }
+        break;
+    case Teil::LtAusruf:
+        if (c == '-') {
+            teil_ = Teil::LtStrich;
+            return;
+        }
+        break;
+    case Teil::LtStrich:
+        if (c == '-') {
+            striche_ = 0;
+            teil_ = Teil::Kommentar;
+            return;
+        }
+        break;
+    case Teil::Kommentar:
+        if (c == '-')
+            striche_ = std::min(striche_ + 1, 2);
+        else if (c == '>' && striche_ == 2)
+            teil_ = Teil::Frei;
+        else
+            striche_ = 0;
+        return;
+    case Teil::Anweisung:
+        if (c == '>' && fragezeichen_)
+            teil_ = Teil::Frei;
+        else
+            fragezeichen_ = c == '?';
+        return;
+    case Teil::Markup: break;
+    }
+    // Inside <!ENTITY ...>, <!ATTLIST ...> and the like.
+    teil_ = Teil::Markup;
+    if (c == '"' || c == '\'')
+        literal_ = c;
+    else if (c == '>')
+        teil_ = Teil::Frei;
 }
 
 void TsLeser::haengeAn(std::string& s, char c, std::size_t max, bool& voll) {
@@ -355,7 +543,7 @@ void TsLeser::haengeAn(std::string& s, char c, std::size_t max, bool& voll) {
 }
 
 // Character data: line ends as XML reads them (CR LF and a lone CR become LF),
-// ISO-8859-1 bytes as UTF-8.
+// the bytes of a single-byte encoding as UTF-8.
 void TsLeser::gib(char c) {
     if (c == '\n' && crOffen_) {
         crOffen_ = false;
@@ -365,11 +553,20 @@ void TsLeser::gib(char c) {
     const auto b = static_cast<unsigned char>(c);
     if (c == '\r')
         stueck_ += '\n';
-    else if (latin1_ && b >= 0x80)
-        haengeUtf8An(stueck_, b);
-    else
+    else if (b < 0x80 || einzelbyte_ == Einzelbyte::Utf8)
         stueck_ += c;
+    else
+        gibEinzelbyte(b);
     if (stueck_.size() >= StueckGroesse) flush();
+}
+
+void TsLeser::gibEinzelbyte(unsigned char b) {
+    if (einzelbyte_ == Einzelbyte::Latin1)
+        haengeUtf8An(stueck_, b);
+    else if (einzelbyte_ == Einzelbyte::Latin9)
+        haengeUtf8An(stueck_, latin9(b));
+    else
+        stueck_ += cp1252ZuUtf8(std::string_view(reinterpret_cast<const char*>(&b), 1));
 }
 
 void TsLeser::gibZeichen(std::uint32_t zeichen) {
@@ -391,15 +588,37 @@ void TsLeser::flush() {
         if (stueck_.size() > platz) quellVoll_ = true;
         quellText_.append(stueck_, 0, std::min(platz, stueck_.size()));
     } else if (inText_) {
-        ziel_.text(stueck_);
+        gibText();
     }
     stueck_.clear();
+}
+
+// Blanks alone may only lay out plural forms: held back until the next tag tells.
+void TsLeser::gibText() {
+    if (nurLeer_ && vorbehalt_.size() + stueck_.size() <= MaxVorbehalt && nurLeer(stueck_)) {
+        vorbehalt_ += stueck_;
+        return;
+    }
+    if (!vorbehalt_.empty()) ziel_.text(vorbehalt_);
+    vorbehalt_.clear();
+    nurLeer_ = false;
+    ziel_.text(stueck_);
+}
+
+// A tag inside the translation's text: blanks next to a plural form's or a
+// length variant's tag are layout; elsewhere they are text.
+void TsLeser::grenze(bool form) {
+    if (!vorbehalt_.empty() && !form && !nachForm_) ziel_.text(vorbehalt_);
+    vorbehalt_.clear();
+    nurLeer_ = true;
+    nachForm_ = form;
 }
 
 void TsLeser::starte(bool leer) {
     z_ = Zustand::Text;
     flush();
     const std::string_view name = nameVoll_ ? std::string_view() : std::string_view(name_);
+    if (inText_) grenze(istForm(name));
     if (name == "message") {
         schliesseNachricht();
         inNachricht_ = !leer;
@@ -422,7 +641,13 @@ void TsLeser::starte(bool leer) {
         } else if (schluesselOk_) {
             const bool gewollt = ziel_.eintrag(schluessel_);
             inText_ = gewollt && !leer && typ_ != "unfinished";
+            vorbehalt_.clear();
+            nurLeer_ = true;
+            nachForm_ = trennerFaellig_ = false;
         }
+    } else if (inText_ && istForm(name)) {
+        if (trennerFaellig_) ziel_.text(" / ");
+        trennerFaellig_ = leer;
     }
     textGewollt_ = quelle_ == Quelle::Offen || inText_;
 }
@@ -431,6 +656,8 @@ void TsLeser::beende() {
     z_ = Zustand::Text;
     flush();
     const std::string_view name = nameVoll_ ? std::string_view() : std::string_view(name_);
+    if (inText_) grenze(istForm(name));
+    if (inText_ && istForm(name)) trennerFaellig_ = true;
     if (name == "source") {
         if (quelle_ == Quelle::Offen) {
             quelle_ = Quelle::Fertig;
@@ -454,6 +681,7 @@ void TsLeser::schliesseNachricht() {
     uebersetzung_ = false;
     inText_ = false;
     textGewollt_ = false;
+    vorbehalt_.clear();
 }
 
 void TsLeser::entscheideSchluessel() {
@@ -485,10 +713,21 @@ void TsLeser::leseDeklaration() {
     const std::size_t zu = d.find(d[p], p + 1);
     if (zu == std::string_view::npos) return;
     const std::string_view name = d.substr(p + 1, zu - p - 1);
-    // A byte order mark says UTF-8, whatever the declaration claims.
+    // A byte order mark says UTF-8 or UTF-16, whatever the declaration claims.
     if (bom_) return;
-    for (const std::string_view latin1 : {"ISO-8859-1", "ISO8859-1", "ISO_8859-1", "latin1", "latin-1"})
-        if (gleichOhneFall(name, latin1)) latin1_ = true;
+    // UTF-16 named by a file without its byte order mark: the bytes are not
+    // UTF-16 (the name was readable), so they are read as XML's default.
+    if (einesVon(name, {"UTF-8", "UTF8", "US-ASCII", "ASCII", "UTF-16", "UTF16", "UTF-16LE", "UTF-16BE"})) return;
+    if (einesVon(name, {"ISO-8859-1", "ISO8859-1", "ISO_8859-1", "latin1", "latin-1", "l1"}))
+        einzelbyte_ = Einzelbyte::Latin1;
+    else if (einesVon(name, {"ISO-8859-15", "ISO8859-15", "ISO_8859-15", "latin9", "latin-9", "l9"}))
+        einzelbyte_ = Einzelbyte::Latin9;
+    else if (einesVon(name, {"windows-1252", "cp1252", "cp-1252", "win-1252", "x-cp1252"}))
+        einzelbyte_ = Einzelbyte::Cp1252;
+    else {
+        fremdeKodierung_.assign(name.substr(0, MaxKodierung));
+        z_ = Zustand::Fremd;
+    }
 }
 
 bool istUtf8(std::string_view s) {

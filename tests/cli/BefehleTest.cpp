@@ -288,7 +288,8 @@ TEST(BefehleLauf, ListeVonDerStandardeingabeHoechstens256MiB) {
 // numbers repeated, refused and not in the file.
 TEST(BefehleLauf, TextVielerNummernWieEinzeln) {
     for (const char* datei : {"/alarme.com", "/liste.com", "/zeilen.com", "/zeilen.ts", "/../reffiles/ALARM_de.ts",
-                              "/../reffiles/ALARM_ru.ts", "/../reffiles/ALARM_latin1.ts"}) {
+                              "/../reffiles/ALARM_ru.ts", "/../reffiles/ALARM_latin1.ts", "/../reffiles/ALARM_utf16.ts",
+                              "/../reffiles/ALARM_cp1252.ts"}) {
         SCOPED_TRACE(datei);
         const std::string pfad = kDaten + datei;
         std::vector<std::string> nummern;
@@ -311,6 +312,22 @@ TEST(BefehleLauf, TextVielerNummernWieEinzeln) {
             zeilen += n + "\n";
         EXPECT_EQ(starte({"db2", "--json", "--text", pfad, "-"}, zeilen).aus, einzeln);
     }
+}
+
+// A TS file in an encoding not read here: many numbers fail as one does,
+// before any output.
+TEST(BefehleLauf, TextVielerNummernFremdeKodierung) {
+    const std::string pfad = kDaten + "/../reffiles/ALARM_sjis.ts";
+    const Ergebnis einzeln = starte({"db2", "--text", pfad, "700000"});
+    std::vector<std::string> args = {"db2", "--text", pfad};
+    for (int i = 0; i < 12; ++i)
+        args.push_back(std::to_string(700000 + i));
+    const Ergebnis viele = starte(args);
+    EXPECT_EQ(einzeln.code, cli::ExitFehler);
+    EXPECT_NE(einzeln.fehler.find("Kodierung"), std::string::npos) << einzeln.fehler;
+    EXPECT_EQ(viele.code, einzeln.code);
+    EXPECT_EQ(viele.fehler, einzeln.fehler);
+    EXPECT_EQ(viele.aus, "");
 }
 
 // More lines than one gathering takes: the numbers of the first are looked up

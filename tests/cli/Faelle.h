@@ -552,6 +552,11 @@ inline const Fall kErgebnisse[] = {
      "\n"
      R"j({"number": "700001", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.1", "byte": 180, "bit": 1, "text": "防护门打开"})j"
      "\n"},
+    {"liste_ts_utf16",
+     {"liste", "@D@/../reffiles/ALARM_utf16.ts"},
+     "",
+     "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\tSchutztür öffnen \U0001F527\n"
+     "700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\tEin Teil fehlt / %n Teile fehlen\n"},
     {"liste_ts_latin1_csv",
      {"liste", "--csv", "@D@/../reffiles/ALARM_latin1.ts"},
      "",
@@ -661,6 +666,16 @@ inline const Fall kErgebnisse[] = {
      {"text", "@D@/zeilen.com", "700000"},
      "",
      "700000   Warten\u2026 bitte weiter fertig \n"},
+    {"text_ts_json_cp1252",
+     {"text", "--json", "@D@/../reffiles/ALARM_cp1252.ts", "700000"},
+     "",
+     R"j({"file": "exists", "found": true, "text": "„Tür“ öffnen – 5 € Pfand"})j"
+     "\n"},
+    // UTF-16 with its byte order mark; plural forms joined with " / ".
+    {"text_ts_utf16_pluralformen",
+     {"text", "@D@/../reffiles/ALARM_utf16.ts", "700001"},
+     "",
+     "700001   Ein Teil fehlt / %n Teile fehlen\n"},
 
     // symbol: comment line skipped, name upper-cased, symbol as written.
     {"symbol_gefunden",
@@ -733,6 +748,10 @@ inline void pruefe(const Ergebnis& e, const FehlerFall& f) {
     EXPECT_NE(e.fehler.find(f.meldungEnthaelt), std::string::npos) << e.fehler;
 }
 
+inline const std::string kFremdeKodierung =
+    "ALARM_sjis.ts ist in der Kodierung 'Shift_JIS' geschrieben; Quabit liest TS-Dateien in UTF-8, UTF-16, "
+    "ISO-8859-1, ISO-8859-15 und windows-1252.";
+
 inline const FehlerFall kFehler[] = {
     {"kein_befehl", {}, 2, "kein Befehl"},
     {"unbekannter_befehl", {"db3", "1"}, 2, "unbekannter Befehl 'db3'"},
@@ -753,6 +772,13 @@ inline const FehlerFall kFehler[] = {
      {"db2", "--text", "C:\\*.COM", "700000"},
      1,
      "Die Alarmtextdatei C:\\*.COM kann nicht gelesen werden"},
+    // A TS file in an encoding not read here: refused before the first line.
+    {"db2_text_fremde_kodierung",
+     {"db2", "--text", "@D@/../reffiles/ALARM_sjis.ts", "700000", "510102"},
+     1,
+     kFremdeKodierung},
+    {"text_fremde_kodierung", {"text", "@D@/../reffiles/ALARM_sjis.ts", "700000"}, 1, kFremdeKodierung},
+    {"liste_fremde_kodierung", {"liste", "--csv", "@D@/../reffiles/ALARM_sjis.ts"}, 1, kFremdeKodierung},
     {"db2_text_ordner_stdin", {"db2", "--text", "@D@", "-"}, 1, "kann nicht gelesen werden", Ziel::Datei, "700000\n"},
     {"db2_text_ohne_wert", {"db2", "700000", "--text"}, 2, "--text erwartet einen Wert"},
     {"db2_text_leer", {"db2", "--text=", "700000"}, 2, "--text erwartet einen Dateinamen"},
@@ -773,6 +799,14 @@ inline const FehlerFall kFehler[] = {
      1,
      "Die Alarmtextdatei " + kDaten + "/fehlt.com kann nicht gelesen werden (Datei nicht gefunden)"},
     {"liste_ordner", {"liste", "--csv", "@D@"}, 1, "kann nicht gelesen werden"},
+    // From standard input as from a file: a TS file in an encoding not read here.
+    {"liste_stdin_fremde_kodierung",
+     {"liste", "-"},
+     1,
+     "Die Datei von der Standardeingabe ist in der Kodierung 'Shift_JIS' geschrieben",
+     Ziel::Datei,
+     "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<TS><context><message><source>700000</source>"
+     "<translation>x</translation></message></context></TS>\n"},
     {"liste_settings_fehlt",
      {"liste", "--settings", "@D@/fehlt.ini", "@D@/liste.com"},
      1,

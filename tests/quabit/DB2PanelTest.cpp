@@ -270,6 +270,23 @@ private Q_SLOTS:
         }
     }
 
+    // A TS file in an encoding not read here: the general error report names
+    // file and encoding; the text line keeps the number.
+    void fremdeKodierungImFehlerbericht() {
+        const QString pfad = daten() + QStringLiteral("../reffiles/ALARM_sjis.ts");
+        Lauf l;
+        l.schreibeIni(ini(pfad));
+        QVERIFY(l.starte());
+        QVERIFY(!l.meldungen().isEmpty()); // the start's own lookup
+        gibEin(l, QStringLiteral("700000"));
+        klick(l.w<QPushButton>(QStringLiteral("BitBtn_Bit")));
+        QCOMPARE(l.meldungen(),
+                 QStringList{QStringLiteral("Die Datei ") + pfad +
+                             QStringLiteral(" ist in der Kodierung 'Shift_JIS' geschrieben; Quabit liest TS-Dateien in "
+                                            "UTF-8, UTF-16, ISO-8859-1, ISO-8859-15 und windows-1252.")});
+        QCOMPARE(l.text(QStringLiteral("Label_Text")), QStringLiteral("700000   "));
+    }
+
     void verschwundeneDateiWirdEinmalGemeldet() {
         Lauf l;
         const QString pfad = l.ordner() + QStringLiteral("Fehlertexte ä.COM");

@@ -55,18 +55,35 @@ TEST(GrosseDatei, HundertMegabyteEinerZeileOhneZeilenende) {
     EXPECT_LT(spitzeKiB() - vorher, 20 * 1024) << "the readers held the line in memory";
 }
 
-// A TS file of 64 MiB: a translation of 24 MiB nobody looks for, a source of
-// 24 MiB without an end, a comment of 8 MiB, small messages, and at the end
-// the message looked for. Holding either of the big ones would show.
-TEST(GrosseDatei, TsDatei64MiB) {
+// ASCII as UTF-16 LE.
+std::string alsUtf16(const std::string& ascii) {
+    std::string s;
+    s.reserve(2 * ascii.size());
+    for (const char c : ascii) {
+        s += c;
+        s += '\0';
+    }
+    return s;
+}
+
+// A TS file of 64 MiB (UTF-8; in UTF-16 twice that): a translation of 24 MiB
+// nobody looks for, a source of 24 MiB without an end, a comment of 8 MiB,
+// small messages, and at the end the message looked for. Holding either of the
+// big ones, or the file converted from UTF-16, would show.
+class GrosseTsDatei : public ::testing::TestWithParam<bool> {};
+
+TEST_P(GrosseTsDatei, FlacherSpeicher) {
+    const bool utf16 = GetParam();
     TempOrdner ordner;
     const std::string pfad = ordner.pfad("gross.ts");
     FILE* f = std::fopen(pfad.c_str(), "wb");
-    const auto schreibe = [f](const std::string& s, int mal = 1) {
+    const auto schreibe = [f, utf16](const std::string& ascii, int mal = 1) {
+        const std::string s = utf16 ? alsUtf16(ascii) : ascii;
         for (int i = 0; i < mal; ++i)
             std::fwrite(s.data(), 1, s.size(), f);
     };
     const std::string mb(1 << 20, 'z');
+    if (utf16) std::fwrite("\xFF\xFE", 1, 2, f);
     schreibe("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TS version=\"2.1\"><context><name>c</name>\n");
     schreibe("<message><source>700001/PLC/PMC</source><translation>");
     schreibe(mb, 24);
@@ -83,7 +100,7 @@ TEST(GrosseDatei, TsDatei64MiB) {
     schreibe(
         "<message><source>700000/PLC/PMC</source><translation>gefunden</translation></message>\n</context></TS>\n");
     std::fclose(f);
-    ASSERT_GE(std::filesystem::file_size(pfad), 64u << 20);
+    ASSERT_GE(std::filesystem::file_size(pfad), (utf16 ? 128u : 64u) << 20);
 
     const long vorher = spitzeKiB();
     const TextErgebnis t = sucheText(pfad, "700000");
@@ -92,6 +109,9 @@ TEST(GrosseDatei, TsDatei64MiB) {
     EXPECT_EQ(t.text, "gefunden");
     EXPECT_LT(spitzeKiB() - vorher, 16 * 1024) << "the reader held the file in memory";
 }
+
+INSTANTIATE_TEST_SUITE_P(GrosseDatei, GrosseTsDatei, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Utf16" : "Utf8"; });
 
 TEST(GrosseDatei, BinaerschrottErgibtDasRegelergebnis) {
     TempOrdner ordner;

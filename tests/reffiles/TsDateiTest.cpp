@@ -1,8 +1,9 @@
 // Alarm texts from Qt Linguist TS files: the match rules on <source>, the
-// translation's text, the XML the parser must read, the file's kind told by
-// its head, and elements cut by block boundaries anywhere.
+// translation's text, the XML the parser must read, the encodings, the file's
+// kind told by its head, and elements cut by block boundaries anywhere.
 #include "reffiles/TsDatei.h"
 #include "TempOrdner.h"
+#include "core/Fehler.h"
 #include "core/Text1252.h"
 #include "reffiles/Textsuche.h"
 
@@ -32,6 +33,48 @@ std::string msg(const std::string& quelle, const std::string& uebersetzung) {
 
 std::string tr(const std::string& text) {
     return "<translation>" + text + "</translation>";
+}
+
+// Code units in the given byte order.
+std::string einheiten(std::u16string_view u, bool le) {
+    std::string s;
+    for (const char16_t e : u) {
+        const char hoch = static_cast<char>(e >> 8), tief = static_cast<char>(e & 0xFF);
+        s += le ? tief : hoch;
+        s += le ? hoch : tief;
+    }
+    return s;
+}
+
+// A UTF-8 text as UTF-16 with its byte order mark.
+std::string utf16(std::string_view utf8, bool le = true) {
+    std::u16string u = u"\uFEFF";
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0xFFFD;
+        const std::size_t n = utf8Folge(utf8.substr(i), cp);
+        i += n == 0 ? 1 : n;
+        if (cp >= 0x10000) {
+            u += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            u += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            u += static_cast<char16_t>(cp);
+        }
+    }
+    return einheiten(u, le);
+}
+
+std::string ohneLetztesByte(std::string s) {
+    s.pop_back();
+    return s;
+}
+
+std::string mitKodierung(const std::string& name) {
+    return "<?xml version=\"1.0\" encoding=\"" + name + "\"?>\n";
+}
+
+// A translation as Linguist writes one with plural forms.
+std::string formen(const std::string& innen) {
+    return "<translation>\n            " + innen + "\n        </translation>";
 }
 
 using Eintraege = std::vector<std::pair<std::string, std::string>>;
@@ -114,6 +157,24 @@ const std::vector<Fall>& regelFaelle() {
         {"Verarbeitungsanweisung", ts("<?quabit test?>" + msg("700000", tr("a<?pi x?>b"))), true, "ab"},
         {"DOCTYPE mit internem Teil",
          ts(msg("700000", tr("da")), "<?xml version=\"1.0\"?>\n<!DOCTYPE TS [ <!ENTITY a \"x>y\"> ]>\n"), true, "da"},
+        // "]" and ">" in the internal subset's literals, comments and
+        // instructions do not end the DOCTYPE; markup there is no message.
+        {"DOCTYPE mit ] in einem Wert",
+         ts(msg("700000", tr("da")),
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE TS [ <!ENTITY a \"]>" + msg("700000", tr("falsch")) + "\"> ]>\n"),
+         true, "da"},
+        {"DOCTYPE mit ] in einfachen Anfuehrungen",
+         ts(msg("700000", tr("da")), "<?xml version=\"1.0\"?>\n"
+                                     "<!DOCTYPE TS [<!ENTITY a ']>" +
+                                         msg("700000", tr("falsch")) + "'>]>"),
+         true, "da"},
+        // The apostrophe in the comment opens no literal.
+        {"DOCTYPE mit externem Namen, Kommentar und Anweisung",
+         ts(msg("700000", tr("da")), "<?xml version=\"1.0\"?>\n"
+                                     "<!DOCTYPE TS SYSTEM \"]>" +
+                                         msg("700000", tr("falsch")) + "\" [ <!-- it's ]> --> <?pi ]>" +
+                                         msg("700000", tr("falsch")) + " ?>\n<!ENTITY a \"x\"> ]>\n"),
+         true, "da"},
         {"Attribut mit >", ts("<message id=\"a>b\" x='<'>\n<source>700000</source>" + tr("da") + "</message>"), true,
          "da"},
         {"Zeilenenden wie XML", ts(msg("700000", tr("a\r\nb\rc\nd&#13;e\r"))), true, "a\nb\nc\nd\re\n"},
@@ -144,6 +205,57 @@ const std::vector<Fall>& regelFaelle() {
         {"Byte-Order-Mark mit UTF-8", "\xEF\xBB\xBF" + ts(msg("700000", tr("Tür"))), true, "Tür"},
         {"Byte-Order-Mark schlaegt ISO-8859-1",
          "\xEF\xBB\xBF" + ts(msg("700000", tr("Tür")), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), true, "Tür"},
+        {"windows-1252", ts(msg("700000", tr("\x80 T\xfcr \x84zu\x93 \x9c")), mitKodierung("windows-1252")), true,
+         "€ Tür „zu“ œ"},
+        {"cp1252", ts(msg("700000", tr("\x85")), mitKodierung("CP1252")), true, "…"},
+        {"ISO-8859-15", ts(msg("700000", tr("\xa4 \xbc\xbd\xbe \xa6\xa8 \xb4\xb8 \xfc")), mitKodierung("ISO-8859-15")),
+         true, "€ ŒœŸ Šš Žž ü"},
+        {"latin9", ts(msg("700000", tr("\xa4")), "<?xml version='1.0' encoding='Latin9'?>"), true, "€"},
+        {"ISO-8859-1 bleibt ohne Euro", ts(msg("700000", tr("\xa4\x80")), mitKodierung("ISO-8859-1")), true,
+         "\u00a4\u0080"},
+        {"UTF-8 benannt", ts(msg("700000", tr("Tür")), mitKodierung("utf8")), true, "Tür"},
+        {"UTF-16 benannt ohne Byte-Order-Mark", ts(msg("700000", tr("Tür")), mitKodierung("UTF-16")), true, "Tür"},
+        // UTF-16 by its byte order mark, either order; the declaration does not count.
+        {"UTF-16 LE", utf16(ts(msg("700000/PLC/PMC", tr("Tür 急 \U0001F527 &#x1F527;")), mitKodierung("UTF-16"))), true,
+         "Tür 急 \U0001F527 \U0001F527"},
+        {"UTF-16 BE", utf16(ts(msg("700000", tr("Дверь\r\nоткрыта")), mitKodierung("utf-16")), false), true,
+         "Дверь\nоткрыта"},
+        {"UTF-16 ohne Deklaration", utf16("<TS>" + msg("700000", tr("da")), false), true, "da"},
+        {"UTF-16, Deklaration nennt anderes", utf16(ts(msg("700000", tr("ü")), mitKodierung("Shift_JIS"))), true, "ü"},
+        {"UTF-16 mit einzelnen Surrogaten",
+         utf16("<TS><message><source>700000</source><translation>") +
+             einheiten(u"a\xDC00"
+                       u"b\xD800"
+                       u"c\xD800",
+                       true) +
+             utf16("</translation></message></TS>").substr(2),
+         true, "a\uFFFDb\uFFFDc\uFFFD"},
+        {"UTF-16 abgeschnitten im Surrogatpaar",
+         ohneLetztesByte(utf16("<TS><message><source>700000</source><translation>a\U0001F527")), true, "a\uFFFD\uFFFD"},
+        // Plural forms and length variants, joined; the blanks around them are layout.
+        {"Pluralformen",
+         ts("    <message numerus=\"yes\">\n        <source>700000</source>\n        " +
+            formen("<numerusform>Eins</numerusform>\n            <numerusform>Viele</numerusform>") +
+            "\n    </message>\n"),
+         true, "Eins / Viele"},
+        {"Laengenvarianten",
+         ts(msg("700000",
+                "<translation variants=\"yes\"><lengthvariant>Lang</lengthvariant><lengthvariant>Kurz</lengthvariant>"
+                "</translation>")),
+         true, "Lang / Kurz"},
+        {"Pluralformen mit Laengenvarianten",
+         ts(msg("700000", formen("<numerusform>\n <lengthvariant>A</lengthvariant>\n <lengthvariant>B</lengthvariant>"
+                                 "\n</numerusform>\n<numerusform> C <![CDATA[&]]></numerusform>"))),
+         true, "A / B /  C &"},
+        {"leere Pluralform", ts(msg("700000", formen("<numerusform/><numerusform>zwei</numerusform>"))), true,
+         " / zwei"},
+        {"Text vor den Formen", ts(msg("700000", "<translation>x <numerusform>a</numerusform></translation>")), true,
+         "x a"},
+        {"Blanks ohne Formen bleiben", ts(msg("700000", tr(" \r\n ") + tr("nicht"))), true, " \n "},
+        {"unfertige Pluralformen",
+         ts(msg("700000", "<translation type=\"unfinished\"><numerusform>a</numerusform>"
+                          "<numerusform>b</numerusform></translation>")),
+         true, ""},
         {"ohne Deklaration", "<TS version=\"2.1\">" + msg("700000", tr("da")) + "</TS>", true, "da"},
         // Files cut off: what was read counts.
         {"abgeschnitten in der Uebersetzung",
@@ -154,6 +266,8 @@ const std::vector<Fall>& regelFaelle() {
         {"abgeschnitten in der Quelle", "<TS><message><source>700000", false, ""},
         {"abgeschnitten im Tag", "<TS><message><source>700000</source><translation type=\"obsol", true, ""},
         {"abgeschnitten im Kommentar", "<TS><message><source>700000</source><!-- <translation>", true, ""},
+        {"abgeschnitten in den Formen",
+         "<TS><message><source>700000</source><translation><numerusform>a</numerusform> <numerusform>b", true, "a / b"},
     };
     return faelle;
 }
@@ -190,6 +304,9 @@ TEST(TsDatei, Dateien) {
         {"ALARM_zh.ts", "700000", true, "急停按钮已按下"},
         {"ALARM_zh.ts", "700001", true, "防护门打开"},
         {"ALARM_latin1.ts", "700000", true, "Schutztür öffnen, Maß prüfen"},
+        {"ALARM_cp1252.ts", "700000", true, "„Tür“ öffnen – 5 € Pfand"},
+        {"ALARM_utf16.ts", "700000", true, "Schutztür öffnen \U0001F527"},
+        {"ALARM_utf16.ts", "700001", true, "Ein Teil fehlt / %n Teile fehlen"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.datei) + " " + f.nummer);
@@ -216,6 +333,9 @@ TEST(TsDatei, ErkennungAmInhalt) {
         {"TS-Wurzel mit Attribut", "<TS version=\"2.1\">" + msg("700000", tr("x")), true, true, "x"},
         {"leere TS-Wurzel", "<TS/>", true, false, ""},
         {"BOM und TS-Wurzel", "\xEF\xBB\xBF<TS>" + msg("700000", tr("x")), true, true, "x"},
+        {"UTF-16 LE", utf16("<TS>" + msg("700000", tr("x"))), true, true, "x"},
+        {"UTF-16 BE", utf16("<?xml version=\"1.0\"?>" + msg("700000", tr("x")), false), true, true, "x"},
+        {"UTF-16 ohne <", utf16("700000 0 0 \"com\"\r\n"), false, false, ""},
         {"COM-Datei", "700000 0 0 \"<TS> & <?xml \"\r\n", false, true, "<TS> & <?xml "},
         {"COM in Windows-1252", "700000 0 0 \"T\xfcr\"\r\n", false, true, "T\xfcr"},
         {"Blank vor der Deklaration", " <?xml version=\"1.0\"?>\n700000 0 0 \"com\"\n", false, true, "com"},
@@ -239,6 +359,48 @@ TEST(TsDatei, ErkennungAmInhalt) {
             EXPECT_EQ(e.utf8, f.ts) << name;
             EXPECT_EQ(e.gefunden, f.gefunden) << name;
             EXPECT_EQ(e.text, f.text) << name;
+        }
+    }
+}
+
+// A TS file declared in an encoding not read here is refused with a German
+// message naming it, whatever is asked of it and however it is fed.
+TEST(TsDatei, FremdeKodierung) {
+    const struct {
+        std::string kopf;
+        std::string name; // as the message shows it
+    } faelle[] = {
+        {mitKodierung("Shift_JIS"), "Shift_JIS"},
+        {"<?xml version='1.0' encoding='koi8-r' standalone='yes'?>", "koi8-r"},
+        {mitKodierung("UTF-32"), "UTF-32"},
+        {mitKodierung(""), ""},
+        {mitKodierung("x\xff"), "x\uFFFD"},
+    };
+    TempOrdner ordner;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string inhalt = ts(msg("700000", tr("\x82\xa0")), f.kopf);
+        const std::string pfad = ordner.datei("fremd.ts", inhalt);
+        const std::string meldung = "Die Datei " + pfad + " ist in der Kodierung '" + f.name +
+                                    "' geschrieben; Quabit liest TS-Dateien in UTF-8, UTF-16, ISO-8859-1, "
+                                    "ISO-8859-15 und windows-1252.";
+        for (const char* nummer : {"700000", "70", ""}) {
+            try {
+                sucheText(pfad, nummer);
+                ADD_FAILURE() << "no error for " << nummer;
+            } catch (const QuabitFehler& e) {
+                EXPECT_EQ(e.text(), meldung) << nummer;
+            }
+        }
+        EXPECT_THROW(leseAlarmtexte(pfad), QuabitFehler);
+        for (const std::size_t stueck : {std::size_t(1), std::size_t(7), inhalt.size()}) {
+            Mitschrift m;
+            reffiles::TsLeser leser(m);
+            for (std::size_t i = 0; i < inhalt.size(); i += stueck)
+                leser.lies(std::string_view(inhalt).substr(i, stueck));
+            leser.ende();
+            EXPECT_TRUE(leser.kodierungFremd()) << stueck;
+            EXPECT_TRUE(m.e.empty()) << stueck;
         }
     }
 }
@@ -337,22 +499,30 @@ std::string zufallsTs(std::mt19937& rng) {
                                         " ",
                                         "<?pi ?>",
                                         "<!DOCTYPE TS [ <!ENTITY a '>'> ]>",
+                                        "<!DOCTYPE TS [ <!-- ' --> <!ENTITY a \"]>\"> ]>",
+                                        "<numerusform>",
+                                        "</numerusform>",
+                                        "<lengthvariant/>",
+                                        "\n    ",
                                         "Text",
                                         "<context>",
                                         "<name>n</name>",
                                         "-",
                                         "?",
                                         "/"};
-    std::uniform_int_distribution<int> teil(0, std::size(teile) - 1), anzahl(0, 80), selten(0, 3);
+    std::uniform_int_distribution<int> teil(0, std::size(teile) - 1), anzahl(0, 80), selten(0, 6);
     std::string inhalt;
-    switch (selten(rng)) {
+    const int kopf = selten(rng);
+    switch (kopf) {
     case 0: inhalt = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"; break;
     case 1: inhalt = "\xEF\xBB\xBF<TS>"; break;
+    case 2: inhalt = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>"; break;
     default: inhalt = "<?xml version=\"1.0\"?><TS>";
     }
     for (int i = anzahl(rng) * 3; i > 0; --i)
         inhalt += teile[teil(rng)];
-    return inhalt;
+    // Now and then the same in UTF-16, either order.
+    return kopf >= 5 ? utf16(inhalt, kopf == 5) : inhalt;
 }
 
 // Random TS files: the lookup agrees with the list of entries, and the
