@@ -3,6 +3,7 @@
 // the native form inside); relative paths are never resolved against the
 // working directory: they name no file.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,26 +35,51 @@ inline constexpr int KeineGewoehnlicheDatei = -2;
 // are mapped onto them) or KeineGewoehnlicheDatei.
 std::string ioFehlerText(int fehlercode);
 
-// Reads a whole (small) regular file. Returns 0 or an error code.
+// Reads a whole (small) regular file, up to the size it had when it was
+// opened: a file that grows meanwhile still ends. Returns 0 or an error code.
 int leseDateiGanz(const std::string& pfad, std::string& inhalt);
 
 // Replaces the file's content atomically: a temporary file in the same folder,
 // flushed to disk, then renamed over the old one, so a crash leaves either the
-// old or the new file. Keeps the old file's permissions/attributes.
+// old or the new file. Keeps the old file's permissions/attributes and, where
+// the system allows it, its owner and group; a file system that cannot hold
+// the mode (FAT, exFAT) is no failure.
 // A symbolic link is written through: the file it points at (which need not
 // exist yet) is replaced in its own folder, and the link stays. A second hard
 // link keeps the old content: the name gets a new file.
 // POSIX: the temporary file is made without a name (O_TMPFILE) where the file
-// system allows it and named "<name>.tmp.XXXXXX" only for the rename; it is
-// locked (flock) for as long as the writer has it.
+// system allows it and named "<name>" + temporaerEndung() only for the rename;
+// it is locked (flock) for as long as the writer has it.
 // Returns 0 or an error code.
 int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt);
 
+// Read, change, replace under a lock that every caller of this function on the
+// same file takes: aendere gets the content as it is now (empty, and false,
+// when there is no file) and returns false to leave the file as it is; it is
+// called again when another writer created the file meanwhile, and the last
+// call counts. The replacement is that of schreibeDateiAtomar. Two writers,
+// also in two processes, take turns: neither puts back what the other has
+// just written.
+// POSIX: the lock is flock on the file itself, taken again when the file was
+// replaced while waiting; a missing file is created only where none appeared
+// meanwhile. Windows: "<name>.~quabit-sperre" beside the file, opened without
+// sharing and gone with its last handle (also that of a killed process).
+// Returns 0 or an error code (reading, locking, writing).
+int aendereDateiGesperrt(const std::string& pfad,
+                         const std::function<bool(std::string& inhalt, bool vorhanden)>& aendere);
+
+// What schreibeDateiAtomar appends to the file name for its temporary file:
+// a fixed infix, a random part and check characters for that part.
+std::string temporaerEndung();
+// True for an ending that temporaerEndung() gave (its check characters fit).
+bool istTemporaerEndung(std::string_view endung);
+
 // Removes the temporary files that killed writers of schreibeDateiAtomar left
 // beside the file (beside its target when it is a link): only names of the
-// exact pattern, only regular files of this user with a single name, and only
-// those no living writer holds (POSIX: not locked; Windows: not open and
-// unchanged for a minute). Failures are ignored.
+// file followed by an ending that istTemporaerEndung accepts, only regular
+// files of this user with a single name, and only those no living writer
+// holds (POSIX: not locked; Windows: not open and unchanged for a minute).
+// Failures are ignored.
 void entferneVerwaisteTemporaere(const std::string& pfad);
 
 // Windows: the short (8.3) form of an existing path (GetShortPathNameW),
@@ -77,11 +103,13 @@ public:
     LeseDatei(const LeseDatei&) = delete;
     LeseDatei& operator=(const LeseDatei&) = delete;
 
-    // Fills up to n bytes; returns 0 at the end of the file.
+    // Fills up to n bytes; returns 0 at the end of the file, which is where
+    // it ended when it was opened: what is appended later is not read.
     std::size_t lies(char* puffer, std::size_t n);
 
 private:
     std::string pfad_;
+    unsigned long long rest_ = 0; // bytes up to that end
 #ifdef _WIN32
     void* handle_ = nullptr;
 #else

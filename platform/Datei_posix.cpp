@@ -16,7 +16,10 @@
 #include <sys/vfs.h>
 #endif
 
-#include <random>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace quabit::platform {
@@ -100,24 +103,37 @@ void versteckeDatei(const std::string& pfad) {
     (void)::chmod(pfad.c_str(), (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
 }
 
+namespace {
+// Reads the opened file up to the size it has now; what is appended later is
+// not read, so a file that keeps growing still ends.
+int leseBisGroesse(int fd, std::string& inhalt) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno;
+    auto rest = static_cast<unsigned long long>(st.st_size);
+    char puffer[65536];
+    while (rest > 0) {
+        const ssize_t n =
+            ::read(fd, puffer, static_cast<std::size_t>(std::min<unsigned long long>(rest, sizeof puffer)));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) break; // it shrank
+        inhalt.append(puffer, static_cast<std::size_t>(n));
+        rest -= static_cast<unsigned long long>(n);
+    }
+    return 0;
+}
+} // namespace
+
 int leseDateiGanz(const std::string& pfad, std::string& inhalt) {
     inhalt.clear();
     int fd = -1;
     if (const int fehler = oeffneZumLesen(pfad, fd)) return fehler;
-    char puffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int fehler = errno;
-            ::close(fd);
-            return fehler;
-        }
-        if (n == 0) break;
-        inhalt.append(puffer, static_cast<std::size_t>(n));
-    }
+    const int fehler = leseBisGroesse(fd, inhalt);
     ::close(fd);
-    return 0;
+    if (fehler) inhalt.clear();
+    return fehler;
 }
 
 namespace {
@@ -151,31 +167,25 @@ int aufgeloest(const std::string& pfad, std::string& ziel) {
     return ELOOP;
 }
 
-constexpr std::string_view kTempMitte = ".tmp.";
-constexpr std::string_view kTempZeichen = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t kTempZufall = 6;
-
 std::string tempName(const std::string& ziel) {
-    static std::mt19937 zufall{std::random_device{}()};
-    std::string name = ziel + std::string(kTempMitte);
-    for (std::size_t i = 0; i < kTempZufall; ++i)
-        name += kTempZeichen[std::uniform_int_distribution<std::size_t>(0, kTempZeichen.size() - 1)(zufall)];
-    return name;
+    return ziel + temporaerEndung();
 }
 
-// True for "<datei>.tmp.XXXXXX", the names tempName() gives.
-bool istTempName(std::string_view name, std::string_view datei) {
-    if (name.size() != datei.size() + kTempMitte.size() + kTempZufall) return false;
-    if (name.substr(0, datei.size()) != datei || name.substr(datei.size(), kTempMitte.size()) != kTempMitte)
-        return false;
-    return name.substr(datei.size() + kTempMitte.size()).find_first_not_of(kTempZeichen) == std::string_view::npos;
+// A file system that cannot hold a file's mode (FAT, exFAT) refuses the change
+// even on a file of our own: the file then simply has the mode it can hold.
+bool modusNichtHaltbar(int fehler) {
+    return fehler == EPERM || fehler == EOPNOTSUPP || fehler == ENOTSUP || fehler == EINVAL;
 }
 
-// Locks the temporary file for as long as the writer has it, then fills it
-// and flushes it to disk.
-int fuelle(int fd, std::string_view inhalt, mode_t modus) {
+// Locks the temporary file for as long as the writer has it, gives it the old
+// file's owner, group and mode, then fills it and flushes it to disk. Owner and
+// group are kept where the system allows it (as root; the group also for a
+// member of it); otherwise the file becomes the writer's. The owner goes
+// first: a change of owner clears the set-id bits of the mode.
+int fuelle(int fd, std::string_view inhalt, mode_t modus, const struct stat* alt) {
     if (::flock(fd, LOCK_EX) != 0) return errno;
-    if (::fchmod(fd, modus) != 0) return errno;
+    if (alt && ::fchown(fd, alt->st_uid, alt->st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), alt->st_gid);
+    if (::fchmod(fd, modus) != 0 && !modusNichtHaltbar(errno)) return errno;
     if (const int fehler = schreibeAlles(fd, inhalt)) return fehler;
     return ::fsync(fd) == 0 ? 0 : errno;
 }
@@ -183,15 +193,17 @@ int fuelle(int fd, std::string_view inhalt, mode_t modus) {
 // The new content in a file of its own beside the target, named temp; fd
 // stays open (and the lock held) until the rename. Where the file system can,
 // the file is born without a name and gets one only when it is complete, so a
-// writer killed while writing leaves nothing behind.
-int schreibeTemporaer(const std::string& ziel, std::string_view inhalt, mode_t modus, int& fd, std::string& temp) {
+// writer killed while writing leaves nothing behind. FAT and exFAT have no
+// such files (O_TMPFILE fails): a named file from the start.
+int schreibeTemporaer(const std::string& ziel, std::string_view inhalt, mode_t modus, const struct stat* alt, int& fd,
+                      std::string& temp) {
     temp.clear();
     fd = -1;
 #ifdef O_TMPFILE
     const std::string ordner = ziel.substr(0, ziel.rfind('/') + 1);
     fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd >= 0) {
-        if (const int fehler = fuelle(fd, inhalt, modus)) {
+        if (const int fehler = fuelle(fd, inhalt, modus, alt)) {
             ::close(fd);
             fd = -1;
             return fehler;
@@ -217,7 +229,7 @@ int schreibeTemporaer(const std::string& ziel, std::string_view inhalt, mode_t m
             return errno;
         }
     }
-    if (const int fehler = fuelle(fd, inhalt, modus)) {
+    if (const int fehler = fuelle(fd, inhalt, modus, alt)) {
         ::unlink(temp.c_str());
         ::close(fd);
         fd = -1;
@@ -226,28 +238,54 @@ int schreibeTemporaer(const std::string& ziel, std::string_view inhalt, mode_t m
     }
     return 0;
 }
-} // namespace
 
-int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
-    std::string ziel;
-    if (const int fehler = aufgeloest(pfad, ziel)) return fehler;
-    struct stat alt {};
-    mode_t modus;
-    if (::stat(ziel.c_str(), &alt) == 0) {
-        modus = alt.st_mode & 07777;
-    } else {
-        const mode_t maske = ::umask(0);
-        ::umask(maske);
-        modus = 0666 & ~maske;
+// Gives the complete temporary the target's name. nurNeu: only where no file
+// of that name exists; EEXIST when one appeared meanwhile.
+int setzeEin(const std::string& temp, const std::string& ziel, bool nurNeu) {
+    if (!nurNeu) return ::rename(temp.c_str(), ziel.c_str()) == 0 ? 0 : errno;
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+#endif
+    // A second name never replaces a file; then the temporary name goes.
+    if (::link(temp.c_str(), ziel.c_str()) == 0) {
+        (void)::unlink(temp.c_str());
+        return 0;
     }
+    if (errno == EEXIST) return EEXIST;
+    // Neither (an old kernel on a file system without links): a plain rename.
+    return ::rename(temp.c_str(), ziel.c_str()) == 0 ? 0 : errno;
+}
+
+// The process's umask. Linux shows it in /proc; elsewhere it can only be read
+// by setting it, which for a moment gives other threads' new files a wrong one.
+mode_t eigeneMaske() {
+#ifdef __linux__
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        char puffer[4096];
+        const ssize_t n = ::read(fd, puffer, sizeof puffer - 1);
+        ::close(fd);
+        if (n > 0) {
+            puffer[n] = '\0';
+            if (const char* zeile = std::strstr(puffer, "\nUmask:\t"))
+                return static_cast<mode_t>(std::strtoul(zeile + 8, nullptr, 8));
+        }
+    }
+#endif
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    return maske;
+}
+
+// Replaces the resolved target ziel; alt is its state, nullptr when there is none.
+int ersetze(const std::string& ziel, std::string_view inhalt, const struct stat* alt) {
+    const mode_t modus = alt ? alt->st_mode & 07777 : 0666 & ~eigeneMaske();
     int fd = -1;
     std::string temp;
-    int fehler = schreibeTemporaer(ziel, inhalt, modus, fd, temp);
+    int fehler = schreibeTemporaer(ziel, inhalt, modus, alt, fd, temp);
     if (fehler) return fehler;
-    if (::rename(temp.c_str(), ziel.c_str()) != 0) {
-        fehler = errno;
-        ::unlink(temp.c_str());
-    }
+    if ((fehler = setzeEin(temp, ziel, alt == nullptr)) != 0) ::unlink(temp.c_str());
     ::close(fd);
     if (fehler) return fehler;
     // The rename itself must reach the disk too.
@@ -260,6 +298,63 @@ int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
     return 0;
 }
 
+constexpr int kVersuche = 1000;
+
+struct Deskriptor {
+    int fd = -1;
+    ~Deskriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+} // namespace
+
+int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
+    std::string ziel;
+    if (const int fehler = aufgeloest(pfad, ziel)) return fehler;
+    int fehler = EEXIST;
+    // A file that appeared meanwhile is replaced like any other; a name that
+    // exists but cannot be seen (a dangling link made meanwhile) ends the tries.
+    for (int versuch = 0; versuch < kVersuche && fehler == EEXIST; ++versuch) {
+        struct stat alt {};
+        const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
+        fehler = ersetze(ziel, inhalt, vorhanden ? &alt : nullptr);
+        if (vorhanden) break;
+    }
+    return fehler;
+}
+
+int aendereDateiGesperrt(const std::string& pfad, const std::function<bool(std::string&, bool)>& aendere) {
+    std::string ziel;
+    if (const int fehler = aufgeloest(pfad, ziel)) return fehler;
+    // Each new try follows another writer's replacement or creation; a name
+    // that exists but cannot be opened (a dangling link made meanwhile) ends them.
+    for (int versuch = 0; versuch < kVersuche; ++versuch) {
+        Deskriptor sperre;
+        std::string inhalt;
+        struct stat alt {};
+        const int offen = oeffneZumLesen(ziel, sperre.fd);
+        if (offen != 0 && offen != ENOENT) return offen;
+        const bool vorhanden = offen == 0;
+        if (vorhanden) {
+            // A file system without locks (some network shares) is written as before, unlocked.
+            while (::flock(sperre.fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+            // The lock is on the file as it was opened; a writer that had the
+            // lock first may have replaced it since: then lock the new one.
+            struct stat jetzt {};
+            if (::fstat(sperre.fd, &alt) != 0) return errno;
+            if (::stat(ziel.c_str(), &jetzt) != 0 || jetzt.st_dev != alt.st_dev || jetzt.st_ino != alt.st_ino) continue;
+            if (const int fehler = leseBisGroesse(sperre.fd, inhalt)) return fehler;
+        }
+        if (!aendere(inhalt, vorhanden)) return 0;
+        const int fehler = ersetze(ziel, inhalt, vorhanden ? &alt : nullptr);
+        // Another writer created the file first: change that one.
+        if (fehler == EEXIST && !vorhanden) continue;
+        return fehler;
+    }
+    return EEXIST;
+}
+
 void entferneVerwaisteTemporaere(const std::string& pfad) {
     std::string ziel;
     if (aufgeloest(pfad, ziel) != 0) return;
@@ -270,7 +365,10 @@ void entferneVerwaisteTemporaere(const std::string& pfad) {
     if (!d) return;
     const int dfd = ::dirfd(d);
     while (const dirent* eintrag = ::readdir(d)) {
-        if (!istTempName(eintrag->d_name, datei)) continue;
+        const std::string_view name = eintrag->d_name;
+        if (name.substr(0, datei.size()) != datei ||
+            !istTemporaerEndung(name.substr(std::min(datei.size(), name.size()))))
+            continue;
         // O_NOFOLLOW and O_NONBLOCK: a link or a FIFO of that name is no temporary of ours.
         const int fd = ::openat(dfd, eintrag->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) continue;
@@ -307,6 +405,13 @@ std::string datumZeitText() {
 
 LeseDatei::LeseDatei(const std::string& pfad) : pfad_(pfad) {
     if (const int fehler = oeffneZumLesen(pfad, fd_)) throw QuabitFehler(lesefehlerText(pfad_, fehler));
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) {
+        const int fehler = errno;
+        ::close(fd_);
+        throw QuabitFehler(lesefehlerText(pfad_, fehler));
+    }
+    rest_ = static_cast<unsigned long long>(st.st_size);
     ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
@@ -315,9 +420,14 @@ LeseDatei::~LeseDatei() {
 }
 
 std::size_t LeseDatei::lies(char* puffer, std::size_t n) {
+    n = static_cast<std::size_t>(std::min<unsigned long long>(n, rest_));
+    if (n == 0) return 0;
     for (;;) {
         const ssize_t r = ::read(fd_, puffer, n);
-        if (r >= 0) return static_cast<std::size_t>(r);
+        if (r >= 0) {
+            rest_ = r == 0 ? 0 : rest_ - static_cast<unsigned long long>(r);
+            return static_cast<std::size_t>(r);
+        }
         if (errno != EINTR) throw QuabitFehler(lesefehlerText(pfad_, errno));
     }
 }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -114,17 +115,14 @@ std::wstring aufgeloest(const std::wstring& pfad) {
     return ziel;
 }
 
-constexpr std::wstring_view kTempMitte = L".tmp.";
-
-// True for "<datei>.tmp.<process number>", the names schreibeDateiAtomar gives.
+// True for "<datei>" + temporaerEndung(), the names schreibeDateiAtomar gives
+// (the file's own name in any letter case).
 bool istTempName(std::wstring_view name, std::wstring_view datei) {
-    if (name.size() <= datei.size() + kTempMitte.size() || name.size() > datei.size() + kTempMitte.size() + 10)
-        return false;
+    if (name.size() <= datei.size()) return false;
     if (::CompareStringOrdinal(name.data(), static_cast<int>(datei.size()), datei.data(),
                                static_cast<int>(datei.size()), TRUE) != CSTR_EQUAL)
         return false;
-    if (name.substr(datei.size(), kTempMitte.size()) != kTempMitte) return false;
-    return name.substr(datei.size() + kTempMitte.size()).find_first_not_of(L"0123456789") == std::wstring_view::npos;
+    return istTemporaerEndung(schmal(std::wstring(name.substr(datei.size()))));
 }
 
 bool istAbsolut(const std::string& p) {
@@ -164,41 +162,55 @@ void versteckeDatei(const std::string& pfad) {
     (void)::SetFileAttributesW(w.c_str(), FILE_ATTRIBUTE_HIDDEN);
 }
 
+namespace {
+// Reads the opened file up to the size it has now; what is appended later is
+// not read, so a file that keeps growing still ends.
+int leseBisGroesse(HANDLE h, std::string& inhalt) {
+    LARGE_INTEGER groesse{};
+    if (!::GetFileSizeEx(h, &groesse)) return alsErrno(::GetLastError());
+    auto rest = static_cast<unsigned long long>(groesse.QuadPart);
+    char puffer[65536];
+    while (rest > 0) {
+        DWORD n = 0;
+        const DWORD wunsch = static_cast<DWORD>(std::min<unsigned long long>(rest, sizeof puffer));
+        if (!::ReadFile(h, puffer, wunsch, &n, nullptr)) return alsErrno(::GetLastError());
+        if (n == 0) break; // it shrank
+        inhalt.append(puffer, n);
+        rest -= n;
+    }
+    return 0;
+}
+} // namespace
+
 int leseDateiGanz(const std::string& pfad, std::string& inhalt) {
     inhalt.clear();
     int fehler = 0;
     HANDLE h = oeffneZumLesen(pfad, FILE_ATTRIBUTE_NORMAL, fehler);
     if (h == INVALID_HANDLE_VALUE) return fehler;
-    char puffer[65536];
-    for (;;) {
-        DWORD n = 0;
-        if (!::ReadFile(h, puffer, sizeof puffer, &n, nullptr)) {
-            fehler = alsErrno(::GetLastError());
-            ::CloseHandle(h);
-            return fehler;
-        }
-        if (n == 0) break;
-        inhalt.append(puffer, n);
-    }
+    fehler = leseBisGroesse(h, inhalt);
     ::CloseHandle(h);
-    return 0;
+    if (fehler) inhalt.clear();
+    return fehler;
 }
 
-int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
-    // Through a link: the file it points at is replaced, the link stays.
-    const std::wstring ziel = aufgeloest(breit(pfad));
-    const std::wstring temp = ziel + std::wstring(kTempMitte) + std::to_wstring(::GetCurrentProcessId());
+namespace {
+// Replaces the resolved target ziel: a temporary beside it, then the swap.
+int ersetze(const std::wstring& ziel, std::string_view inhalt) {
     // The new content is born with the old file's hidden and system marks:
     // ReplaceFileW keeps the attributes on Windows, but Wine's drops them, and
     // so would the rename that makes a new file.
     const DWORD alt = ::GetFileAttributesW(ziel.c_str());
     const DWORD marken = alt == INVALID_FILE_ATTRIBUTES ? 0 : alt & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-    // A leftover of a killed run may carry other marks, which CREATE_ALWAYS refuses.
-    (void)::SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
-    (void)::DeleteFileW(temp.c_str());
-    HANDLE h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                             marken ? marken : FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return alsErrno(::GetLastError());
+    std::wstring temp;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    for (int versuch = 0; h == INVALID_HANDLE_VALUE; ++versuch) {
+        if (versuch == 100) return EEXIST;
+        temp = ziel + breit(temporaerEndung());
+        h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, marken ? marken : FILE_ATTRIBUTE_NORMAL,
+                          nullptr);
+        const DWORD code = h == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
+        if (code && code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) return alsErrno(code);
+    }
     DWORD geschrieben = 0;
     BOOL gut = ::WriteFile(h, inhalt.data(), static_cast<DWORD>(inhalt.size()), &geschrieben, nullptr) &&
                geschrieben == inhalt.size() && ::FlushFileBuffers(h);
@@ -230,6 +242,50 @@ int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
     return 0;
 }
 
+// Writers of a file take turns through a lock file beside it, opened without
+// sharing and deleted with its last handle: when its writer ends or is
+// killed it is gone. Another writer has it, or has closed it and its delete is
+// pending: wait, for half a minute at most.
+HANDLE sperreDatei(const std::wstring& ziel, int& fehler) {
+    const std::wstring name = ziel + L".~quabit-sperre";
+    for (int versuch = 0;; ++versuch) {
+        HANDLE h = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
+                                 FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (h != INVALID_HANDLE_VALUE) return h;
+        const DWORD code = ::GetLastError();
+        const bool belegt =
+            code == ERROR_SHARING_VIOLATION ||
+            (code == ERROR_ACCESS_DENIED && ::GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES);
+        if (!belegt || versuch == 3000) {
+            fehler = alsErrno(code);
+            return INVALID_HANDLE_VALUE;
+        }
+        ::Sleep(10);
+    }
+}
+} // namespace
+
+int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
+    // Through a link: the file it points at is replaced, the link stays.
+    return ersetze(aufgeloest(breit(pfad)), inhalt);
+}
+
+int aendereDateiGesperrt(const std::string& pfad, const std::function<bool(std::string&, bool)>& aendere) {
+    const std::wstring ziel = aufgeloest(breit(pfad));
+    int fehler = 0;
+    const HANDLE sperre = sperreDatei(ziel, fehler);
+    if (sperre == INVALID_HANDLE_VALUE) return fehler;
+    struct Freigabe {
+        HANDLE h;
+        ~Freigabe() { ::CloseHandle(h); }
+    } freigabe{sperre};
+    std::string inhalt;
+    fehler = leseDateiGanz(schmal(ziel), inhalt);
+    if (fehler && fehler != ENOENT) return fehler;
+    if (!aendere(inhalt, fehler == 0)) return 0;
+    return ersetze(ziel, inhalt);
+}
+
 void entferneVerwaisteTemporaere(const std::string& pfad) {
     const std::wstring ziel = aufgeloest(breit(pfad));
     // Without the file a leftover may hold the only copy of its content.
@@ -238,7 +294,7 @@ void entferneVerwaisteTemporaere(const std::string& pfad) {
     const std::wstring ordner = trenner == std::wstring::npos ? std::wstring() : ziel.substr(0, trenner + 1);
     const std::wstring datei = ziel.substr(trenner == std::wstring::npos ? 0 : trenner + 1);
     WIN32_FIND_DATAW d{};
-    HANDLE f = ::FindFirstFileW((ziel + std::wstring(kTempMitte) + L"*").c_str(), &d);
+    HANDLE f = ::FindFirstFileW((ziel + L".~quabit-tmp-*").c_str(), &d);
     if (f == INVALID_HANDLE_VALUE) return;
     FILETIME jetzt{};
     ::GetSystemTimeAsFileTime(&jetzt);
@@ -286,7 +342,14 @@ LeseDatei::LeseDatei(const std::string& pfad) : pfad_(pfad) {
     int fehler = 0;
     HANDLE h = oeffneZumLesen(pfad, FILE_FLAG_SEQUENTIAL_SCAN, fehler);
     if (h == INVALID_HANDLE_VALUE) throw QuabitFehler(lesefehlerText(pfad_, fehler));
+    LARGE_INTEGER groesse{};
+    if (!::GetFileSizeEx(h, &groesse)) {
+        fehler = alsErrno(::GetLastError());
+        ::CloseHandle(h);
+        throw QuabitFehler(lesefehlerText(pfad_, fehler));
+    }
     handle_ = h;
+    rest_ = static_cast<unsigned long long>(groesse.QuadPart);
 }
 
 LeseDatei::~LeseDatei() {
@@ -294,9 +357,12 @@ LeseDatei::~LeseDatei() {
 }
 
 std::size_t LeseDatei::lies(char* puffer, std::size_t n) {
+    const DWORD wunsch = static_cast<DWORD>(std::min<unsigned long long>({n, rest_, 0x40000000ULL}));
+    if (wunsch == 0) return 0;
     DWORD gelesen = 0;
-    if (!::ReadFile(static_cast<HANDLE>(handle_), puffer, static_cast<DWORD>(n), &gelesen, nullptr))
+    if (!::ReadFile(static_cast<HANDLE>(handle_), puffer, wunsch, &gelesen, nullptr))
         throw QuabitFehler(lesefehlerText(pfad_, alsErrno(::GetLastError())));
+    rest_ = gelesen == 0 ? 0 : rest_ - gelesen;
     return gelesen;
 }
 

@@ -50,16 +50,18 @@ void leseSymbolik(const ini::IniDatei& ini, SymbolikONE& ziel) {
     }
 }
 
-// Read, change, replace in one go; a refused write changes nothing.
+// Read, change, replace in one go, under the lock that every writer of the
+// file takes: the change applies to the file as it is then, so a value that
+// another instance has just written stays. A refused write changes nothing.
 template <class Aenderung> void schreibeIni(const std::string& pfad, Aenderung&& aendere) {
-    std::string inhalt;
-    if (platform::dateiExistiert(pfad)) {
-        if (!platform::dateiBeschreibbar(pfad) || platform::leseDateiGanz(pfad, inhalt) != 0)
-            throw QuabitFehler(nichtSchreibbar(pfad));
-    }
-    ini::IniDatei ini(std::move(inhalt));
-    aendere(ini);
-    if (platform::schreibeDateiAtomar(pfad, ini.inhalt()) != 0) throw QuabitFehler(nichtSchreibbar(pfad));
+    if (platform::dateiExistiert(pfad) && !platform::dateiBeschreibbar(pfad)) throw QuabitFehler(nichtSchreibbar(pfad));
+    const int fehler = platform::aendereDateiGesperrt(pfad, [&](std::string& inhalt, bool) {
+        ini::IniDatei ini(std::move(inhalt));
+        aendere(ini);
+        inhalt = ini.inhalt();
+        return true;
+    });
+    if (fehler) throw QuabitFehler(nichtSchreibbar(pfad));
 }
 
 } // namespace
@@ -112,10 +114,17 @@ std::string BasiswerteText(const std::string& datumZeit) {
 
 void BasiswerteSchreiben(const std::string& pfad, EinstellungenAnzeige& anzeige) {
     const std::string text = BasiswerteText(utf8ZuCp1252(platform::datumZeitText()));
-    const int fehler = platform::schreibeDateiAtomar(pfad, text);
+    // A second instance that started at the same moment may have written the
+    // file first: that one stays, and only the instance that wrote says so.
+    bool geschrieben = false;
+    const int fehler = platform::aendereDateiGesperrt(pfad, [&](std::string& inhalt, bool vorhanden) {
+        geschrieben = !vorhanden;
+        if (geschrieben) inhalt = text;
+        return geschrieben;
+    });
     if (fehler) throw QuabitFehler(platform::ioFehlerText(fehler));
     platform::versteckeDatei(pfad);
-    anzeige.meldung("Es wurden keine Basiswerte gefunden.\rBasiswerte wurden geschrieben");
+    if (geschrieben) anzeige.meldung("Es wurden keine Basiswerte gefunden.\rBasiswerte wurden geschrieben");
 }
 
 void EinstellungenLesen(const std::string& pfad, Einstellungen& e, EinstellungenAnzeige& anzeige) {

@@ -49,6 +49,7 @@ public:
 std::string IniPfad(std::string_view ordnerMitTrenner);
 
 // Creates the default file (47 lines), marks it hidden, shows the message.
+// A file that another instance created meanwhile is kept (no message).
 // Throws QuabitFehler ("Dateizugriff verweigert", ...) when it cannot be created.
 void BasiswerteSchreiben(const std::string& iniPfad, EinstellungenAnzeige& anzeige);
 

@@ -3,10 +3,12 @@
 // never half old and half new. A temporary file that a killed writer left
 // behind is gone after the next start.
 #include "TempOrdner.h"
+#include "platform/Datei.h"
 #include "settings/Einstellungen.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -127,15 +129,16 @@ TEST(Abbruch, SchliesswerteAlleOderKeiner) {
 
     // A writer killed where the system gives no unnamed temporary file leaves
     // a named one, locked while the writer lived.
+    const std::string uebrig = ini + platform::temporaerEndung();
     const pid_t kind = ::fork();
     ASSERT_GE(kind, 0);
     if (kind == 0) {
-        const int fd = ::open((ini + ".tmp.AbC123").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        const int fd = ::open(uebrig.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         ::flock(fd, LOCK_EX);
         (void)!::write(fd, basis.data(), basis.size());
         ::pause();
     }
-    while (!std::filesystem::exists(ini + ".tmp.AbC123"))
+    while (!std::filesystem::exists(uebrig))
         std::this_thread::yield();
     ::kill(kind, SIGKILL);
     ::waitpid(kind, nullptr, 0);
@@ -151,48 +154,66 @@ TEST(Abbruch, SchliesswerteAlleOderKeiner) {
 }
 
 #ifndef _WIN32
-// What the start removes: only the exact pattern of the writer's temporary
-// files, only regular files of this user with one name, only when no living
-// writer holds them.
+// What the start removes: only names of the writer's own pattern whose check
+// characters fit (a backup a person named "Quabit.ini.tmp.backup" stays), only
+// regular files of this user with one name, only when no living writer holds them.
 TEST(Abbruch, NurVerwaisteEigeneTemporaereWerdenEntfernt) {
     TempOrdner ordner;
     ordner.datei("Quabit.ini", BasiswerteText("x"));
     const std::string ini = ordner.pfad("Quabit.ini");
-    const std::set<std::string> bleiben = {
-        "Quabit.ini.backup",     "Quabit.ini.tmp.AbC12",   "Quabit.ini.tmp.AbC1234", "Quabit.ini.tmp.AbC-12",
-        "Quabit.ini.tmp.ordner", "Quabit.ini.tmp.Verwei",  "Quabit.ini.tmp.zweite",  "Andere.ini.tmp.AbC123",
-        "Quabit.ini.tmp.Lebend", "xQuabit.ini.tmp.AbC123",
+    const auto eigener = [] { return "Quabit.ini" + platform::temporaerEndung(); };
+    const std::string muster = eigener();
+    std::string falschePruefung = eigener();
+    falschePruefung.back() = falschePruefung.back() == 'a' ? 'b' : 'a';
+    std::string grossbuchstaben = eigener();
+    for (std::size_t i = std::string("Quabit.ini").size(); i < grossbuchstaben.size(); ++i)
+        grossbuchstaben[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(grossbuchstaben[i])));
+    // Names a person may give: never removed, however alike.
+    std::set<std::string> bleiben = {
+        "Quabit.ini.backup",
+        "Quabit.ini.tmp.backup",
+        "Quabit.ini.tmp.AbC123",
+        "Quabit.ini.tmp.000000",
+        falschePruefung,
+        grossbuchstaben,
+        muster.substr(0, muster.size() - 1),
+        muster + "x",
+        "x" + muster,
+        "Andere.ini" + platform::temporaerEndung(),
     };
     for (const std::string& n : bleiben)
         ordner.datei(n, "x");
-    std::filesystem::remove(ordner.pfad("Quabit.ini.tmp.ordner"));
-    std::filesystem::create_directory(ordner.pfad("Quabit.ini.tmp.ordner"));
+    // Names of the pattern that are no lone temporary of this user.
+    const std::string ordnerName = eigener(), verweis = eigener(), zweite = eigener(), lebend = eigener(),
+                      fremd = eigener();
+    std::filesystem::create_directory(ordner.pfad(ordnerName));
     // A link of the pattern: neither it nor its target goes.
     const std::string ziel = ordner.datei("ziel.txt", "Ziel");
-    std::filesystem::remove(ordner.pfad("Quabit.ini.tmp.Verwei"));
-    std::filesystem::create_symlink(ziel, ordner.pfad("Quabit.ini.tmp.Verwei"));
+    std::filesystem::create_symlink(ziel, ordner.pfad(verweis));
     // A file with a second name is not a lone temporary.
-    std::filesystem::create_hard_link(ordner.pfad("Quabit.ini.tmp.zweite"), ordner.pfad("zweiter_name"));
+    ordner.datei(zweite, "x");
+    std::filesystem::create_hard_link(ordner.pfad(zweite), ordner.pfad("zweiter_name"));
     // Another user's file.
-    const std::string fremd = ordner.datei("Quabit.ini.tmp.Fremd1", "x");
+    ordner.datei(fremd, "x");
     const bool root = ::geteuid() == 0;
     if (root) {
-        ASSERT_EQ(::chown(fremd.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(ordner.pfad(fremd).c_str(), 65534, 65534), 0);
     }
     // A living writer holds its temporary locked.
+    ordner.datei(lebend, "x");
     int rohr[2];
     ASSERT_EQ(::pipe(rohr), 0);
     const pid_t kind = ::fork();
     ASSERT_GE(kind, 0);
     if (kind == 0) {
-        const int fd = ::open(ordner.pfad("Quabit.ini.tmp.Lebend").c_str(), O_WRONLY);
+        const int fd = ::open(ordner.pfad(lebend).c_str(), O_WRONLY);
         ::flock(fd, LOCK_EX);
         (void)!::write(rohr[1], "x", 1);
         ::pause();
     }
     char c;
     ASSERT_EQ(::read(rohr[0], &c, 1), 1);
-    const std::set<std::string> weg = {"Quabit.ini.tmp.AbC123", "Quabit.ini.tmp.000000", "Quabit.ini.tmp.zZ9aA0"};
+    const std::set<std::string> weg = {eigener(), eigener(), eigener()};
     for (const std::string& n : weg)
         ordner.datei(n, "x");
 
@@ -203,10 +224,35 @@ TEST(Abbruch, NurVerwaisteEigeneTemporaereWerdenEntfernt) {
     ::waitpid(kind, nullptr, 0);
 
     std::set<std::string> erwartet = bleiben;
-    erwartet.insert({"ziel.txt", "zweiter_name"});
-    if (root) erwartet.insert("Quabit.ini.tmp.Fremd1");
+    erwartet.insert({ordnerName, verweis, zweite, lebend, "ziel.txt", "zweiter_name"});
+    if (root) erwartet.insert(fremd);
     EXPECT_EQ(uebrige(ordner.pfad()), erwartet);
     EXPECT_EQ(lies(ziel), "Ziel");
+}
+#else
+// Windows: a leftover of the writer's own pattern goes once it has been
+// untouched for a minute; names a person gave stay.
+TEST(Abbruch, NurVerwaisteEigeneTemporaereWerdenEntfernt) {
+    TempOrdner ordner;
+    ordner.datei("Quabit.ini", BasiswerteText("x"));
+    const std::string ini = ordner.pfad("Quabit.ini");
+    std::string falschePruefung = "Quabit.ini" + platform::temporaerEndung();
+    falschePruefung.back() = falschePruefung.back() == 'a' ? 'b' : 'a';
+    const std::string alt = "Quabit.ini" + platform::temporaerEndung(),
+                      frisch = "Quabit.ini" + platform::temporaerEndung();
+    const std::set<std::string> bleiben = {"Quabit.ini.tmp.backup", "Quabit.ini.tmp.1234", falschePruefung, frisch};
+    for (const std::string& n : bleiben)
+        ordner.datei(n, "x");
+    const auto vorEinerStunde = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const std::string& n :
+         {alt, std::string("Quabit.ini.tmp.backup"), std::string("Quabit.ini.tmp.1234"), falschePruefung}) {
+        ordner.datei(n, "x");
+        std::filesystem::last_write_time(ordner.pfad(n), vorEinerStunde);
+    }
+    Einstellungen e;
+    EinstellungenAnzeige anzeige;
+    EinstellungenLesen(ini, e, anzeige);
+    EXPECT_EQ(uebrige(ordner.pfad()), bleiben);
 }
 #endif
 

@@ -5,6 +5,7 @@
 #ifndef _WIN32
 #include "TempOrdner.h"
 #include "core/Fehler.h"
+#include "platform/Datei.h"
 #include "settings/Einstellungen.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST_F(VerweisTest, SymbolischerVerweisBleibtUndSeinZielWirdGeschrieben) {
         const std::set<std::string> vorher = namen(prog());
 
         // A killed writer's temporary lies beside the target; the start removes it there.
-        ordner.datei("woanders/echt.ini.tmp.AbC123", "alt");
+        ordner.datei("woanders/echt.ini" + platform::temporaerEndung(), "alt");
         // The start marks a plain file hidden (owner may write again); through a link it changes nothing.
         ::chmod(ziel.c_str(), 0444);
         EinstellungenLesen(ini(), e, anzeige);
