@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Speed of the two reference-file readers and of the batch conversion, each as
 # a ratio to a plain tool over the same data in the same run (so the figures
-# hold on any machine), then the alarm list over 100,000 alarms
+# hold on any machine), db2 --text over many numbers as a ratio to liste of
+# the same file, then the alarm list over 100,000 alarms
 # (bench/alarmliste.sh) and the start-up of the two programs (bench/start.sh).
 # Prints figures only; asserts nothing.
 #
@@ -151,6 +152,24 @@ tabellenzeile "-40 12 12 10 14 14" "db2 --json - (1e6 Nr.) / cat, Datei" \
     "$(ms "$t_db2")" "$(ms "$t_cat")" "$(verhaeltnis "$t_db2" "$t_cat")" "$(mib "$m_db2")" "-"
 tabellenzeile "-40 12 12 10 14 14" "db2 --json - (1e6 Nr.) / cat, /dev/null" \
     "$(ms "$t_db2n")" "$(ms "$t_catn")" "$(verhaeltnis "$t_db2n" "$t_catn")" "" ""
+
+# db2 --text over many numbers of the file reads it once for all of them; liste
+# reads the same file once and writes every alarm with its text, so the ratio
+# shows what the numbers cost beyond one reading. 5,000 numbers, then all
+# 1,000,000 six-digit ones (190,000 of them in the file).
+nummern5000=$daten/nummern_5000.txt
+seq 510000 37 699999 | head -5000 >"$nummern5000"
+t_liste=$(bestzeit "$cli" liste "$alarme")
+m_liste=$(spitze "$cli" liste "$alarme")
+for datei in "$nummern5000" "$nummern"; do
+    n=$(wc -l <"$datei")
+    text_lauf() { "$cli" db2 --text "$alarme" - <"$datei"; }
+    t_text=$(bestzeit text_lauf)
+    m_text=$(/usr/bin/time -v "$cli" db2 --text "$alarme" - <"$datei" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ {print $2}')
+    tabellenzeile "-40 12 12 10 14 14" "db2 --text - ($n Nr.) / liste" \
+        "$(ms "$t_text")" "$(ms "$t_liste")" "$(verhaeltnis "$t_text" "$t_liste")" "$(mib "$m_text")" "$(mib "$m_liste")"
+done
+
 echo
 echo "Dateien: $(du -m "$alarme" | cut -f1) MiB Alarmtexte, $(du -m "$save" | cut -f1) MiB Saveprogramm," \
     "$(du -m "$json" | cut -f1) MiB JSON aus $(wc -l <"$nummern") Nummern"

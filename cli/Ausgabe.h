@@ -12,6 +12,10 @@
 
 namespace quabit::cli {
 
+// Standard output's reader has gone (EPIPE: "| head -1" has its line). Not a
+// failure: the run ends quietly, as cat and grep end.
+struct LeserFort {};
+
 class Ausgabe {
 public:
     static constexpr std::size_t Block = 1 << 20;
@@ -47,7 +51,7 @@ public:
     // Writes the rest; throws when standard output refuses it.
     void ende() {
         schreibe();
-        if (!ziel_.flush()) throw fehler();
+        if (!ziel_.flush()) verweigert();
     }
 
     // Standard output refused a write; errno still holds why.
@@ -56,11 +60,16 @@ public:
         std::string text = "Die Ausgabe kann nicht geschrieben werden";
         if (grund == ENOSPC)
             text += " (Datenträger voll)";
-        else if (grund == EPIPE)
-            text += " (Pipe ohne Leser)";
         else if (grund == EBADF)
             text += " (keine Standardausgabe)";
         return QuabitFehler(text);
+    }
+
+    // Throws for a refused write: LeserFort when the reader has gone, else
+    // the failure.
+    [[noreturn]] static void verweigert() {
+        if (errno == EPIPE) throw LeserFort{};
+        throw fehler();
     }
 
 private:
@@ -68,7 +77,7 @@ private:
 
     void schreibe() {
         if (belegt_ == 0) return;
-        if (!ziel_.write(puffer_.get(), static_cast<std::streamsize>(belegt_))) throw fehler();
+        if (!ziel_.write(puffer_.get(), static_cast<std::streamsize>(belegt_))) verweigert();
         belegt_ = 0;
     }
 

@@ -48,7 +48,8 @@ int wmain(int argc, wchar_t** argv) {
 }
 #else
 int main(int argc, char** argv) {
-    // A reader that has gone is an output error like a full disk, not a silent end.
+    // A reader that has gone shows as EPIPE, and lauf ends quietly with 0,
+    // as on Windows, which has no such signal.
     std::signal(SIGPIPE, SIG_IGN);
     return starte(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -18,7 +18,7 @@ rm -rf "$tmp/installiert"
 ordner="$tmp/anderswo/Quabit Kopie"
 
 for datei in Quabit Quabit_lite quabit-cli Quabit.pdf LIESMICH.txt quabit.desktop quabit-lite.desktop \
-    menue-eintrag.sh icons/hicolor/48x48/apps/quabit.png; do
+    menue-eintrag.sh icons/hicolor/48x48/apps/quabit.png man/man1/quabit-cli.1 quabit-cli.bash; do
     [ -e "$ordner/$datei" ] || fehler "$datei fehlt im Programmordner"
 done
 for programm in Quabit Quabit_lite quabit-cli menue-eintrag.sh; do
@@ -33,6 +33,11 @@ for programm in Quabit Quabit_lite quabit-cli; do
 done
 
 "$ordner/quabit-cli" db2 510102 | grep -qF "DB2.DBX 312.2" || fehler "quabit-cli rechnet nicht"
+# With the folder on PATH, man finds the page in its man/ (man-db looks there).
+if command -v man >/dev/null; then
+    PATH="$ordner:$PATH" MANPATH= LC_ALL=C.UTF-8 man -w quabit-cli 2>/dev/null | grep -qF "$ordner/man/man1/quabit-cli.1" ||
+        fehler "man findet quabit-cli.1 im Programmordner nicht"
+fi
 
 # Started from another working folder: the settings file still lands beside the program.
 (cd "$tmp" && exec "$ordner/Quabit") >"$tmp/quabit.log" 2>&1 &

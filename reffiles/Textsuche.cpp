@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 namespace quabit {
 namespace {
@@ -74,14 +76,16 @@ void haengeBegrenztAn(std::string& s, std::string_view stueck, std::size_t grenz
     if (s.size() < grenze) s.append(stueck.substr(0, grenze - s.size()));
 }
 
-// The file from its start, with the head that was read to tell its kind. A
-// set flag ends it as if the file ended there.
+// The file (or stream) from its start, with the head that was read to tell
+// its kind. A set flag ends it as if the file ended there.
 class MitKopf {
 public:
-    MitKopf(platform::LeseDatei& datei, const std::atomic<bool>* abbruch) : datei_(datei), abbruch_(abbruch) {
+    MitKopf(platform::LeseDatei& datei, const std::atomic<bool>* abbruch)
+        : MitKopf(Lesen([&datei](char* puffer, std::size_t n) { return datei.lies(puffer, n); }), abbruch) {}
+    MitKopf(Lesen lies, const std::atomic<bool>* abbruch) : lies_(std::move(lies)), abbruch_(abbruch) {
         std::size_t n = 0;
         while (n < reffiles::TsKopfLaenge) {
-            const std::size_t r = datei_.lies(kopf_ + n, reffiles::TsKopfLaenge - n);
+            const std::size_t r = lies_(kopf_ + n, reffiles::TsKopfLaenge - n);
             if (r == 0) break;
             n += r;
         }
@@ -94,7 +98,7 @@ public:
             abgebrochen_ = true;
             return 0;
         }
-        if (rest_.empty()) return datei_.lies(puffer, n);
+        if (rest_.empty()) return lies_(puffer, n);
         n = std::min(n, rest_.size());
         std::memcpy(puffer, rest_.data(), n);
         rest_.remove_prefix(n);
@@ -104,7 +108,7 @@ public:
     bool abgebrochen() const { return abgebrochen_; }
 
 private:
-    platform::LeseDatei& datei_;
+    Lesen lies_;
     const std::atomic<bool>* abbruch_;
     bool abgebrochen_ = false;
     char kopf_[reffiles::TsKopfLaenge];
@@ -177,6 +181,56 @@ private:
     std::size_t grenze_;
 };
 
+// Every entry from the head on, as leseAlarmtexte gives them; name: the
+// file as messages name it.
+// textMax bounds each entry's text; a stopped reading leaves the entries as
+// they came.
+void sammle(MitKopf& quelle, AlarmtextDatei& d, const std::string& name, std::size_t textMax) {
+    d.utf8 = quelle.istTs();
+    Sammler sammler(d.eintraege, sammelGrenze(textMax));
+    if (d.utf8)
+        leseTs(quelle, sammler, name);
+    else
+        leseCom(quelle, sammler);
+    d.abgebrochen = quelle.abgebrochen();
+    if (d.abgebrochen) return; // nobody waits for the rest of the work
+    for (Alarmtext& a : d.eintraege) {
+        if (d.utf8) {
+            reffiles::repariereUtf8(a.nummer);
+            reffiles::repariereUtf8(a.text);
+        }
+        a.gekuerzt = kuerzeText(a.text, textMax, d.utf8);
+    }
+}
+
+// Suche for many numbers at once: the texts of each number's entries joined
+// in its own result.
+class MehrfachSuche final : public AlarmtextZiel {
+public:
+    MehrfachSuche(const std::unordered_map<std::string, std::size_t>& stelle, std::vector<TextErgebnis>& e)
+        : stelle_(stelle), e_(e) {}
+    bool eintrag(std::string_view nummer) override {
+        schliesseEintrag();
+        const auto s = stelle_.find(std::string(nummer));
+        if (s == stelle_.end()) return false;
+        aktuell_ = &e_[s->second];
+        aktuell_->gefunden = true;
+        anfang_ = aktuell_->text.size();
+        return true;
+    }
+    void text(std::string_view stueck) override { aktuell_->text.append(stueck); }
+    void schliesseEintrag() {
+        if (aktuell_ && aktuell_->utf8) reffiles::repariereUtf8(aktuell_->text, anfang_);
+        aktuell_ = nullptr;
+    }
+
+private:
+    const std::unordered_map<std::string, std::size_t>& stelle_;
+    std::vector<TextErgebnis>& e_;
+    TextErgebnis* aktuell_ = nullptr;
+    std::size_t anfang_ = 0;
+};
+
 } // namespace
 
 TextErgebnis sucheText(const std::string& pfad, std::string_view nummer, const Leseweise& weise) {
@@ -222,24 +276,48 @@ AlarmtextDatei leseAlarmtexte(const std::string& pfad, const Leseweise& weise) {
     d.vorhanden = true;
     platform::LeseDatei datei(pfad);
     MitKopf quelle(datei, weise.abbruch);
-    d.utf8 = quelle.istTs();
-    Sammler sammler(d.eintraege, sammelGrenze(weise.textMax));
-    if (d.utf8) {
-        leseTs(quelle, sammler, pfad);
-        d.abgebrochen = quelle.abgebrochen();
-        if (d.abgebrochen) return d; // nobody waits for the rest of the work
-        for (Alarmtext& a : d.eintraege) {
-            reffiles::repariereUtf8(a.nummer);
-            reffiles::repariereUtf8(a.text);
-        }
-    } else {
-        leseCom(quelle, sammler);
-        d.abgebrochen = quelle.abgebrochen();
-        if (d.abgebrochen) return d;
-    }
-    for (Alarmtext& a : d.eintraege)
-        a.gekuerzt = kuerzeText(a.text, weise.textMax, d.utf8);
+    sammle(quelle, d, pfad, weise.textMax);
     return d;
+}
+
+AlarmtextDatei leseAlarmtexte(const Lesen& lies, const std::string& name) {
+    AlarmtextDatei d;
+    d.vorhanden = true;
+    MitKopf quelle(lies, nullptr);
+    sammle(quelle, d, name, OhneGrenze);
+    return d;
+}
+
+std::vector<TextErgebnis> sucheTexte(const std::string& pfad, const std::vector<std::string>& nummern) {
+    std::vector<TextErgebnis> e(nummern.size());
+    if (!platform::dateiExistiert(pfad)) return e;
+    platform::LeseDatei datei(pfad);
+    MitKopf quelle(datei, nullptr);
+    const bool utf8 = quelle.istTs();
+    // Each number's first place; a number asked twice gets a copy at the end.
+    std::unordered_map<std::string, std::size_t> stelle;
+    stelle.reserve(nummern.size());
+    std::size_t sechsstellig = 0;
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        e[i].vorhanden = true;
+        e[i].utf8 = utf8;
+        if (nummern[i].size() != KeyLaenge) continue;
+        stelle.try_emplace(utf8 ? cp1252ZuUtf8(nummern[i]) : nummern[i], i);
+        ++sechsstellig;
+    }
+    MehrfachSuche suche(stelle, e);
+    if (utf8)
+        leseTs(quelle, suche, pfad);
+    else
+        leseCom(quelle, suche);
+    suche.schliesseEintrag();
+    if (stelle.size() == sechsstellig) return e; // no number twice
+    for (std::size_t i = 0; i < nummern.size(); ++i)
+        if (nummern[i].size() == KeyLaenge) {
+            const std::size_t erste = stelle.at(utf8 ? cp1252ZuUtf8(nummern[i]) : nummern[i]);
+            if (erste != i) e[i] = e[erste];
+        }
+    return e;
 }
 
 bool kuerzeText(std::string& text, std::size_t max, bool utf8) {

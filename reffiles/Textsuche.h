@@ -5,6 +5,7 @@
 // between the first two double quotes from column 7 on.
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,5 +66,18 @@ AlarmtextDatei leseAlarmtexte(const std::string& pfad, const Leseweise& weise = 
 // A text (UTF-8 or Windows-1252) longer than max bytes: cut to at most max at
 // a character's start, "…" appended; true then.
 bool kuerzeText(std::string& text, std::size_t max, bool utf8);
+
+// A file that comes as a stream (standard input): fills up to n bytes and
+// returns 0 at the end; a failure throws.
+using Lesen = std::function<std::size_t(char* puffer, std::size_t n)>;
+
+// Every entry of the file that lies gives, as from a file; vorhanden is true.
+// name: the file as messages name it ("Die Datei <name> ...").
+AlarmtextDatei leseAlarmtexte(const Lesen& lies, const std::string& name);
+
+// The texts of many numbers (Windows-1252) in one reading of the file: for
+// each number what sucheText(pfad, nummer) finds. Only the texts of these
+// numbers are kept, so memory follows them, not the file.
+std::vector<TextErgebnis> sucheTexte(const std::string& pfad, const std::vector<std::string>& nummern);
 
 } // namespace quabit

@@ -2,6 +2,7 @@
 // for standard input and output, so that they run wherever the library builds.
 #include "cli/Befehle.h"
 #include "cli/DateiPuffer.h"
+#include "core/Text1252.h"
 #include "core/Version.h"
 #include "liste/Alarmliste.h"
 #include "reffiles/Textsuche.h"
@@ -20,6 +21,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -119,6 +121,18 @@ TEST_P(Fehler, MeldungUndCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Befehle, Fehler, ::testing::ValuesIn(kFehler),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a reader that has gone: exit 0, nothing on standard error ----------------
+
+class Still : public ::testing::TestWithParam<StillFall> {};
+
+TEST_P(Still, PipeZu) {
+    const StillFall& f = GetParam();
+    pruefe(starte(f.args, f.eingabe, {}, Ziel::PipeZu), f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Befehle, Still, ::testing::ValuesIn(kStill),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the rest of the run ----------------------------------------------------
@@ -227,22 +241,122 @@ TEST(BefehleLauf, LesefehlerDerStandardeingabe) {
     EXPECT_EQ(fehler.str(), "quabit-cli: Die Standardeingabe kann nicht gelesen werden\n");
 }
 
-// The entry's last step: standard output refused its close.
+// The entry's last step: standard output refused its close. A reader that
+// has gone is no failure.
 TEST(BefehleLauf, AusgabefehlerBeimSchliessen) {
     const struct {
         int grund;
+        int code;
         const char* zeile;
     } faelle[] = {
-        {ENOSPC, "quabit-cli: Die Ausgabe kann nicht geschrieben werden (Datenträger voll)\n"},
-        {EPIPE, "quabit-cli: Die Ausgabe kann nicht geschrieben werden (Pipe ohne Leser)\n"},
-        {EIO, "quabit-cli: Die Ausgabe kann nicht geschrieben werden\n"},
+        {ENOSPC, cli::ExitFehler, "quabit-cli: Die Ausgabe kann nicht geschrieben werden (Datenträger voll)\n"},
+        {EPIPE, cli::ExitErgebnis, ""},
+        {EIO, cli::ExitFehler, "quabit-cli: Die Ausgabe kann nicht geschrieben werden\n"},
     };
     for (const auto& f : faelle) {
         std::ostringstream fehler;
         errno = f.grund;
-        EXPECT_EQ(cli::meldeAusgabefehler(fehler), cli::ExitFehler);
+        EXPECT_EQ(cli::meldeAusgabefehler(fehler), f.code);
         EXPECT_EQ(fehler.str(), f.zeile);
     }
+}
+
+// "liste -" reads at most 256 MiB; one byte more ends the run with a message
+// before any output. The input is made while it is read.
+TEST(BefehleLauf, ListeVonDerStandardeingabeHoechstens256MiB) {
+    constexpr std::size_t MiB256 = std::size_t{256} << 20;
+    const std::string kopf = "700000 0 0 \"Text\"\n";
+    for (const std::size_t mehr : {std::size_t{0}, std::size_t{1}}) {
+        SCOPED_TRACE(mehr);
+        LangeEingabe puffer(kopf, MiB256 - kopf.size() - 1 + mehr, "\n");
+        std::istream ein(&puffer);
+        std::ostringstream aus, fehler;
+        const int code = cli::lauf({"liste", "-"}, ein, aus, fehler);
+        if (mehr == 0) {
+            EXPECT_EQ(code, cli::ExitErgebnis) << fehler.str();
+            EXPECT_EQ(aus.str(), "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\tText\n");
+        } else {
+            EXPECT_EQ(code, cli::ExitFehler);
+            EXPECT_EQ(aus.str(), "");
+            EXPECT_EQ(fehler.str(), "quabit-cli: Die Alarmtextdatei auf der Standardeingabe ist größer als 256 MiB\n");
+        }
+    }
+}
+
+// db2 --text with more than a few numbers reads the file once for all of
+// them: every row as the numbers one by one give it, over *.COM and TS files,
+// numbers repeated, refused and not in the file.
+TEST(BefehleLauf, TextVielerNummernWieEinzeln) {
+    for (const char* datei : {"/alarme.com", "/liste.com", "/zeilen.com", "/zeilen.ts", "/../reffiles/ALARM_de.ts",
+                              "/../reffiles/ALARM_ru.ts", "/../reffiles/ALARM_latin1.ts", "/../reffiles/ALARM_utf16.ts",
+                              "/../reffiles/ALARM_cp1252.ts"}) {
+        SCOPED_TRACE(datei);
+        const std::string pfad = kDaten + datei;
+        std::vector<std::string> nummern;
+        for (const Alarmtext& a : leseAlarmliste(pfad).alarme)
+            nummern.push_back(a.nummer);
+        for (const char* n : {"700000", "700003", "510102", "7000001", "400000", "591000", "703200", "70000", "7a0000",
+                              "600115", "700001", "700000"})
+            nummern.push_back(n);
+        std::string einzeln;
+        for (const std::string& n : nummern) {
+            const Ergebnis e = starte({"db2", "--json", "--text", pfad, n});
+            ASSERT_EQ(e.code, cli::ExitErgebnis) << e.fehler;
+            einzeln += e.aus;
+        }
+        std::vector<std::string> args = {"db2", "--json", "--text", pfad};
+        args.insert(args.end(), nummern.begin(), nummern.end());
+        EXPECT_EQ(starte(args).aus, einzeln);
+        std::string zeilen;
+        for (const std::string& n : nummern)
+            zeilen += n + "\n";
+        EXPECT_EQ(starte({"db2", "--json", "--text", pfad, "-"}, zeilen).aus, einzeln);
+    }
+}
+
+// A TS file in an encoding not read here: many numbers fail as one does,
+// before any output.
+TEST(BefehleLauf, TextVielerNummernFremdeKodierung) {
+    const std::string pfad = kDaten + "/../reffiles/ALARM_sjis.ts";
+    const Ergebnis einzeln = starte({"db2", "--text", pfad, "700000"});
+    std::vector<std::string> args = {"db2", "--text", pfad};
+    for (int i = 0; i < 12; ++i)
+        args.push_back(std::to_string(700000 + i));
+    const Ergebnis viele = starte(args);
+    EXPECT_EQ(einzeln.code, cli::ExitFehler);
+    EXPECT_NE(einzeln.fehler.find("Kodierung"), std::string::npos) << einzeln.fehler;
+    EXPECT_EQ(viele.code, einzeln.code);
+    EXPECT_EQ(viele.fehler, einzeln.fehler);
+    EXPECT_EQ(viele.aus, "");
+}
+
+// More lines than one gathering takes: the numbers of the first are looked up
+// together; of the second, the known ones keep their texts and the new ones
+// are looked up together again.
+TEST(BefehleLauf, TextUeberMehrereSammlungen) {
+    const std::string pfad = kDaten + "/alarme.com";
+    const std::vector<std::string> erste = {"700000", "510102", "7a0000", "400000", "600115",
+                                            "591000", "703200", "70000",  "700003", "700002"};
+    const std::vector<std::string> zweite = {"700001", "700000", "510000", "510001", "510002",
+                                             "510003", "510004", "510005", "510006", "510007"};
+    std::unordered_map<std::string, std::string> zeile; // the row of each number, looked up alone
+    for (const auto* liste : {&erste, &zweite})
+        for (const std::string& n : *liste) {
+            const Ergebnis e = starte({"db2", "--text", pfad, n});
+            ASSERT_EQ(e.code, cli::ExitErgebnis) << e.fehler;
+            zeile[n] = e.aus;
+        }
+    EXPECT_EQ(zeile["700001"],
+              "700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \tTab here   \\ und über\n");
+    std::string ein, erwartet;
+    for (int i = 0; i < 300000; ++i) {
+        const std::string& n = i < 290000 ? erste[i % erste.size()] : zweite[i % zweite.size()];
+        ein += n + "\n";
+        erwartet += zeile[n];
+    }
+    const Ergebnis e = starte({"db2", "--text", pfad, "-"}, ein);
+    EXPECT_EQ(e.code, cli::ExitErgebnis) << e.fehler;
+    EXPECT_TRUE(e.aus == erwartet) << "output differs; sizes " << e.aus.size() << " / " << erwartet.size();
 }
 
 // ---- the whole list -------------------------------------------------------------
@@ -358,6 +472,21 @@ TEST(Alarmliste, TexteWieDieEinzelsuche) {
                 for (const Alarmtext& e : liste)
                     inListe = inListe || e.nummer == nummer;
                 EXPECT_EQ(inListe, sucheText(pfad, nummer).gefunden) << nummer;
+            }
+            // Many numbers in one reading find what each lookup finds (numbers
+            // of the list in Windows-1252, others, one twice, one too short).
+            std::vector<std::string> nummern = {"700000", "700003", "999999", "70000", "700000"};
+            for (const Alarmtext& e : liste)
+                nummern.push_back(e.nummer);
+            const std::vector<TextErgebnis> viele = sucheTexte(pfad, nummern);
+            ASSERT_EQ(viele.size(), nummern.size());
+            for (std::size_t i = 0; i < nummern.size(); ++i) {
+                const std::string cp1252 = viele[i].utf8 ? utf8ZuCp1252(nummern[i]) : nummern[i];
+                const TextErgebnis t = sucheText(pfad, cp1252);
+                EXPECT_TRUE(viele[i].vorhanden);
+                EXPECT_EQ(viele[i].utf8, t.utf8);
+                EXPECT_EQ(viele[i].gefunden, t.gefunden) << nummern[i];
+                EXPECT_TRUE(viele[i].text == t.text) << nummern[i];
             }
         }
 }

@@ -165,6 +165,18 @@ TEST_P(Fehler, MeldungUndCode) {
 INSTANTIATE_TEST_SUITE_P(Cli, Fehler, ::testing::ValuesIn(kFehler),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- a reader that has gone: exit 0, nothing on standard error ----------------
+
+class Still : public ::testing::TestWithParam<StillFall> {};
+
+TEST_P(Still, PipeZu) {
+    const StillFall& f = GetParam();
+    pruefe(starte(f.args, f.eingabe, {}, Ziel::PipeZu), f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, Still, ::testing::ValuesIn(kStill),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CliDateien, OhneLeserechtFehlerUndCode1) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const Arbeitsordner tmp("gesperrt");
@@ -283,16 +295,51 @@ TEST(CliText, LangerTextStueckweise) {
     }
 }
 
-TEST(CliHilfe, JederBefehlMitBeispiel) {
-    const Ergebnis e = starte({"--help"});
-    EXPECT_EQ(e.code, 0);
-    for (const char* beispiel :
-         {"quabit-cli db2 510102", "quabit-cli db18 4 17", "quabit-cli text ALZ.COM 700000",
-          "quabit-cli symbol SAVE.SPF '$A_INSE[1]'", "--settings INI", "--layout N", "quabit-cli adresse DB2.DBX 312.2",
-          "quabit-cli db2 --text ALARM.COM 510102", "quabit-cli liste --csv ALARM.COM > Alarme.csv", "--csv | --json"})
-        EXPECT_NE(e.aus.find(beispiel), std::string::npos) << beispiel;
-    // Help after a command works too and does not run it.
-    EXPECT_EQ(starte({"db2", "--help"}).aus, e.aus);
+// The overview names each command with its call; each command's own help has
+// its call, its options, an example and the exit statuses, and nothing of the
+// other commands. Help after a command does not run it.
+TEST(CliHilfe, JederBefehlMitEigenerHilfe) {
+    const struct {
+        const char* befehl;
+        std::vector<const char*> enthaelt;
+    } befehle[] = {
+        {"db2",
+         {"quabit-cli db2 [-l N] [-s INI] [-t DATEI] [-j] NUMMER... | [-0] -", "-l, --layout N", "-s, --settings INI",
+          "-t, --text DATEI", "-j, --json", "-0, --null", "quabit-cli db2 510102",
+          "quabit-cli db2 --text ALARM.COM 510102", "printf '%s\\0' 510102 700000 | quabit-cli db2 -0 -"}},
+        {"adresse",
+         {"quabit-cli adresse [-l N] [-s INI] [-j] ADRESSE... | [-0] -", "-0, --null",
+          "quabit-cli adresse DB2.DBX 312.2"}},
+        {"db18", {"quabit-cli db18 [-j] ART ELEMENT", "-j, --json", "quabit-cli db18 4 17"}},
+        {"text", {"quabit-cli text [-j] DATEI NUMMER", "quabit-cli text ALZ.COM 700000"}},
+        {"liste",
+         {"quabit-cli liste [-l N] [-s INI] [--csv | -j] DATEI | -", "--csv",
+          "quabit-cli liste --csv ALARM.COM > Alarme.csv", "unzip -p Archiv.zip ALARM.COM | quabit-cli liste -"}},
+        {"symbol", {"quabit-cli symbol [-j] DATEI NAME", "quabit-cli symbol SAVE.SPF '$A_INSE[1]'"}},
+    };
+    const Ergebnis uebersicht = starte({"--help"});
+    EXPECT_EQ(uebersicht.code, 0);
+    EXPECT_NE(uebersicht.aus.find("R\u00fcckgabewert:"), std::string::npos);
+    for (const auto& b : befehle) {
+        SCOPED_TRACE(b.befehl);
+        EXPECT_NE(uebersicht.aus.find(b.enthaelt[0]), std::string::npos) << b.enthaelt[0];
+        const Ergebnis e = starte({b.befehl, "--help"});
+        EXPECT_EQ(e.code, 0);
+        EXPECT_EQ(e.fehler, "");
+        EXPECT_EQ(e.aus.rfind("quabit-cli " + std::string(b.befehl) + " - ", 0), 0u) << e.aus;
+        for (const char* teil :
+             {"Aufruf:", "Optionen:", "Beispiel", "R\u00fcckgabewert:\n  0  ", "  2  falscher Aufruf"})
+            EXPECT_NE(e.aus.find(teil), std::string::npos) << teil;
+        // The options and the examples stand in the command's own help.
+        for (std::size_t i = 1; i < b.enthaelt.size(); ++i)
+            EXPECT_NE(e.aus.find(b.enthaelt[i]), std::string::npos) << b.enthaelt[i];
+        for (const auto& andere : befehle)
+            if (andere.befehl != b.befehl)
+                EXPECT_EQ(e.aus.find("quabit-cli " + std::string(andere.befehl) + " "), std::string::npos)
+                    << andere.befehl;
+        EXPECT_EQ(starte({"-h", b.befehl}).aus, e.aus);
+        EXPECT_EQ(starte({b.befehl, "-j", "-h", "x"}).aus, e.aus);
+    }
 }
 
 // The help names the number of each of the ten signal arrays that db18 takes as ART.

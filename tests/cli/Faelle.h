@@ -12,6 +12,8 @@
 
 namespace quabit::clitest {
 
+using namespace std::string_literals; // "...\0..."s keeps the NULs
+
 const std::string kDaten = QUABIT_CLI_DATEN; // fixture folder
 
 // Where standard output goes: a place the test reads, or one that refuses the
@@ -217,6 +219,50 @@ inline const Fall kErgebnisse[] = {
      {"db2", "--json", "-"},
      std::string("5101\0" "2\n", 7),
      "{\"input\": \"5101\\u00002\", \"failure\": \"'\\u0000' ist kein g\u00fcltiger Integerwert\"}\n"},
+    // A NUL behind the six characters fails the line alike: the numbers of
+    // "printf '%s\\0'" must not pass as the first one. -0 would read them.
+    {"db2_stdin_nul_hinter_der_nummer",
+     {"db2", "--json", "-"},
+     "510102\0" "700000\0" "\n700000\n600115\0"s,
+     "{\"input\": \"510102\\u0000700000\\u0000\", \"failure\": \"'\\u0000' ist kein g\u00fcltiger Integerwert\"}\n"
+     R"j({"input": "700000", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0})j"
+     "\n"
+     "{\"input\": \"600115\\u0000\", \"failure\": \"'\\u0000' ist kein g\u00fcltiger Integerwert\"}\n"},
+    {"db2_stdin_nul_klartext",
+     {"db2", "-"},
+     "510102\0" "700000\n"s,
+     "510102 700000\t\t\t' ' ist kein g\u00fcltiger Integerwert\n"},
+    // -0: each number ends with NUL; a CR or LF is part of the value (only
+    // the first six characters count), the last needs no NUL, an empty one
+    // is a value too. Short options go together.
+    {"db2_stdin_null",
+     {"db2", "-j0", "-"},
+     "510102\0" "700000\r\0" "\n600115\0" "\0" "7a0000"s,
+     R"j({"input": "510102", "accepted": true, "error": " ", "reaction": "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre ", "address": "DB2.DBX 312.2", "byte": 312, "bit": 2})j"
+     "\n"
+     R"j({"input": "700000\r", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0})j"
+     "\n"
+     "{\"input\": \"\\n600115\", \"failure\": \"'\\n' ist kein g\u00fcltiger Integerwert\"}\n"
+     R"j({"input": "", "accepted": false, "error": "Anzahl der eingegebene Zeichen zu klein !", "reaction": " ", "address": "", "byte": null, "bit": null})j"
+     "\n"
+     "{\"input\": \"7a0000\", \"failure\": \"'a' ist kein g\u00fcltiger Integerwert\"}\n"},
+    // The bound of 256 bytes holds for NUL-separated values too.
+    {"db2_stdin_null_lang",
+     {"db2", "--null", "-"},
+     "510102" + std::string(300, 'x') + "\0"s + "700000",
+     "510102" + std::string(250, 'x') + "\u2026\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \n"
+     "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \n"},
+    // Short options with their values: -l3, -s INI, -t DATEI.
+    {"db2_kurze_optionen",
+     {"db2", "-l3", "-s", "@D@/Quabit.ini", "-j", "510102"},
+     "",
+     R"j({"input": "510102", "accepted": true, "error": " ", "reaction": "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre ", "address": "\"LBP_AlarmMsgs_Lang_1\".Kanäle[1].FDD_RID_5C01xx[2]", "byte": 312, "bit": 2})j"
+     "\n"},
+    {"db2_kurze_optionen_layout_getrennt",
+     {"db2", "-jl", "0", "-t", "@D@/alarme.com", "700001"},
+     "",
+     R"j({"input": "700001", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.1", "byte": 180, "bit": 1, "text": "Tab\there \u0001 \\ und über"})j"
+     "\n"},
     // The names only shape the symbolic address.
     // Names with a tab, DEL and the Windows-1252 bytes that stand for C1
     // controls (0x81, 0x9D): blanks in the tab-separated address.
@@ -258,6 +304,48 @@ inline const Fall kErgebnisse[] = {
      R"j({"input": "700000", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0, "text": "Beispieltext mit Änderung"})j"
      "\n",
      kDaten},
+    // More than a few numbers: the file is read once for all of them, with
+    // the same texts and rows as one by one.
+    {"db2_text_viele_nummern",
+     {"db2", "--text", "@D@/alarme.com", "-"},
+     "700000\n700001\n700002\n700003\n70000\n7a0000\n400000\n7000001\n700000\n510102\n600115\n591000\n703200\n",
+     "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \tBeispieltext mit Änderung\n"
+     "700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \tTab here   \\ und über\n"
+     "700002\tDB2.DBX 554.2\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \t\n"
+     "700003\tDB2.DBX 554.3\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \t\n"
+     "70000\t\t \tAnzahl der eingegebene Zeichen zu klein !\t\n"
+     "7a0000\t\t\t'a' ist kein gültiger Integerwert\t\n"
+     "400000\t\t \tBereich unbekannt \t\n"
+     "7000001\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \tBeispieltext mit Änderung\n"
+     "700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t \tBeispieltext mit Änderung\n"
+     "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t \t\n"
+     "600115\tDB2.DBX 491.7\tAchse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt \t \t\n"
+     "591000\t\t \tKanalsperre unbekannt \t\n"
+     "703200\t\t \tUserbereich 32 nur bei Sinumerik ONE\t\n"},
+    {"db2_text_viele_nummern_ts",
+     {"db2", "--json", "--text", "@D@/../reffiles/ALARM_de.ts", "700000", "700001", "700002", "700003", "510102",
+      "600115", "591000", "703200", "400000", "700000"},
+     "",
+     R"j({"input": "700000", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0, "text": "Not-Halt betätigt - zweiter Teil"})j"
+     "\n"
+     R"j({"input": "700001", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.1", "byte": 554, "bit": 1, "text": "Tür offen & Schutzgitter <X1>"})j"
+     "\n"
+     R"j({"input": "700002", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.2", "byte": 554, "bit": 2, "text": ""})j"
+     "\n"
+     R"j({"input": "700003", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.3", "byte": 554, "bit": 3, "text": null})j"
+     "\n"
+     R"j({"input": "510102", "accepted": true, "error": " ", "reaction": "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre ", "address": "DB2.DBX 312.2", "byte": 312, "bit": 2, "text": "Kanal 1 Vorschub gesperrt"})j"
+     "\n"
+     R"j({"input": "600115", "accepted": true, "error": " ", "reaction": "Achse/Spindel 1 - Art : Meldung - Reaktion : Vorschub Halt bzw. Spindel-Halt ", "address": "DB2.DBX 491.7", "byte": 491, "bit": 7, "text": null})j"
+     "\n"
+     R"j({"input": "591000", "accepted": false, "error": "Kanalsperre unbekannt ", "reaction": " ", "address": "", "byte": null, "bit": null, "text": null})j"
+     "\n"
+     R"j({"input": "703200", "accepted": false, "error": "Userbereich 32 nur bei Sinumerik ONE", "reaction": " ", "address": "", "byte": null, "bit": null, "text": null})j"
+     "\n"
+     R"j({"input": "400000", "accepted": false, "error": "Bereich unbekannt ", "reaction": " ", "address": "", "byte": null, "bit": null, "text": null})j"
+     "\n"
+     R"j({"input": "700000", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 554.0", "byte": 554, "bit": 0, "text": "Not-Halt betätigt - zweiter Teil"})j"
+     "\n"},
     // A TS file's texts are UTF-8 already: Cyrillic and Chinese come out as
     // they stand; an unfinished translation is an empty text, found all the same.
     {"db2_text_ts_russisch",
@@ -357,6 +445,19 @@ inline const Fall kErgebnisse[] = {
      "DB2.DBX 312.2" + std::string(243, ' ') + "\t510102\t\t\n" +
          "DB2.DBX 312.2" + std::string(243, ' ') + "\u2026\t\t\tKeine Adresse (erwartet: DB2.DBX Byte.Bit oder DB18.DBX Byte.Bit)\n" +
          "DB18.DBX 38.0\t\tSPL_DATA.INSEP[1]\t\n"},
+    // A line with a NUL is no address; with -0 the NUL ends each address.
+    {"adresse_stdin_nul",
+     {"adresse", "-"},
+     "DB2.DBX 312.2\0\nDB18.DBX 38.0\n"s,
+     "DB2.DBX 312.2 \t\t\tKeine Adresse (erwartet: DB2.DBX Byte.Bit oder DB18.DBX Byte.Bit)\n"
+     "DB18.DBX 38.0\t\tSPL_DATA.INSEP[1]\t\n"},
+    {"adresse_stdin_null",
+     {"adresse", "--json", "-0", "-"},
+     "DB2.DBX 312.2\0db18.dbx 38.0\0"s,
+     R"j({"input": "DB2.DBX 312.2", "number": "510102", "signal": null})j"
+     "\n"
+     R"j({"input": "db18.dbx 38.0", "number": null, "signal": "SPL_DATA.INSEP[1]"})j"
+     "\n"},
 
     // liste: each number once in the order of its first entry, the texts
     // joined; comments, a heading, a key that is no number and a line of 10
@@ -414,6 +515,20 @@ inline const Fall kErgebnisse[] = {
     // A file without alarms: the CSV is its header alone.
     {"liste_csv_ohne_alarme", {"liste", "--csv", "@D@/leer.ini"}, "", "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n"},
     {"liste_ohne_alarme", {"liste", "@D@/save.spf"}, "", ""},
+    // "-": the alarm-text file from standard input (unzip -p ... |), *.COM or
+    // TS as from a file.
+    {"liste_stdin_com",
+     {"liste", "-l0", "-"},
+     "; Kommentar\r\n700000 0 0 \"Erster\"\r\n510102 0 0 \"\xFC\"\n700000 0 0 \" Teil\"",
+     "700000\tDB2.DBX 180.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\tErster Teil\n"
+     "510102\tDB2.DBX 2.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \tü\n"},
+    {"liste_stdin_ts_csv",
+     {"liste", "--csv", "-"},
+     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TS><context><message><source>700001/PLC/PMC</source>"
+     "<translation>Tür &amp; Tor</translation></message></context></TS>\n",
+     "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n"
+     "700001;DB2.DBX 554.1;Userbereich 0 - Art : Fehler - ohne Reaktion;Tür & Tor\r\n"},
+    {"liste_stdin_leer", {"liste", "--json", "-"}, "", ""},
     // liste over TS files: each message's number once, its translations
     // joined in file order (entities decoded), an unfinished one empty, an
     // obsolete one no entry; the texts UTF-8 as they stand.
@@ -673,11 +788,25 @@ inline const FehlerFall kFehler[] = {
     {"liste_csv_und_json", {"liste", "--csv", "--json", "@D@/liste.com"}, 2, "--csv und --json"},
     {"liste_layout_4", {"liste", "--layout", "4", "@D@/liste.com"}, 2, "'4'"},
     {"db2_ohne_csv", {"db2", "--csv", "700000"}, 2, "unbekannte Option '--csv'"},
+    {"db2_null_ohne_stdin", {"db2", "-0", "700000"}, 2, "-0 (--null) gilt nur mit -"},
+    {"liste_ohne_null", {"liste", "-0", "-"}, 2, "unbekannte Option '-0' f\u00fcr liste"},
+    {"text_ohne_layout_kurz", {"text", "-l1", "@D@/alarme.com", "700000"}, 2, "unbekannte Option '-l1' f\u00fcr text"},
+    {"kurze_option_ohne_wert", {"db2", "700000", "-jt"}, 2, "Option -t erwartet einen Wert"},
+    {"kurze_option_unbekannt", {"db2", "-jx", "700000"}, 2, "unbekannte Option '-jx'"},
+    {"hilfe_unbekannter_befehl", {"db3", "--help"}, 2, "unbekannter Befehl 'db3'"},
     {"liste_datei_fehlt",
      {"liste", "--csv", "@D@/fehlt.com"},
      1,
      "Die Alarmtextdatei " + kDaten + "/fehlt.com kann nicht gelesen werden (Datei nicht gefunden)"},
     {"liste_ordner", {"liste", "--csv", "@D@"}, 1, "kann nicht gelesen werden"},
+    // From standard input as from a file: a TS file in an encoding not read here.
+    {"liste_stdin_fremde_kodierung",
+     {"liste", "-"},
+     1,
+     "Die Datei von der Standardeingabe ist in der Kodierung 'Shift_JIS' geschrieben",
+     Ziel::Datei,
+     "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<TS><context><message><source>700000</source>"
+     "<translation>x</translation></message></context></TS>\n"},
     {"liste_settings_fehlt",
      {"liste", "--settings", "@D@/fehlt.ini", "@D@/liste.com"},
      1,
@@ -694,7 +823,6 @@ inline const FehlerFall kFehler[] = {
      {"adresse", "--settings", "@D@/fehlt.ini", "DB2.DBX 312.2"},
      1,
      "fehlt.ini kann nicht gelesen werden"},
-    {"adresse_pipe_zu", {"adresse", "DB2.DBX 312.2"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
     {"db18_art_zu_gross", {"db18", "10", "1"}, 2, "ART"},
     {"db18_art_unbekannt", {"db18", "SPL_DATA.X", "1"}, 2, "ART"},
     {"db18_element_0", {"db18", "0", "0"}, 2, "ELEMENT"},
@@ -708,8 +836,8 @@ inline const FehlerFall kFehler[] = {
     // A folder exists but cannot be read: the readers' input/output error.
     {"text_ordner", {"text", "@D@", "700000"}, 1, ""},
     {"symbol_ordner", {"symbol", "@D@", "$A_INSE[1]"}, 1, ""},
-    // Standard output refuses the writes: a full disk, a pipe nobody reads, no
-    // standard output at all. Every command says so and exits 1.
+    // Standard output refuses the writes: a full disk, no standard output at
+    // all. Every command says so and exits 1.
     {"hilfe_ausgabe_voll", {"--help"}, 1, "Die Ausgabe kann nicht geschrieben werden (Datenträger voll)", Ziel::Voll},
     {"version_ausgabe_voll", {"--version"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll},
     {"befehl_hilfe_ausgabe_voll", {"db18", "--help"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Voll},
@@ -719,16 +847,47 @@ inline const FehlerFall kFehler[] = {
      1,
      "Die Ausgabe kann nicht geschrieben werden",
      Ziel::Voll},
-    {"hilfe_pipe_zu", {"--help"}, 1, "Die Ausgabe kann nicht geschrieben werden (Pipe", Ziel::PipeZu},
-    {"version_pipe_zu", {"--version"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
-    {"db2_pipe_zu", {"db2", "--json", "700000"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
-    {"db18_pipe_zu", {"db18", "0", "1"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::PipeZu},
-    {"symbol_pipe_zu",
-     {"symbol", "@D@/save.spf", "$A_INSE[1]"},
-     1,
-     "Die Ausgabe kann nicht geschrieben werden",
-     Ziel::PipeZu},
     {"version_ausgabe_geschlossen", {"--version"}, 1, "Die Ausgabe kann nicht geschrieben werden", Ziel::Geschlossen},
+};
+
+// ---- a reader that has gone (closed pipe): exit 0, nothing on standard error
+
+struct StillFall {
+    const char* name;
+    std::vector<std::string> args;
+    std::string eingabe = {};
+};
+
+inline void PrintTo(const StillFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+inline void pruefe(const Ergebnis& e, const StillFall&) {
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(e.fehler, "");
+}
+
+// Every command, and a run whose output fills more than a block before the
+// end of its input (as "| head -1" leaves it).
+inline const StillFall kStill[] = {
+    {"hilfe", {"--help"}},
+    {"befehl_hilfe", {"db2", "--help"}},
+    {"version", {"--version"}},
+    {"db2", {"db2", "--json", "700000"}},
+    {"db2_stdin_viele_zeilen",
+     {"db2", "-"},
+     [] {
+         std::string ein;
+         for (int i = 0; i < 100000; ++i)
+             ein += "510102\n";
+         return ein;
+     }()},
+    {"db2_text", {"db2", "--text", "@D@/alarme.com", "700000"}},
+    {"adresse", {"adresse", "DB2.DBX 312.2"}},
+    {"db18", {"db18", "0", "1"}},
+    {"text", {"text", "@D@/alarme.com", "700000"}},
+    {"liste", {"liste", "--csv", "@D@/liste.com"}},
+    {"symbol", {"symbol", "@D@/save.spf", "$A_INSE[1]"}},
 };
 
 // Standard input of 300000 lines, LF and CR LF, so that lines straddle the
