@@ -39,4 +39,29 @@ ctest --preset asan -j "$jobs"
 
 schritt "Fuzz-Kurzlauf"
 fuzz/run.sh "${QUABIT_FUZZ_SEKUNDEN:-30}"
+
+# The Windows programs where a Qt for Windows is at hand, finished or as the
+# prebuilt archive that QUABIT_QT_ARCHIV names: built, every Windows test under
+# Wine, the zip packed and tried under a fresh prefix. Building Qt itself
+# takes longer than a run may; without it the Linux part decides the run.
+schritt "Windows (Build, Tests unter Wine, Paket)"
+set +e
+qt_meldung=$(tools/windows-qt.sh --ohne-quellbau)
+qt_code=$?
+set -e
+if [ $qt_code -eq 2 ]; then
+  echo "Windows-Teil übersprungen: $(tail -n 1 <<<"$qt_meldung")"
+elif [ $qt_code -ne 0 ]; then
+  echo "$qt_meldung"
+  exit $qt_code
+else
+  echo "$qt_meldung"
+  bash tools/windows-test.sh
+  # What --archiv would write from this Qt holds every file of the archive it came from.
+  if [ -n "${QUABIT_QT_ARCHIV:-}" ] && [ -f "$QUABIT_QT_ARCHIV" ]; then
+    diff <(tar -tJf "$QUABIT_QT_ARCHIV" | LC_ALL=C sort) \
+         <(tools/windows-qt.sh --archiv-liste "$(tail -n 1 <<<"$qt_meldung")" | LC_ALL=C sort) \
+      && echo "Qt-Archiv: Dateiliste von --archiv wie $QUABIT_QT_ARCHIV"
+  fi
+fi
 schritt "Fertig"
