@@ -57,11 +57,13 @@ elif [ $qt_code -ne 0 ]; then
 else
   echo "$qt_meldung"
   bash tools/windows-test.sh
-  # What --archiv would write from this Qt holds every file of the archive it came from.
-  if [ -n "${QUABIT_QT_ARCHIV:-}" ] && [ -f "$QUABIT_QT_ARCHIV" ]; then
-    diff <(tar -tJf "$QUABIT_QT_ARCHIV" | LC_ALL=C sort) \
-         <(tools/windows-qt.sh --archiv-liste "$(tail -n 1 <<<"$qt_meldung")" | LC_ALL=C sort) \
-      && echo "Qt-Archiv: Dateiliste von --archiv wie $QUABIT_QT_ARCHIV"
+  # What --archiv would write from this Qt holds the files of the archive of
+  # the same build (the same stamp): so a new archive builds and packs as well.
+  qt=$(tail -n 1 <<<"$qt_meldung")
+  if [ -n "${QUABIT_QT_ARCHIV:-}" ] && [ -f "$QUABIT_QT_ARCHIV" ] &&
+    [ "$(tar -xJOf "$QUABIT_QT_ARCHIV" .quabit-fertig)" = "$(cat "$qt/.quabit-fertig")" ]; then
+    diff <(tar -tJf "$QUABIT_QT_ARCHIV" | LC_ALL=C sort) <(tools/windows-qt.sh --archiv-liste "$qt" | LC_ALL=C sort)
+    echo "Qt-Archiv: --archiv nähme dieselben $(tar -tJf "$QUABIT_QT_ARCHIV" | wc -l) Dateien wie $QUABIT_QT_ARCHIV"
   fi
 fi
 schritt "Fertig"
