@@ -6,7 +6,9 @@
 #
 # Usage: tools/windows-test.sh
 # Qt for Windows comes from tools/windows-qt.sh (built once per machine, about
-# an hour; later runs reuse it). The manual comes from the Linux build.
+# an hour, later runs reuse it; or from the archive that QUABIT_QT_ARCHIV
+# names). The manual comes from the Linux build, or QUABIT_HANDBUCH_DATEI
+# names a finished Quabit.pdf.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quelle=$PWD
