@@ -25,8 +25,11 @@ int starte(const std::vector<std::string>& args) {
     std::istream ein(&einPuffer);
     std::ostream aus(&ausPuffer), fehler(&fehlerPuffer);
     int code = lauf(args, ein, aus, fehler);
-    // Only the close tells whether the last bytes reached their place.
-    if (code == ExitErgebnis && std::fclose(stdout) != 0) code = meldeAusgabefehler(fehler);
+    // Only the close tells whether the last bytes reached their place (a
+    // console's last line leaves with the flush).
+    aus.flush();
+    if (code == ExitErgebnis && (!aus || std::fclose(stdout) != 0)) code = meldeAusgabefehler(fehler);
+    fehler.flush();
     return code;
 }
 
@@ -36,7 +39,8 @@ int starte(const std::vector<std::string>& args) {
 int wmain(int argc, wchar_t** argv) {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
-    SetConsoleOutputCP(CP_UTF8);
+    // A console gets UTF-16 (cli/Konsole.h), a file or a pipe UTF-8 bytes;
+    // the console's code page stays the user's.
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         const int n = WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, nullptr, 0, nullptr, nullptr);

@@ -39,4 +39,31 @@ ctest --preset asan -j "$jobs"
 
 schritt "Fuzz-Kurzlauf"
 fuzz/run.sh "${QUABIT_FUZZ_SEKUNDEN:-30}"
+
+# The Windows programs where a Qt for Windows is at hand, finished or as the
+# prebuilt archive that QUABIT_QT_ARCHIV names: built, every Windows test under
+# Wine, the zip packed and tried under a fresh prefix. Building Qt itself
+# takes longer than a run may; without it the Linux part decides the run.
+schritt "Windows (Build, Tests unter Wine, Paket)"
+set +e
+qt_meldung=$(tools/windows-qt.sh --ohne-quellbau)
+qt_code=$?
+set -e
+if [ $qt_code -eq 2 ]; then
+  echo "Windows-Teil übersprungen: $(tail -n 1 <<<"$qt_meldung")"
+elif [ $qt_code -ne 0 ]; then
+  echo "$qt_meldung"
+  exit $qt_code
+else
+  echo "$qt_meldung"
+  bash tools/windows-test.sh
+  # What --archiv would write from this Qt holds the files of the archive of
+  # the same build (the same stamp): so a new archive builds and packs as well.
+  qt=$(tail -n 1 <<<"$qt_meldung")
+  if [ -n "${QUABIT_QT_ARCHIV:-}" ] && [ -f "$QUABIT_QT_ARCHIV" ] &&
+    [ "$(tar -xJOf "$QUABIT_QT_ARCHIV" .quabit-fertig)" = "$(cat "$qt/.quabit-fertig")" ]; then
+    diff <(tar -tJf "$QUABIT_QT_ARCHIV" | LC_ALL=C sort) <(tools/windows-qt.sh --archiv-liste "$qt" | LC_ALL=C sort)
+    echo "Qt-Archiv: --archiv nähme dieselben $(tar -tJf "$QUABIT_QT_ARCHIV" | wc -l) Dateien wie $QUABIT_QT_ARCHIV"
+  fi
+fi
 schritt "Fertig"

@@ -1,22 +1,64 @@
 #!/usr/bin/env bash
 # Builds Qt (qtbase) for 64-bit Windows with mingw-w64, once per machine, from
 # Debian's own qt6-base source: the version of the host tools (moc, rcc, uic)
-# that Debian installs, so the two always fit together.
+# that Debian installs, so the two always fit together. A prebuilt archive of
+# such a build saves the hour.
 #
-# Usage: tools/windows-qt.sh [folder]
+# Usage: tools/windows-qt.sh [--vorgebaut ARCHIV] [--ohne-quellbau] [folder]
+#        tools/windows-qt.sh --archiv ARCHIV [folder]
+#        tools/windows-qt.sh --archiv-liste [folder]
 #   folder: where Qt goes (default $QUABIT_QT_WINDOWS, else ~/.cache/quabit/qt-<version>-mingw64).
+#   --vorgebaut ARCHIV (or $QUABIT_QT_ARCHIV): an archive written by --archiv, with ARCHIV.sha256
+#     beside it; taken when the folder holds no finished build, checked against its sha256,
+#     unpacked there. Its stamp decides as that of a build of our own: a differing one means
+#     the archive is stale, and Qt is built from source.
+#   --ohne-quellbau: where Qt would have to be built from source, say why and end with code 2.
+#   --archiv ARCHIV: writes such an archive (tar.xz) and its .sha256 from the finished build in
+#     folder: the files that building, testing and packing the Windows programs need.
+#   --archiv-liste: prints the names that --archiv would take, one a line, sorted.
 # A finished build there is reused; an unfinished or differently configured one is built again.
 # Prints the folder on the last line.
 set -euo pipefail
+aufruf=$PWD
 cd "$(dirname "$0")/.."
 quelle=$PWD
-tools/pakete.sh tools/debian-pakete-windows.txt
 
+vorgebaut=${QUABIT_QT_ARCHIV:-}
+ohne_quellbau=""
+archiv=""
+nur_liste=""
+ordner_arg=""
+while [ $# -gt 0 ]; do
+  case $1 in
+  --vorgebaut) vorgebaut=${2:?--vorgebaut braucht eine Datei}; shift 2 ;;
+  --ohne-quellbau) ohne_quellbau=1; shift ;;
+  --archiv) archiv=${2:?--archiv braucht eine Datei}; shift 2 ;;
+  --archiv-liste) nur_liste=1; shift ;;
+  -*) echo "Unbekannte Option: $1" >&2; exit 1 ;;
+  *) ordner_arg=$1; shift ;;
+  esac
+done
+# Paths given relative to where the script was called.
+absolut() { (cd "$aufruf" && realpath -m "$1"); }
+[ -n "$vorgebaut" ] && vorgebaut=$(absolut "$vorgebaut")
+[ -n "$archiv" ] && archiv=$(absolut "$archiv")
+[ -n "$ordner_arg" ] && ordner_arg=$(absolut "$ordner_arg")
+
+# The host tools (the Linux build's packages) name the version.
+tools/pakete.sh
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)   # e.g. 6.4.2+dfsg-10
 upstream=${version%%+*}
 upstream=${upstream%%-*}
 cache_basis=${XDG_CACHE_HOME:-$HOME/.cache}/quabit
-ziel=$(realpath -m "${1:-${QUABIT_QT_WINDOWS:-$cache_basis/qt-$upstream-mingw64}}")
+ziel=$(realpath -m "${ordner_arg:-${QUABIT_QT_WINDOWS:-$cache_basis/qt-$upstream-mingw64}}")
+# Neither a build nor an archive: nothing to install for.
+if [ -n "$ohne_quellbau" ] && [ ! -f "$ziel/.quabit-fertig" ] && [ ! -f "${vorgebaut:-/}" ]; then
+  grund="kein Archiv genannt (QUABIT_QT_ARCHIV)"
+  [ -n "$vorgebaut" ] && grund="kein Archiv unter $vorgebaut"
+  echo "kein fertiges Qt für Windows in $ziel, und $grund"
+  exit 2
+fi
+tools/pakete.sh tools/debian-pakete-windows.txt
 
 # Everything that decides what the build holds; a change means a new build.
 merkmale=(
@@ -38,12 +80,97 @@ stempel="$ziel/.quabit-fertig"
 # (qt6-translations-l10n), where this Qt's programs look for them.
 deutsch() { install -D -m 644 /usr/share/qt6/translations/qtbase_de.qm "$ziel/translations/qtbase_de.qm"; }
 
-if [ -f "$stempel" ] && [ "$(cat "$stempel")" = "$stempel_text" ]; then
+fertig() { [ -f "$1/.quabit-fertig" ] && [ "$(cat "$1/.quabit-fertig")" = "$stempel_text" ]; }
+
+# What an archive holds, relative to the folder: the folders a consumer of
+# the build uses, the headers that include/ forwards to, the licence texts
+# the zip's Lizenzen/ is made from, and the stamp.
+archiv_liste() {
+  python3 - "$1" <<'PY'
+import json, pathlib, sys
+basis = pathlib.Path(sys.argv[1])
+namen = {'.quabit-fertig'}
+def alle(ordner, muster='*'):
+    for p in (basis / ordner).rglob(muster):
+        if p.is_file() or p.is_symlink():
+            namen.add(p.relative_to(basis).as_posix())
+for ordner in ('bin', 'lib', 'plugins', 'mkspecs', 'include', 'translations', 'modules'):
+    alle(ordner)
+alle('src', '*.h')
+alle('.quelle/src/src', '*.h')
+alle('.quelle/src/LICENSES')
+for datei in (basis / '.quelle/src').rglob('qt_attribution.json'):
+    namen.add(datei.relative_to(basis).as_posix())
+    eintraege = json.loads(datei.read_text(encoding='utf-8'), strict=False)
+    for e in eintraege if isinstance(eintraege, list) else [eintraege]:
+        for lizenz in (e.get('LicenseFiles') or [e.get('LicenseFile')]):
+            p = datei.parent / lizenz if lizenz else None
+            if p and p.is_file():
+                namen.add(p.resolve().relative_to(basis.resolve()).as_posix())
+print('\n'.join(sorted(namen)))
+PY
+}
+
+if [ -n "$nur_liste" ]; then
+  fertig "$ziel" || { echo "Kein fertiges Qt für Windows in $ziel" >&2; exit 1; }
+  archiv_liste "$ziel"
+  exit 0
+fi
+
+if [ -n "$archiv" ]; then
+  fertig "$ziel" || { echo "Kein fertiges Qt für Windows in $ziel (Stempel fehlt oder ist anders)" >&2; exit 1; }
+  archiv_liste "$ziel" >"$archiv.liste"
+  # Same bytes for the same build: fixed order and owner.
+  tar -C "$ziel" --owner=0 --group=0 --numeric-owner -cf - -T "$archiv.liste" | xz -T0 -6 >"$archiv.neu"
+  rm -f "$archiv.liste"
+  mv "$archiv.neu" "$archiv"
+  (cd "$(dirname "$archiv")" && sha256sum "$(basename "$archiv")" >"$(basename "$archiv").sha256")
+  echo "Archiv geschrieben: $archiv ($(du -h "$archiv" | cut -f1), $(tar -tJf "$archiv" | wc -l) Dateien)"
+  exit 0
+fi
+
+# A prebuilt archive where the folder holds no finished build: checked,
+# unpacked beside the folder, and taken only if its stamp is ours.
+archiv_grund="kein Archiv genannt (QUABIT_QT_ARCHIV)"
+if ! fertig "$ziel" && [ -n "$vorgebaut" ]; then
+  if [ ! -f "$vorgebaut" ]; then
+    archiv_grund="kein Archiv unter $vorgebaut"
+  else
+    [ -f "$vorgebaut.sha256" ] || { echo "Prüfsumme fehlt: $vorgebaut.sha256" >&2; exit 1; }
+    soll=$(awk '{print $1; exit}' "$vorgebaut.sha256")
+    ist=$(sha256sum "$vorgebaut" | cut -d' ' -f1)
+    [ "$soll" = "$ist" ] || { echo "Qt-Archiv beschädigt: sha256 $ist statt $soll ($vorgebaut)" >&2; exit 1; }
+    neu="$ziel.entpackt"
+    rm -rf "$neu"
+    mkdir -p "$neu"
+    tar -xJf "$vorgebaut" -C "$neu"
+    if fertig "$neu"; then
+      # The build keeps its folder in CMake's files; moved elsewhere, they follow.
+      alt=$(sed -n 's/^ *set(qtbi_orig_prefix "\(.*\)")$/\1/p' "$neu/lib/cmake/Qt6BuildInternals/QtBuildInternalsExtra.cmake")
+      if [ -n "$alt" ] && [ "$alt" != "$ziel" ]; then
+        grep -rlIZ --fixed-strings -- "$alt" "$neu" | xargs -0 -r sed -i "s|$alt|$ziel|g"
+      fi
+      rm -rf "$ziel"
+      mv "$neu" "$ziel"
+      echo "Qt für Windows aus dem Archiv $vorgebaut"
+    else
+      rm -rf "$neu"
+      archiv_grund="das Archiv $vorgebaut ist veraltet (anderer Stempel)"
+    fi
+  fi
+fi
+
+if fertig "$ziel"; then
   deutsch
   echo "Qt für Windows ist schon gebaut: $ziel ($(du -sh "$ziel" | cut -f1))"
   echo "$ziel"
   exit 0
 fi
+if [ -n "$ohne_quellbau" ]; then
+  echo "kein fertiges Qt für Windows in $ziel, und $archiv_grund"
+  exit 2
+fi
+echo "Qt wird aus der Quelle gebaut: $archiv_grund"
 
 beginn=$SECONDS
 rm -rf "$ziel"
