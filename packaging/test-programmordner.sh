@@ -18,6 +18,7 @@ rm -rf "$tmp/installiert"
 ordner="$tmp/anderswo/Quabit Kopie"
 
 for datei in Quabit Quabit_lite quabit-cli Quabit.pdf LIESMICH.txt Lizenzen/Quabit.txt quabit.desktop quabit-lite.desktop \
+    quabit.metainfo.xml quabit-lite.metainfo.xml \
     menue-eintrag.sh icons/hicolor/48x48/apps/quabit.png; do
     [ -e "$ordner/$datei" ] || fehler "$datei fehlt im Programmordner"
 done
