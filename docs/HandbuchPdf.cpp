@@ -54,6 +54,8 @@ struct Kapitel {
     QString titel; // with its number
     int seite = 0;
     Ziel ziel;
+    QString id;      // the heading's id attribute, if any
+    QString verweis; // "Kapitel 3" or "Abschnitt 3.2", for references to it
 };
 
 // A clickable area on a page (points, PDF orientation) that leads to a place.
@@ -83,9 +85,40 @@ QString nummeriere(const QString& html, std::vector<Kapitel>& kapitel) {
         }
         QString titel = m.captured(3);
         titel.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-        kapitel.push_back({ebene, nummer + QStringLiteral("  ") + titel.simplified(), 0, {}});
+        static const QRegularExpression idAttribut(QStringLiteral("\\bid=\"([^\"]+)\""));
+        kapitel.push_back({ebene,
+                           nummer + QStringLiteral("  ") + titel.simplified(),
+                           0,
+                           {},
+                           idAttribut.match(m.captured(2)).captured(1),
+                           (ebene == 1 ? QStringLiteral("Kapitel ") : QStringLiteral("Abschnitt ")) + nummer});
         aus += html.mid(pos, m.capturedStart() - pos);
         aus += QStringLiteral("<h%1%2>%3&nbsp;&nbsp;%4</h%1>").arg(m.captured(1), m.captured(2), nummer, m.captured(3));
+        pos = m.capturedEnd();
+    }
+    return aus + html.mid(pos);
+}
+
+// The heading an id names, or the end.
+std::vector<Kapitel>::const_iterator kapitelMitId(const std::vector<Kapitel>& kapitel, const QString& id) {
+    return std::find_if(kapitel.begin(), kapitel.end(), [&](const Kapitel& k) { return !id.isEmpty() && k.id == id; });
+}
+
+// Fills each reference <a href="#id"></a> with the number of the heading it names, so
+// a reference cannot go stale when chapters move; an id without a heading stops the build.
+QString setzeVerweise(const QString& html, const std::vector<Kapitel>& kapitel) {
+    static const QRegularExpression leer(QStringLiteral("<a href=\"#([^\"]+)\"></a>"));
+    const int rumpf = html.indexOf(QStringLiteral("<body>"));
+    QString aus = html.left(rumpf);
+    int pos = rumpf;
+    for (auto it = leer.globalMatch(html, rumpf); it.hasNext();) {
+        const auto m = it.next();
+        const auto k = kapitelMitId(kapitel, m.captured(1));
+        if (k == kapitel.end()) abbruch(QStringLiteral("Verweis auf eine unbekannte Überschrift: #") + m.captured(1));
+        aus += html.mid(pos, m.capturedStart() - pos);
+        // A named anchor, not a link: Qt would write an href as a web link of its own.
+        aus += QStringLiteral("<a name=\"zu:%1\" style=\"color:#006060;\">%2</a>")
+                   .arg(m.captured(1), QString(k->verweis).replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
         pos = m.capturedEnd();
     }
     return aus + html.mid(pos);
@@ -252,7 +285,37 @@ void verzeichnisAnhaengen(const QString& pfad, const std::vector<Kapitel>& kapit
         if (!annotsInhalt[i].isEmpty()) neu[annots[i]] = QLatin1Char('[') + annotsInhalt[i] + QLatin1Char(']');
     neu[pdf.wurzel] =
         katalog.left(katalog.lastIndexOf(QStringLiteral(">>"))).mid(katalog.indexOf(QStringLiteral("<<"))) +
-        QStringLiteral("/Outlines %1 0 R\n/PageMode /UseOutlines\n>>").arg(wurzel);
+        QStringLiteral("/Outlines %1 0 R\n/PageMode /UseOutlines\n/Lang (de-DE)\n>>").arg(wurzel);
+
+    // Qt embeds only the glyphs used and tags the descriptor's /FontName ("QYDAAA+DejaVuSans"),
+    // but names the fonts themselves untagged, so readers take the subsets for whole fonts.
+    // The fonts get the descriptor's name.
+    static const QRegularExpression basis(QStringLiteral("/BaseFont\\s*/([^\\s/<>\\[\\]]+)"));
+    static const QRegularExpression name(QStringLiteral("/FontName\\s*/([^\\s/<>\\[\\]]+)"));
+    auto markierterName = [&](const QString& font) -> QString {
+        if (font.contains(QStringLiteral("/FontDescriptor")))
+            return name.match(pdf.objekt(verweisIn(font, QStringLiteral("/FontDescriptor")))).captured(1);
+        const auto nachfahr =
+            QRegularExpression(QStringLiteral("/DescendantFonts\\s*\\[\\s*(\\d+)\\s+0\\s+R")).match(font);
+        if (!nachfahr.hasMatch()) return {};
+        const QString kind = pdf.objekt(nachfahr.captured(1).toInt());
+        if (!kind.contains(QStringLiteral("/FontDescriptor"))) return {};
+        return name.match(pdf.objekt(verweisIn(kind, QStringLiteral("/FontDescriptor")))).captured(1);
+    };
+    for (int nr = 1; nr < int(pdf.versatz.size()); ++nr) {
+        if (pdf.versatz[std::size_t(nr)] <= 0 || neu.count(nr)) continue;
+        const qint64 von = pdf.versatz[std::size_t(nr)];
+        const qint64 stream = pdf.daten.indexOf("stream", von), ende = pdf.daten.indexOf("endobj", von);
+        if (stream >= 0 && stream < ende) continue; // font programs and pages' contents stay as they are
+        const QString o = pdf.objekt(nr);
+        const auto b = basis.match(o);
+        if (!b.hasMatch() || b.captured(1).contains(QLatin1Char('+'))) continue;
+        const QString markiert = markierterName(o);
+        if (!markiert.endsWith(QLatin1Char('+') + b.captured(1))) continue;
+        QString inhalt = o.mid(o.indexOf(QStringLiteral("obj")) + 3).trimmed();
+        inhalt.replace(basis, QStringLiteral("/BaseFont /") + markiert);
+        neu[nr] = inhalt;
+    }
 
     QByteArray anhang = "\n";
     std::map<int, qint64> wo;
@@ -295,7 +358,8 @@ int main(int argc, char** argv) {
 
     const QString version = QString::fromLatin1(quabit::VersionText.data(), qsizetype(quabit::VersionText.size()));
     std::vector<Kapitel> kapitel;
-    const QString html = nummeriere(lies(quelle).replace(QStringLiteral("@VERSION@"), version), kapitel);
+    const QString html =
+        setzeVerweise(nummeriere(lies(quelle).replace(QStringLiteral("@VERSION@"), version), kapitel), kapitel);
 
     // Written under a temporary name first: a failed run leaves no half PDF that looks finished.
     const QString teil = ziel + QStringLiteral(".teil");
@@ -315,6 +379,10 @@ int main(int argc, char** argv) {
     QTextDocument doc;
     QFont grund(QStringLiteral("DejaVu Sans"));
     grund.setPointSizeF(9.5);
+    // Qt shapes without ligatures once a letter spacing is set: the PDF's text then holds
+    // "ff" and "fi" as letters, so a search for "Dateizugriff" finds it. A 64th of a pixel
+    // at 300 dpi does not show.
+    grund.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
     doc.setDefaultFont(grund);
     doc.setBaseUrl(QUrl::fromLocalFile(bilder));
     doc.setDocumentMargin(0);
@@ -444,6 +512,35 @@ int main(int argc, char** argv) {
         const qreal hoehe = (std::max(titel.bottom(), seite.bottom()) - std::min(titel.top(), seite.top())) * punkt;
         verweise.push_back(
             {oben.seite, QRectF(links, oben.hoehe - hoehe, rechts - links, hoehe), kapitel[std::size_t(r)].ziel});
+    }
+
+    // Each reference in the text leads to its heading: one link area per line it stands on.
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* l = b.layout();
+        if (!l) continue;
+        const QPointF ursprung = doc.documentLayout()->blockBoundingRect(b).topLeft() - l->boundingRect().topLeft();
+        for (auto f = b.begin(); !f.atEnd(); ++f) {
+            const QTextFragment teil = f.fragment();
+            const QStringList namen = teil.charFormat().anchorNames();
+            if (namen.isEmpty() || !namen.front().startsWith(QStringLiteral("zu:"))) continue;
+            const auto k = kapitelMitId(kapitel, namen.front().mid(3));
+            if (k == kapitel.end())
+                abbruch(QStringLiteral("Verweis auf eine unbekannte Überschrift: ") + namen.front());
+            // Qt keeps an anchor's name on its first letter only; the reference is as long as its text.
+            const int von = teil.position() - b.position(), bis = von + int(k->verweis.size());
+            for (int j = 0; j < l->lineCount(); ++j) {
+                const QTextLine z = l->lineAt(j);
+                const int a = std::max(von, z.textStart()), e = std::min(bis, z.textStart() + z.textLength());
+                if (a >= e) continue;
+                const qreal x1 = ursprung.x() + z.cursorToX(a), x2 = ursprung.x() + z.cursorToX(e);
+                const Ziel oben = zielBei(ursprung.y() + z.y());
+                verweise.push_back(
+                    {oben.seite,
+                     QRectF((blatt.left() + rumpf.left() + std::min(x1, x2)) * punkt, oben.hoehe - z.height() * punkt,
+                            std::abs(x2 - x1) * punkt, z.height() * punkt),
+                     k->ziel});
+            }
+        }
     }
 
     static const QRegularExpression bild(QStringLiteral("<img src=\"([^\"]+)\""));

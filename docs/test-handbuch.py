@@ -127,5 +127,36 @@ for s in sorted(set(seite_von.values())):
     if links.get(str(s)) != {s}:
         fehler(f"die Seitenzahl {s} im Inhalt führt zu Seite {links.get(str(s))}")
 
+# References are written by the tool from the headings ("Kapitel 3", "Abschnitt 3.2") and
+# lead to them; a number written by hand would go stale when chapters move.
+if re.search(r"(Kapitel|Abschnitt)(\s|&nbsp;)+\d", rumpf):
+    fehler("Die Quelle nennt Kapitel- oder Abschnittsnummern von Hand statt <a href=\"#id\"></a>")
+nummer_seite = {k.split(" ", 1)[0]: s for k, s in seite_von.items()}
+verweise = 0
+for text, ziele in links.items():
+    m = re.fullmatch(r"(Kapitel|Abschnitt) (\d+(?:\.\d+)?)", text)
+    if not m:
+        continue
+    verweise += 1
+    if ziele != {nummer_seite.get(m[2])}:
+        fehler(f"der Verweis '{text}' führt zu Seite {ziele}, die Überschrift steht auf Seite {nummer_seite.get(m[2])}")
+if verweise == 0 and "<a href=\"#" in rumpf:
+    fehler("Verweise der Quelle sind im PDF keine Links")
+
+# Archive names as the build makes them: the version in the program's form.
+for version in re.findall(r"Quabit-(\d+\.\d+\.\d+\.\d+)-", pdftext()):
+    if not re.fullmatch(r"\d\d\.\d\d\.\d\d\.\d\d", version):
+        fehler(f"Archivname mit falscher Version: Quabit-{version}-")
+
+# Searchable and accessible: no ligature glyphs in the text layer, subset fonts, German.
+roh = lauf("pdftotext", "-enc", "UTF-8", pdf, "-")
+if re.search("[\ufb00-\ufb06]", roh):
+    fehler("Der Text des PDFs enthält Ligaturen (ﬀ, ﬁ …): die Suche findet die Wörter nicht")
+for z in lauf("pdffonts", pdf).splitlines()[2:]:
+    if "+" not in z.split()[0]:
+        fehler(f"Schrift nicht als Teilmenge benannt: {z.split()[0]}")
+if b"/Lang (de-DE)" not in open(pdf, "rb").read():
+    fehler("Dem PDF fehlt die Sprache (/Lang de-DE)")
+
 print("Handbuch: vollständig" if ok else "Handbuch: unvollständig")
 sys.exit(0 if ok else 1)

@@ -42,6 +42,18 @@ case "${1:-}" in
         rm -f "$symbole/$groesse/apps/quabit.png"
     done
     melde_aenderung
+    # What the entry made and nothing else holds any more goes too: the icon folders
+    # and the desktop database's cache once it lists nothing.
+    for bild in "$ordner"/icons/hicolor/*/apps/quabit.png; do
+        [ -e "$bild" ] || continue
+        groesse=$(basename "$(dirname "$(dirname "$bild")")")
+        rmdir "$symbole/$groesse/apps" "$symbole/$groesse" 2>/dev/null || true
+    done
+    rmdir "$symbole" "$daten/icons" 2>/dev/null || true
+    if [ -f "$anwendungen/mimeinfo.cache" ] && [ "$(grep -cv '^\[MIME Cache\]$' "$anwendungen/mimeinfo.cache")" -eq 0 ]; then
+        rm -f "$anwendungen/mimeinfo.cache"
+    fi
+    rmdir "$anwendungen" 2>/dev/null || true
     echo "Quabit ist aus dem Anwendungsmenü entfernt."
     ;;
 "" | eintragen)

@@ -44,7 +44,21 @@ anzahl=$(find "$XDG_DATA_HOME/icons/hicolor" -name quabit.png | wc -l)
 "$ordner/menue-eintrag.sh" --entfernen >/dev/null
 [ ! -e "$XDG_DATA_HOME/applications/quabit.desktop" ] || fehler "quabit.desktop nicht entfernt"
 [ ! -e "$XDG_DATA_HOME/applications/quabit-lite.desktop" ] || fehler "quabit-lite.desktop nicht entfernt"
-[ -z "$(find "$XDG_DATA_HOME/icons" -name quabit.png)" ] || fehler "Symbole nicht entfernt"
+[ ! -e "$XDG_DATA_HOME/icons" ] || fehler "Symbolordner blieben: $(find "$XDG_DATA_HOME/icons" | head -n 5)"
+[ -z "$(find "$XDG_DATA_HOME" -mindepth 1)" ] || fehler "es blieb: $(find "$XDG_DATA_HOME" -mindepth 1 | head -n 5)"
+
+# Beside another program's entry and icon: those stay, with their folders.
+mkdir -p "$XDG_DATA_HOME/applications" "$XDG_DATA_HOME/icons/hicolor/48x48/apps"
+printf '[Desktop Entry]\nType=Application\nName=Anderes\nExec=anderes\nMimeType=text/x-anderes;\n' \
+    > "$XDG_DATA_HOME/applications/anderes.desktop"
+: > "$XDG_DATA_HOME/icons/hicolor/48x48/apps/anderes.png"
+"$ordner/menue-eintrag.sh" >/dev/null
+"$ordner/menue-eintrag.sh" --entfernen >/dev/null
+[ -f "$XDG_DATA_HOME/applications/anderes.desktop" ] || fehler "fremder Eintrag entfernt"
+[ -f "$XDG_DATA_HOME/icons/hicolor/48x48/apps/anderes.png" ] || fehler "fremdes Symbol entfernt"
+if command -v update-desktop-database >/dev/null 2>&1; then
+    grep -q anderes "$XDG_DATA_HOME/applications/mimeinfo.cache" || fehler "mimeinfo.cache des fremden Eintrags entfernt"
+fi
 
 if "$ordner/menue-eintrag.sh" --falsch >/dev/null 2>&1; then fehler "falscher Aufruf angenommen"; fi
 echo "menue-eintrag.sh: in Ordnung"

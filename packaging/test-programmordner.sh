@@ -17,7 +17,8 @@ mv "$tmp/installiert/Quabit" "$tmp/anderswo/Quabit Kopie"
 rm -rf "$tmp/installiert"
 ordner="$tmp/anderswo/Quabit Kopie"
 
-for datei in Quabit Quabit_lite quabit-cli Quabit.pdf LIESMICH.txt quabit.desktop quabit-lite.desktop \
+for datei in Quabit Quabit_lite quabit-cli Quabit.pdf LIESMICH.txt Lizenzen/Quabit.txt quabit.desktop quabit-lite.desktop \
+    quabit.metainfo.xml quabit-lite.metainfo.xml \
     menue-eintrag.sh icons/hicolor/48x48/apps/quabit.png man/man1/quabit-cli.1 quabit-cli.bash; do
     [ -e "$ordner/$datei" ] || fehler "$datei fehlt im Programmordner"
 done

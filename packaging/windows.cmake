@@ -12,6 +12,7 @@ install(TARGETS ${_programme} RUNTIME DESTINATION ${QUABIT_ORDNER})
 install(FILES ${QUABIT_LAUFZEIT_DLLS} DESTINATION ${QUABIT_ORDNER})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/windows/LIESMICH.txt DESTINATION ${QUABIT_ORDNER})
 set(_lizenzen ${QUABIT_ORDNER}/Lizenzen)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${_lizenzen} RENAME Quabit.txt)
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION ${_lizenzen} RENAME MinGW-GCC-Laufzeit.txt)
 install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright DESTINATION ${_lizenzen} RENAME MinGW-w64-winpthreads.txt)
 

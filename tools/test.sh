@@ -25,6 +25,13 @@ schritt() { echo; echo "=== $* ($((SECONDS - start)) s)"; }
 schritt "Format (clang-format-14)"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
 
+# Every file says under which licence it stands (SPDX lines, .reuse/dep5).
+schritt "Lizenzangaben (reuse lint)"
+if ! reuse lint -q; then
+  reuse lint | tail -n 40
+  exit 1
+fi
+
 schritt "Bauen und testen"
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
