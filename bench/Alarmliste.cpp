@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The window "Alarmliste" over a large file, for bench/alarmliste.sh:
 //
 //   bench_alarmliste DATEI WORT LAEUFE

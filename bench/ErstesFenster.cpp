@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Linked into the benchmark builds only. It lets the first exposed top-level
 // window paint and takes the time right then: the window is on the screen.
 // Then it lets the events already waiting run (the program's first activation

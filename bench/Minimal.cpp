@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The yardstick for start-up: one empty QWidget shown, nothing else.
 #include <QApplication>
 #include <QWidget>

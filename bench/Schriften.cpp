@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // A yardstick between the one-label program and Quabit: the main window's
 // eight fonts (family, size, weight, slant) each in one label with its text,
 // and nothing else. What Quabit needs beyond this is its own work.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # The window "Alarmliste" over a file of 100,000 alarms (*.COM and TS): the
 # time until its table holds every row (and the longest the window's thread
 # was held up meanwhile), and one filter pass for a word, each as a ratio to

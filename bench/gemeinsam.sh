@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # Helpers of the bench scripts (sourced): timing, figures, table rows, an X server.
 
 # Best wall time in microseconds of $runs runs of "$@" (output to /dev/null).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # Speed of the two reference-file readers and of the batch conversion, each as
 # a ratio to a plain tool over the same data in the same run (so the figures
 # hold on any machine), db2 --text over many numbers as a ratio to liste of

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # Start-up of Quabit.exe and Quabit_lite.exe under Wine: time from launch to
 # the first painted window, as a ratio to a minimal Qt Widgets program (one
 # empty QWidget) built by the same Windows build and started the same way, in

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # Start-up of Quabit and Quabit_lite: time from launch to the first shown
 # window, as a ratio to a minimal Qt Widgets program (one empty QWidget) built
 # in the same Release build with the same flags, and peak memory up to then.

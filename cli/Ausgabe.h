@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Standard output through one large buffer: batch runs write a hundred
 // megabytes, and a write per line would cost more than the conversion.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // quabit-cli: the conversion and the two file lookups for scripts and batch
 // work. Arguments, standard input and output are UTF-8; the cores work on
 // Windows-1252, so every text is converted at this edge. Alarm texts from a TS

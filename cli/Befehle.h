@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // quabit-cli's commands, without the process around them: the program's entry
 // hands them its arguments and its standard streams, tests their own streams.

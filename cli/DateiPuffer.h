@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A stream buffer straight onto a C stream (stdin, stdout, stderr) for the
 // program's entry. It keeps no buffer of its own: the commands read and write

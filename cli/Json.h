@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writing text as UTF-8: plain, as a field of the tab-separated output, or as
 // a JSON string literal. The char* forms write into room the caller has made

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A console window as the place of the program's output. Windows' consoles
 // take text as UTF-16 through their own call: bytes written one at a time

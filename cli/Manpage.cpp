@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Writes the man page quabit-cli.1 at build time from quabit-cli's own help
 // texts (the overview and each command's help), so that the page says what
 // --help says. German section names; a help line at the left margin ending in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // quabit-cli's entry: the arguments as UTF-8 and the standard streams for the
 // commands of cli/Befehle.h.
 #include "cli/Befehle.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # Bash completion for quabit-cli: the commands, each command's options, the
 # layouts, the signal arrays of db18 and file names where a file goes.
 # Needs nothing but bash. To have it in every shell, either

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # Cross-compiling for 64-bit Windows with the mingw-w64 toolchain (the posix
 # thread model, which std::thread and GoogleTest need). Programs run under Wine.
 set(CMAKE_SYSTEM_NAME Windows)

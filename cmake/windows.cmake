@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # The Windows cross build (preset "windows"): what differs from a native build.
 #  - Programs and tests run under Wine, in a private prefix in the build folder,
 #    with the MinGW runtime and Qt's DLLs found through WINEPATH.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The way back from a bit to what sets it: an address as the program shows it
 // -> the alarm number (DB2) or the safety signal (DB18). Texts are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Safety SPL signal (array kind 0..9, element 1..64) -> DB18 bit.
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Alarm number -> DB2 bit, for the classic, extended and SINUMERIK ONE layouts.
 // All texts are Windows-1252 bytes.

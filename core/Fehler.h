@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one error type of the system. It carries the German text that the
 // programs' general error report shows, in UTF-8 and with its length: a NUL

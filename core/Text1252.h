@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Single-byte texts are Windows-1252 bytes; UTF-8 exists only at the edges
 // (widgets, terminal, file names).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A release changes project(VERSION) in the top CMakeLists.txt; the text and
 // the number follow from it.

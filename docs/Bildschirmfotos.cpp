@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Takes the pictures of the real windows for the manual and the README:
 // offscreen, with the example files of docs/Beispiel and a fixed clock text,
 // so every build draws the same pictures.

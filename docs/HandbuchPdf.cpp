@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Turns the manual's HTML into Quabit.pdf with QTextDocument and QPdfWriter:
 // A4, a running head and "Seite n von m" on every page after the title page,
 // numbered chapter headings and a table of contents with the pages the layout

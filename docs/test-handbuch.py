@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 """The finished Quabit.pdf holds every word of the manual's source and every picture,
 each line of text once, bookmarks for every heading and a table of contents whose rows
 lead to their pages.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A file in a private temporary folder that a fuzz target rewrites per input.
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Any bytes as the number, any layout, any symbol names.
 #include "core/DB2.h"
 #include "core/Fehler.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Any settings file: the start-up read never crashes, and after WertSchreiben
 // of any key and value, reading that key gives the value while every other
 // line of the file stays as it was.

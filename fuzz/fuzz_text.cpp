@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Any file content for the alarm-text lookup.
 #include "FuzzDatei.h"
 #include "core/Fehler.h"

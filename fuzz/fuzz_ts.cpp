@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Any file content for the alarm-text lookup as a TS file: the lookup, the
 // list of entries and the parser fed in pieces must agree (also on refusing
 // the file's encoding), and every text must be well-formed UTF-8.

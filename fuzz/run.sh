@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang-14 (ASan + UBSan) and runs each for the
 # given number of seconds (default 30), as many at once as there are cores.
 # Fails on any finding.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application object of both programs. Its notify() is the general error
 // report: an error that a handler does not catch ends that handler, its text

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #include "gui/Aussehen.h"
 
 #include "gui/Farben.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Widget helpers the windows of both programs share: their colours, a text
 // line that keeps its start, drop-down lists that open at their field.

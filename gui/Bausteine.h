@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The controls the windows build again and again, each named (objectName) so
 // that tests and the manual's pictures find it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The desktop programs take no options but these two, so that a packager, a
 // menu or a script can ask them without a display: --version and --help.

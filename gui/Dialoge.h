@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The services for modal boxes, file dialogs and the desktop's "open". The
 // program makes one of each and hands them to its windows; handlers never call

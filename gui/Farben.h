@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window library's named colours used by the forms of both programs, and
 // the system colours the design takes for granted.

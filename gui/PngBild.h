@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The programs' own pictures (window icon, button glyphs, splash) are PNG
 // files in the resources. Qt's image reader asks every image-format plugin

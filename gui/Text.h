@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The edge between Windows-1252 texts and Qt's strings.
 #include "core/Text1252.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The whole list of an alarm-text file (*.COM or TS): each alarm once with its
 // address, reaction and text, as quabit-cli's liste writes it and the window

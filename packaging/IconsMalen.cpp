@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Draws the program icon in the freedesktop hicolor sizes into
 // ZIELORDNER/hicolor/NxN/apps/quabit.png: the design of quabit/bilder/Quabit.png
 // (a teal square with a white "Q" over a byte with one lit bit), drawn for each

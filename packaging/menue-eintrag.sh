@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # Trägt Quabit und Quabit Lite aus dem Ordner, in dem dieses Skript liegt, in das
 # Anwendungsmenü des Benutzers ein, oder nimmt sie wieder heraus.
 #

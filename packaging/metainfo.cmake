@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # The AppStream descriptions of both programs, beside their desktop entries.
 # Web addresses (home page, screenshots) only where the build knows the
 # publisher's server: the pictures are the build's own (docs/bilder), to be

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # menue-eintrag.sh in a program folder whose path has a blank and a percent sign:
 # the entries land in XDG_DATA_HOME, point into that folder with a valid Exec line,
 # and --entfernen takes them and the icons away again.

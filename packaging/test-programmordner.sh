@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # The installed program folder, moved to a new place: every file is there, no
 # program points into the build folder, quabit-cli converts, and Quabit creates
 # Quabit.ini beside itself.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # The portable Windows folder and its zip: the programs, the DLLs they load
 # (MinGW runtime, Qt, Qt's platform and style plugins), Qt's German texts, the
 # substitute fonts, the manual, and the licence texts of everything bundled.

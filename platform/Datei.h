@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Thin layer over the operating system's files. Paths are UTF-8 (converted to
 // the native form inside); relative paths are never resolved against the

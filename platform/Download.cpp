@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The download rules, the same on every system: limits, what counts as a whole
 // transfer, and where the data waits until it replaces the target.
 #include "platform/Download.h"

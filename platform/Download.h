@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Download of a URL into a local file. The rules (limits, what counts as a
 // whole transfer, where the data waits until then) are the same on every

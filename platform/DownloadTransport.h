@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Between the download rules (Download.cpp) and the system's HTTP transport
 // (Download_curl.cpp). The transport moves bytes and reports; the rules decide.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The HTTP transport over libcurl, driven through its multi interface so that
 // the rules get control every 50 ms even while nothing arrives.
 #include "platform/DownloadTransport.h"

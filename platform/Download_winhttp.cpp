@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The HTTP transport over WinHTTP: the system's TLS, certificate store and
 // proxy settings. WinHTTP's calls block, so the transfer runs on a worker
 // thread and hands its pieces over; the calling thread feeds them to the rules

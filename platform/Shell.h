@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The shell's "open" of a document and its result codes: above 32 opened;
 // 0 to 32 why not, e.g. 2 file not found, 3 path not found, 5 access denied,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The shell's logic without any window: start-up steps, splash countdown,
 // status-bar width, help messages, what the close writes, path shortening.

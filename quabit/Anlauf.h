@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TFormA, the splash window: no border, 470 x 320, centred on the desktop,
 // the picture Image_Anlauf filling it. The main window shows it at its first

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the main window shows, decided without a window: the results of its
 // steps leseNr, zeigeText and zeigeSymbol. The window only applies them (labels,

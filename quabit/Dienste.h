@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Everything the full program's windows take from outside that a test
 // replaces, in one object: main makes it with the real services and hands it

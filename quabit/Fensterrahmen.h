@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's frame: a fixed dialog border without system menu,
 // title-bar buttons and caption text. And what every window's frame takes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two fixed texts of the settings window's info panel (UTF-8).
 namespace quabit {

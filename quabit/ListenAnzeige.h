@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window "Alarmliste" shows, decided without a window: which file
 // and layout it lists, the line above its table, where it first opens. The

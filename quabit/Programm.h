@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's three windows, created in this order: TForm1, TFormE, TFormA.
 // None of them runs a handler while being created.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The design's fonts, with free substitutes where they are missing (Linux):
 // "Bauhaus 93" -> Comfortaa bold, "Berlin Sans FB" -> Quicksand bold,

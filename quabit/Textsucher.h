@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window's alarm-text lookup on a thread of its own: no file, however
 // big, may hold up the window. The window waits a short while for it, so an

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TFormL, the window "Alarmliste": every alarm of the chosen alarm-text file
 // (*.COM or TS) in a table, one filter field above it. Opened from the main

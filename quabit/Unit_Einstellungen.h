@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TFormE, the settings window: created hidden, shown over the main window by
 // its button "Einstellungen", hidden by "schliessen".

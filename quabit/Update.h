@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The update check behind the settings window's buttons "prüfe neue Version",
 // "Version speichern" and "Homepage", written against a small window interface

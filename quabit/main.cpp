@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Entry of Quabit: the services, the three windows, then the event loop until the main window has closed.
 #include "gui/Anwendung.h"
 #include "gui/Befehlszeile.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # The update check (buttons "prüfe neue Version", "Version speichern", "Homepage").
 # Included by quabit/CMakeLists.txt after quabit_fenster; links itself into it.
 set(QUABIT_UPDATE_BASIS "" CACHE STRING

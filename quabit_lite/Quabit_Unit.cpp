@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #include "quabit_lite/Quabit_Unit.h"
 
 #include "gui/Aussehen.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Quabit_lite's one window: alarm number -> absolute DB2 address, layouts 0 to 2.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #include "gui/Anwendung.h"
 #include "gui/Befehlszeile.h"
 #include "quabit_lite/Quabit_Unit.h"

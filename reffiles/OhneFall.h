@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Case-insensitive search for ASCII letters (a-z = A-Z); every other byte must match exactly.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Safety program lookup: the symbol of the first "DEFINE <symbol> AS $<name>"
 // whose name equals the name sought.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Alarm-text file lookup. The reader is picked by the file's content: a Qt
 // Linguist TS file (XML, see TsDatei.h) or else a *.COM file, whose lines

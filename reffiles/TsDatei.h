@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Alarm texts in Qt Linguist TS files (XML): a <message> whose <source> begins
 // with the alarm number ("700000/PLC/PMC") and whose <translation> holds the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Streams a text file line by line in constant memory. Lines end in LF or
 // CR LF; the line end is not part of the line. A line that fits in the buffer

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The settings record and the settings file Quabit.ini beside the program
 // file: a Windows profile ("INI") file, Windows-1252, CR LF.

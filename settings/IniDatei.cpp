@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #include "settings/IniDatei.h"
 
 namespace quabit::ini {

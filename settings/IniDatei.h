@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Profile-file rules on a file's bytes: sections, comments, "key = value"
 // entries, names compared without regard to ASCII letter case (as the Windows

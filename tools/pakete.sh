@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages of a list (default tools/debian-pakete.txt) that are missing.
 set -euo pipefail
 liste="${1:-$(dirname "$0")/debian-pakete.txt}"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and starts Quabit.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # Builds Qt (qtbase) for 64-bit Windows with mingw-w64, once per machine, from
 # Debian's own qt6-base source: the version of the host tools (moc, rcc, uic)
 # that Debian installs, so the two always fit together. A prebuilt archive of

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # The Windows programs: builds them with mingw-w64 (preset "windows"), runs
 # every test that can run on Windows under Wine, and packs the portable zip
 # build-windows/Quabit-<version>-Windows-x86_64.zip. Then the zip is unpacked

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # The Windows zip as a technician gets it: unpacked into an empty folder and
 # started under a fresh Wine prefix, with nothing from the build tree or the Qt
 # cache on the DLL search path. Checks the command-line program, the first start

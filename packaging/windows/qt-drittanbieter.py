@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 """Copies the licence texts of the third-party code compiled into the Qt DLLs
 that the Windows folder ships (Core, Gui, Widgets, the windows platform and
 style plugins), with an overview file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Draws the splash picture Anlauf.png (470 x 320) and the window icon
 // Quabit.png (64 x 64) into the folder given as the first argument.
 // Run with QT_QPA_PLATFORM=offscreen; needs the fonts Comfortaa and Quicksand.

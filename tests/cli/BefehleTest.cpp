@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // quabit-cli's commands in-process: the cases of Faelle.h with string streams
 // for standard input and output, so that they run wherever the library builds.
 #include "cli/Befehle.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Runs the real quabit-cli binary: arguments, standard input, working folder
 // in; standard output, standard error and exit code out.
 #include "Faelle.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The cases of quabit-cli's commands: arguments and standard input in, the
 // exact standard output or the failure out. BefehleTest runs them in-process,

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # The man page made from the help texts: man renders it without a warning, it
 # has the sections of a German man page, and each command's section holds
 # the command's options, examples and exit statuses as its --help says them.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # quabit-cli's bash completion, sourced into a plain bash: what Tab offers
 # after a few beginnings (commands, options, layouts, db18's arrays, file
 # names with a blank, a folder).

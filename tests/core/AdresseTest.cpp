@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The way back: address -> alarm number or safety signal.
 #include "core/Adresse.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Every six-digit number in every layout against a second, independently
 // written decoder built from the byte-range view of the layouts.
 #include "core/DB2.h"

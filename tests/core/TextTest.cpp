@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #include "core/Fehler.h"
 #include "core/Ganzzahl.h"
 #include "core/Text1252.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The filter lists of the file dialogs: what the list of file types shows and
 // what Qt matches with (*.* means every file, also one without a dot). Then
 // the services' test side: answered in advance, nothing shown, all recorded.

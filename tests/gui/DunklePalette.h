@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A dark desktop theme as the application palette: light text on dark grey in
 // every role and colour group, as a dark system theme hands it to Qt.

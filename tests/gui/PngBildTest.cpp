@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The program's own PNG reader against Qt's: the same pixels for every form it
 // covers and for every row filter, a null image (never a crash) for damaged or
 // uncovered files, and pngBild handing those to Qt.

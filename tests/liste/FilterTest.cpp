@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The rows of the window "Alarmliste" and its filter field: what a technician
 // types, over texts from a *.COM file (Windows-1252) and a TS file (UTF-8).
 #include "liste/Filter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The shell's logic without any window: start-up order, countdown, status-bar
 // width, help messages, close writes, path shortening, activation changes.
 #include "quabit/Ablauf.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The window "Alarmliste": opened by F3 and the main window's context menu,
 // its table over a *.COM and a TS file, the filter field, Enter into the main
 // window, the CSV (the same bytes as quabit-cli's), the keyboard, and what it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // What the main window's steps show, decided without a window: the number's
 // result (leseNr), the alarm-text line (zeigeText) and the safety symbol
 // (zeigeSymbol). Texts are Windows-1252 as the window receives them; boxes UTF-8.

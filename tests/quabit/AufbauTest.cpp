@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The forms as designed: every named control with its caption, hint and place.
 #include "Testumgebung.h"
 

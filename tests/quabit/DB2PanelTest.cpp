@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The DB2 panel: layout switch, refused numbers, the number-format failure,
 // Enter as "zeige Bit", and the alarm text from the chosen file.
 #include "Testumgebung.h"

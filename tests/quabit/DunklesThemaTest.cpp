@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // A dark desktop theme: the windows keep the colour pairs of their design,
 // light grey faces with black text, wherever the design names no colour.
 #include "Testumgebung.h"

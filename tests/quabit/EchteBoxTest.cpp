@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The real dialogs, not the test seam: a real QMessageBox (and a real file
 // dialog) runs its own event loop, and what it shows is what the user reads.
 // A timer answers them: it notes the box's text and presses its button.

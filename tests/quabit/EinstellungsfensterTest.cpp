@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The settings window: opening over the main window, its panels and info
 // texts, the keep-flags, choosing and releasing files, the symbol group.
 #include "Testumgebung.h"

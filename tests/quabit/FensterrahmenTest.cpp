@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The main window under a real window manager (openbox on its own X server,
 // see mit_openbox.sh): its frame, the ways to move and close it that remain,
 // and the Safety lists as the X server shows them.

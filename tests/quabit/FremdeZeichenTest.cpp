@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Characters without a Windows-1252 form, typed into the number field and into
 // a symbol name: the number gives the format failure with "?", the name is
 // stored with "?" in its place; characters that have a form keep it.

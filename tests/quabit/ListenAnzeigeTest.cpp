@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // What the window "Alarmliste" shows, decided without a window: the layout
 // and the file it lists, the line above its table, where it first opens.
 #include "quabit/ListenAnzeige.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The Safety panel: DB18 address of the chosen signal, its symbol from the
 // safety program, and the copy button's two states.
 #include "Testumgebung.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The start stays free of Qt's image-format plugins: the programs' own
 // pictures go through their own PNG reader and the mode selector draws no
 // frame picture. Whoever adds a picture file read by Qt's reader (a QIcon

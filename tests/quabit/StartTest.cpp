@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The shell of the main window: first start, stored layouts, activations,
 // status bar, help button, and what the close writes.
 #include "Testumgebung.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // One run of the program for a Qt test: its own services with a temporary
 // program folder, message boxes, file dialogs and "open" answered in advance,

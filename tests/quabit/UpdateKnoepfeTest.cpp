@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The settings window's three update buttons on the real windows; the network
 // and the download are replaced (the loopback server tests are in tests/update).
 #include "Testumgebung.h"

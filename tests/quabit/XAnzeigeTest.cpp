@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The program on a real X server, with its real message boxes and file
 // dialogs: a box that the test mode would only record must be shown and
 // answered, activations come from the server, keys are typed with xdotool.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 # Runs a test program on an X server of its own under the openbox window
 # manager, so the windows get the frame a Linux desktop gives them.
 # Exit code 77 (skipped) when Xvfb or openbox is missing. QUABIT_SCHIRM sets

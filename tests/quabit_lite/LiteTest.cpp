@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Drives the real Quabit_lite window by its controls' names, as a user would.
 #include "gui/Anwendung.h"
 #include "quabit_lite/Quabit_Unit.h"

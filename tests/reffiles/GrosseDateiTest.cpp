@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // One line of 100 MB without a line end, and files of binary junk: read in
 // small constant memory, with the outcome the file rules give.
 #include "TempOrdner.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // A file without read permission, also when the tests run as root (as in CI):
 // the reading then happens in a child process that has given up root.
 #ifndef _WIN32

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Paths that name something other than a regular file: a FIFO (opening it
 // would wait for a writer), a device (/dev/zero never ends), a folder, a file
 // of /proc (pagemap reads hundreds of gigabytes). Each is refused at once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Alarm texts from Qt Linguist TS files: the match rules on <source>, the
 // translation's text, the XML the parser must read, the encodings, the file's
 // kind told by its head, and elements cut by block boundaries anywhere.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Random files, with lines far longer than the read buffer and line ends at
 // every place, against plain whole-file readers written from the file rules.
 #include "TempOrdner.h"

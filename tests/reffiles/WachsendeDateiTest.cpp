@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // A file that grows while it is read (a log that a machine keeps writing, or
 // `yes >> datei`): every reader ends at the size the file had when it was
 // opened and never returns a byte appended after that.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Killing a writer at any moment leaves Quabit.ini either as it was or as it
 // was meant to become, never cut short or empty, and the close-time values
 // never half old and half new. A temporary file that a killed writer left

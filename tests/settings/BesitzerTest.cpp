@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Quabit.ini keeps its owner and group through every write where the system
 // allows it: one start as root must not make the file root's, so that its
 // owner can still save at close. Where the writer may not give the file away,

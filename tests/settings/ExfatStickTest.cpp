@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // A real exFAT stick: an image file on a loop device, mounted with the FUSE
 // driver (this kernel has no FAT or exFAT of its own). Such a file system has
 // no unnamed temporary files, no second names, no owners, and refuses a rename

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Preloaded into test_settings_fat (LD_PRELOAD): the calls in which a FAT or
 // exFAT stick mounted on Linux answers differently from a Linux file system.
 // Such a stick holds no mode and no owner (without the mount option "quiet" a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Quabit carried on a FAT or exFAT stick and started on Linux. The stick is
 // simulated (FatSimulation, preloaded by the test setup): every change of mode
 // or owner is refused, there are no unnamed temporary files and no second

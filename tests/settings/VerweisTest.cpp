@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Quabit.ini as a link. A symbolic link is written through: the file it
 // points at is replaced in its own folder and the link stays a link; the
 // "hidden" step never changes modes through a link. A hard link is a second

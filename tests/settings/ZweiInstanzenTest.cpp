@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // Two instances write Quabit.ini at the same time: the close of one, the
 // "speichern" of the other. Each write changes only its own keys of the file
 // as it is then, so neither puts back what the other has just saved. Threads

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // For the download test on Windows, which has no fork: one download of an
 // archive that the test kills in the middle.
 // Arguments: URL, target file, a file it creates once the transfer has been

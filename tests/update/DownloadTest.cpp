@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // UrlLaden against the loopback server: whole files arrive, everything else
 // leaves the target folder exactly as it was.
 #include "platform/Download.h"

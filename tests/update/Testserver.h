@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The loopback web server of the update tests (testserver.py), one per test
 // program, and a fresh temporary folder per test.

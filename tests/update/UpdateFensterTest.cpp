@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The update buttons on the real windows with the real download against the
 // loopback server and the real message boxes and save dialog, answered by a
 // timer: the windows keep working while a transfer waits, take no input, and

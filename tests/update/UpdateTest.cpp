@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The three buttons' logic against the loopback server, with a recording
 // window and the services' boxes and dialogs answered in advance. Update_URL
 // in a temporary Quabit.ini points the check at the server.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Quabit contributors
+# SPDX-License-Identifier: MIT
 """Loopback web server for the update tests.
 
 Usage: testserver.py FOLDER CERT KEY

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // quabit-cli.exe in a console window: what the technician reads there, taken
 // back from the console's screen buffer. Umlauts must arrive whole, on the
 // old consoles too, whatever the code page.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quabit contributors
+// SPDX-License-Identifier: MIT
 // The shell's "open" of the help button, the real ShellExecuteW, with the
 // codes it gives for what can go wrong on a technician's machine.
 #include "platform/Shell.h"
