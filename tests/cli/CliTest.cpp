@@ -336,9 +336,10 @@ TEST(CliHilfe, JederBefehlMitEigenerHilfe) {
         for (std::size_t i = 1; i < b.enthaelt.size(); ++i)
             EXPECT_NE(e.aus.find(b.enthaelt[i]), std::string::npos) << b.enthaelt[i];
         for (const auto& andere : befehle) {
-            if (andere.befehl != b.befehl)
+            if (andere.befehl != b.befehl) {
                 EXPECT_EQ(e.aus.find("quabit-cli " + std::string(andere.befehl) + " "), std::string::npos)
                     << andere.befehl;
+            }
         }
         EXPECT_EQ(starte({"-h", b.befehl}).aus, e.aus);
         EXPECT_EQ(starte({b.befehl, "-j", "-h", "x"}).aus, e.aus);
