@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -40,3 +42,19 @@ public:
 private:
     std::filesystem::path pfad_;
 };
+
+// The whole content of a file, byte for byte (empty when it cannot be read).
+inline std::string lies(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The names in a folder.
+inline std::set<std::string> namen(const std::string& ordner) {
+    std::set<std::string> n;
+    for (const auto& e : std::filesystem::directory_iterator(ordner))
+        n.insert(e.path().filename().string());
+    return n;
+}

@@ -32,13 +32,6 @@ using namespace quabit;
 
 namespace {
 
-[[maybe_unused]] std::string lies(const std::string& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 // Names in the folder other than Quabit.ini.
 [[maybe_unused]] std::set<std::string> uebrige(const std::string& ordner) {
     std::set<std::string> n;

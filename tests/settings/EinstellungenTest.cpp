@@ -22,13 +22,6 @@ using namespace quabit;
 
 namespace {
 
-std::string lies(const std::string& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 // The read-only mark that a user gives the file.
 void schreibschuetze(const std::string& pfad) {
 #ifdef _WIN32

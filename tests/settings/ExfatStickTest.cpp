@@ -26,13 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lies(const std::string& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 std::string ausgabe(const std::string& befehl) {
     std::string text;
     if (FILE* p = ::popen(befehl.c_str(), "r")) {

@@ -25,20 +25,6 @@ using namespace quabit;
 
 namespace {
 
-std::string lies(const std::string& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-std::set<std::string> namen(const std::string& ordner) {
-    std::set<std::string> n;
-    for (const auto& e : std::filesystem::directory_iterator(ordner))
-        n.insert(e.path().filename().string());
-    return n;
-}
-
 struct Zaehler : EinstellungenAnzeige {
     int meldungen = 0;
     void meldung(const std::string&) override { ++meldungen; }

@@ -24,20 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lies(const std::string& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-std::set<std::string> namen(const std::string& ordner) {
-    std::set<std::string> n;
-    for (const auto& e : fs::directory_iterator(ordner))
-        n.insert(e.path().filename().string());
-    return n;
-}
-
 mode_t modus(const std::string& pfad) {
     struct stat st {};
     EXPECT_EQ(::stat(pfad.c_str(), &st), 0) << pfad;

@@ -25,13 +25,6 @@ using namespace quabit;
 
 namespace {
 
-std::string lies(const std::string& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 std::string wert(const std::string& inhalt, std::string_view sektion, std::string_view schluessel) {
     return std::string(ini::IniDatei(inhalt).lies(sektion, schluessel).value_or("<fehlt>"));
 }
