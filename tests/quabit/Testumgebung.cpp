@@ -152,7 +152,9 @@ void eigeneQtEinstellungen() {
     // The offscreen platform's screen is 800 x 600 unless told otherwise: too
     // small for the places the windows open at. A usual workshop PC's instead.
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        static QTemporaryDir schirmOrdner;
+        // Below the working folder, so that the relative path holds no drive
+        // (on Windows the temporary folder may lie on another one).
+        static QTemporaryDir schirmOrdner(QDir::current().filePath(QStringLiteral("schirm-XXXXXX")));
         const QString datei = schirmOrdner.filePath(QStringLiteral("schirm.json"));
         QFile f(datei);
         if (f.open(QIODevice::WriteOnly))

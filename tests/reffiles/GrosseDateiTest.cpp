@@ -169,12 +169,18 @@ std::string duenneDatei(const TempOrdner& ordner, const std::string& name, const
     ::DeviceIoControl(h, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &n, nullptr);
     ::CloseHandle(h);
 #endif
-    std::filesystem::resize_file(pfad, groesse);
-    return pfad;
+    // Some file systems (and Wine's layer over them) refuse such a size: then
+    // the largest of a few smaller ones that is taken.
+    for (std::uintmax_t g = groesse;; g /= 16) {
+        std::error_code fehler;
+        std::filesystem::resize_file(pfad, g, fehler);
+        if (!fehler) return pfad;
+        if (g < (std::uintmax_t(1) << 32)) throw std::filesystem::filesystem_error("resize_file", pfad, fehler);
+    }
 }
 
 // A read nobody waits for any more: the flag, set from another thread while
-// the reader is in a file of 1 TiB, ends it with the mark. Without it the
+// the reader is in a file of 1 TiB (at least 4 GiB), ends it with the mark. Without it the
 // read would outlast the test's time limit.
 TEST(GrosseDatei, AbbruchAusEinemAnderenThread) {
     TempOrdner ordner;
