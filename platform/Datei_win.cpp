@@ -74,8 +74,10 @@ HANDLE oeffneZumLesen(const std::string& pfad, DWORD flags, int& fehler) {
         return INVALID_HANDLE_VALUE;
     }
     const std::wstring w = breit(pfad);
-    HANDLE h = ::CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, flags,
-                             nullptr);
+    // Sharing delete lets a writer replace the file while it is read, and lets
+    // this open succeed while a writer's rename still holds the new file.
+    HANDLE h = ::CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, flags, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         fehler = oeffnenFehler(w);
         return h;
@@ -250,14 +252,18 @@ int ersetze(const std::wstring& ziel, std::string_view inhalt) {
 // pending: wait, for half a minute at most.
 HANDLE sperreDatei(const std::wstring& ziel, int& fehler) {
     const std::wstring name = ziel + L".~quabit-sperre";
+    int verschwunden = 0;
     for (int versuch = 0;; ++versuch) {
         HANDLE h = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
                                  FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (h != INVALID_HANDLE_VALUE) return h;
         const DWORD code = ::GetLastError();
-        const bool belegt =
-            code == ERROR_SHARING_VIOLATION ||
-            (code == ERROR_ACCESS_DENIED && ::GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES);
+        // "Access denied" on a lock file whose delete is pending; when it is
+        // gone by the time we look, the next try takes it. A folder that
+        // refuses new files keeps saying so and ends the wait.
+        const bool belegt = code == ERROR_SHARING_VIOLATION ||
+                            (code == ERROR_ACCESS_DENIED &&
+                             (::GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES || ++verschwunden < 100));
         if (!belegt || versuch == 3000) {
             fehler = alsErrno(code);
             return INVALID_HANDLE_VALUE;

@@ -116,8 +116,9 @@ TEST(ZweiInstanzen, ErsterStartZweimalGleichzeitig) {
                 z.meldungen = &meldungen;
                 try {
                     EinstellungenLesen(ini, e, z);
-                } catch (const QuabitFehler&) {
+                } catch (const QuabitFehler& f) {
                     ++fehler;
+                    ADD_FAILURE() << f.what();
                 }
             });
         for (std::thread& t : starts)
