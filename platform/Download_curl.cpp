@@ -6,12 +6,9 @@
 
 #include <curl/curl.h>
 
-#include <mutex>
-#include <type_traits>
-
-#ifndef _WIN32
 #include <dlfcn.h>
-#endif
+
+#include <type_traits>
 
 namespace quabit::platform {
 namespace {
@@ -34,15 +31,6 @@ struct Curl {
 };
 
 const Curl* curl() {
-#ifdef _WIN32
-    static const Curl api{&::curl_global_init,      &::curl_easy_init,           &::curl_easy_setopt,
-                          &::curl_easy_getinfo,     &::curl_easy_cleanup,        &::curl_multi_init,
-                          &::curl_multi_add_handle, &::curl_multi_remove_handle, &::curl_multi_perform,
-                          &::curl_multi_poll,       &::curl_multi_info_read,     &::curl_multi_cleanup};
-    static std::once_flag einmal;
-    std::call_once(einmal, [] { api.global_init(CURL_GLOBAL_DEFAULT); });
-    return &api;
-#else
     static const Curl* const api = []() -> const Curl* {
         void* h = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
         if (h == nullptr) return nullptr;
@@ -69,7 +57,6 @@ const Curl* curl() {
         return &t;
     }();
     return api;
-#endif
 }
 
 struct Lauf {
@@ -119,10 +106,6 @@ void stelleEin(const Curl& api, CURL* c, const std::string& url, long verbindenS
     api.easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
     api.easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     api.easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-#ifdef _WIN32
-    // Trust what Windows trusts, whichever TLS back end curl was built with.
-    api.easy_setopt(c, CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NATIVE_CA));
-#endif
     api.easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     api.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     api.easy_setopt(c, CURLOPT_CONNECTTIMEOUT, verbindenSekunden);
