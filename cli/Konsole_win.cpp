@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Konsole.h"
 
+#include "platform/Utf16.h"
+
 #include <windows.h>
 
 #include <io.h>
@@ -27,11 +29,8 @@ bool istKonsole(std::FILE* datei) {
 bool schreibeKonsole(std::FILE* datei, std::string_view utf8) {
     if (utf8.empty()) return true;
     // Broken UTF-8 becomes U+FFFD, as in a file that the user opens.
-    const int laenge = static_cast<int>(utf8.size());
-    const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), laenge, nullptr, 0);
-    if (n <= 0) return false;
-    std::wstring text(static_cast<std::size_t>(n), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), laenge, text.data(), n);
+    const std::wstring text = platform::breit(utf8);
+    if (text.empty()) return false;
     const HANDLE h = griff(datei);
     // Older consoles refuse very large single writes; a character made of two
     // UTF-16 units stays in one piece.

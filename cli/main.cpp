@@ -4,6 +4,7 @@
 // commands of cli/Befehle.h.
 #include "cli/Befehle.h"
 #include "cli/DateiPuffer.h"
+#include "platform/Utf16.h"
 
 #include <cstdio>
 #include <istream>
@@ -44,12 +45,8 @@ int wmain(int argc, wchar_t** argv) {
     // A console gets UTF-16 (cli/Konsole.h), a file or a pipe UTF-8 bytes;
     // the console's code page stays the user's.
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) {
-        const int n = WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, nullptr, 0, nullptr, nullptr);
-        std::string s(n > 0 ? n - 1 : 0, '\0');
-        if (n > 1) WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, s.data(), n, nullptr, nullptr);
-        args.push_back(std::move(s));
-    }
+    for (int i = 1; i < argc; ++i)
+        args.push_back(quabit::platform::schmal(argv[i]));
     return starte(args);
 }
 #else

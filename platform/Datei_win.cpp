@@ -3,6 +3,7 @@
 #include "platform/Datei.h"
 
 #include "core/Fehler.h"
+#include "platform/Utf16.h"
 
 #include <windows.h>
 
@@ -12,22 +13,6 @@
 
 namespace quabit::platform {
 namespace {
-
-std::wstring breit(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring w(static_cast<std::size_t>(n), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
-    return w;
-}
-
-std::string schmal(const std::wstring& w) {
-    if (w.empty()) return {};
-    const int n = ::WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
-    std::string s(static_cast<std::size_t>(n), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
-    return s;
-}
 
 // Windows error codes onto the errno values that ioFehlerText knows.
 int alsErrno(DWORD code) {

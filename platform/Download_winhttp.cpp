@@ -10,6 +10,7 @@
 #include "platform/DownloadTransport.h"
 
 #include "platform/Download.h"
+#include "platform/Utf16.h"
 
 #include <windows.h>
 #include <winhttp.h>
@@ -20,6 +21,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,16 +38,6 @@ namespace {
 
 constexpr std::size_t StueckBytes = 64 * 1024;
 constexpr std::size_t HoechstensWartend = 4 * 1024 * 1024; // the reader waits above this
-
-std::wstring breit(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int n =
-        ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    if (n <= 0) return {};
-    std::wstring w(static_cast<std::size_t>(n), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
-    return w;
-}
 
 struct Handle {
     HINTERNET h = nullptr;
@@ -196,15 +188,15 @@ void hole(const std::wstring& url, long verbindenSekunden, int stillMs, std::sha
 
 bool uebertrage(const std::string& url, const DownloadGrenzen& grenzen, DownloadEmpfang& empfang) {
     const long verbindenSekunden = grenzen.verbindenSekunden;
-    const std::wstring w = breit(url);
-    if (w.empty()) return false;
+    const std::optional<std::wstring> w = breitGenau(url);
+    if (!w || w->empty()) return false;
     // The rules watch the pace through weiter() and stop a stalled transfer.
     // A receive that waits for twice their stall window (or a TLS handshake
     // that long) has been given up by them for sure: it ends the worker.
     const int still = static_cast<int>((2 * grenzen.langsamSekunden + verbindenSekunden) * 1000);
     const auto geteilt = std::make_shared<Uebergabe>();
     Uebergabe& u = *geteilt;
-    std::thread arbeiter(hole, w, verbindenSekunden, still, geteilt);
+    std::thread arbeiter(hole, *w, verbindenSekunden, still, geteilt);
 
     bool gestoppt = false, kopfGemeldet = false, ok = false;
     auto stoppe = [&] {

@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Shell.h"
 
+#include "platform/Utf16.h"
+
 #include <windows.h>
 
 #include <objbase.h>
 #include <shellapi.h>
 
 #include <climits>
+#include <optional>
+#include <string>
 
 namespace quabit::platform {
 
@@ -15,17 +19,13 @@ int oeffneDokument(const std::string& pfadUtf8, void* fenster) {
     // Nothing, or a path with a NUL (the shell would open a shorter one),
     // names no file; an empty one would open the working folder.
     if (pfadUtf8.empty() || pfadUtf8.find('\0') != std::string::npos) return SE_ERR_FNF;
-    const int n = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, pfadUtf8.data(),
-                                        static_cast<int>(pfadUtf8.size()), nullptr, 0);
-    if (n <= 0) return SE_ERR_FNF;
-    std::wstring pfad(static_cast<std::size_t>(n), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, pfadUtf8.data(), static_cast<int>(pfadUtf8.size()),
-                          pfad.data(), n);
+    const std::optional<std::wstring> pfad = breitGenau(pfadUtf8);
+    if (!pfad) return SE_ERR_FNF;
     // The shell may hand the file to an extension that needs COM; a thread
     // that has it already (Qt's) keeps its own set-up.
     const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     const HINSTANCE ergebnis =
-        ::ShellExecuteW(static_cast<HWND>(fenster), L"open", pfad.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        ::ShellExecuteW(static_cast<HWND>(fenster), L"open", pfad->c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     if (SUCCEEDED(com)) ::CoUninitialize();
     // Only the documented range matters; a success code is any number above 32.
     const INT_PTR code = reinterpret_cast<INT_PTR>(ergebnis);
