@@ -11,7 +11,7 @@ namespace quabit::gui {
 
 // When the arguments hold --version or --help (or -h), writes the answer and
 // gives the exit status; otherwise nothing is written and the window starts.
-// Every other argument is left to Qt, as before.
+// Every other argument is left to Qt.
 std::optional<int> beantworteBefehlszeile(int argc, const char* const* argv, std::string_view programm,
                                           std::string_view hilfeText, std::ostream& aus);
 

@@ -199,7 +199,7 @@ private Q_SLOTS:
 
     // A number pasted from a PDF, a mail or a spreadsheet comes with white
     // space around it: the paste drops it, whichever way it comes; a typed
-    // blank stays and is refused as before.
+    // blank stays and is refused like any other.
     void eingefuegteNummer_data() {
         QTest::addColumn<QString>("ablage");
         QTest::addColumn<QString>("weg");
