@@ -6,6 +6,7 @@
 // working directory: they name no file.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,41 @@ int leseDateiGanz(const std::string& pfad, std::string& inhalt);
 // Returns 0 or an error code.
 int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt);
 
+// What schreibeDateiAtomar appends to the file name for its temporary file:
+// a fixed infix, a random part and check characters for that part.
+std::string temporaerEndung();
+
+// The replacement of schreibeDateiAtomar for content that arrives in pieces
+// (too large to hold in memory): written into the temporary file as it comes,
+// put in place by ersetze(). Until then the target stays as it was; ended
+// without ersetze() (or after a failure), the temporary file goes.
+// endung names the temporary file: "<name>" + endung().
+class ErsatzDatei {
+public:
+    explicit ErsatzDatei(const std::string& pfad, std::string (*endung)() = temporaerEndung);
+    ~ErsatzDatei();
+    ErsatzDatei(const ErsatzDatei&) = delete;
+    ErsatzDatei& operator=(const ErsatzDatei&) = delete;
+
+    // 0 while all went well, else the first error code.
+    int fehler() const;
+    // Appends to the new content. Returns fehler().
+    int schreibe(std::string_view daten);
+
+    enum class ZielStand {
+        Beliebig, // the target is replaced whether it exists or not
+        Fehlend,  // the caller saw no target: EEXIST when one appeared meanwhile
+    };
+    // Flushes the new content to disk and puts it in place of the target.
+    // Returns 0 or an error code; after EEXIST with Fehlend it may be called
+    // again, after anything else it is done.
+    int ersetze(ZielStand stand = ZielStand::Beliebig);
+
+private:
+    struct Zustand;
+    std::unique_ptr<Zustand> z_;
+};
+
 // Read, change, replace under a lock that every caller of this function on the
 // same file takes: aendere gets the content as it is now (empty, and false,
 // when there is no file) and returns false to leave the file as it is; it is
@@ -70,9 +106,6 @@ int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt);
 int aendereDateiGesperrt(const std::string& pfad,
                          const std::function<bool(std::string& inhalt, bool vorhanden)>& aendere);
 
-// What schreibeDateiAtomar appends to the file name for its temporary file:
-// a fixed infix, a random part and check characters for that part.
-std::string temporaerEndung();
 // True for an ending that temporaerEndung() gave (its check characters fit).
 bool istTemporaerEndung(std::string_view endung);
 

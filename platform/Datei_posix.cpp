@@ -169,76 +169,58 @@ int aufgeloest(const std::string& pfad, std::string& ziel) {
     return ELOOP;
 }
 
-std::string tempName(const std::string& ziel) {
-    return ziel + temporaerEndung();
-}
-
 // A file system that cannot hold a file's mode (FAT, exFAT) refuses the change
 // even on a file of our own: the file then simply has the mode it can hold.
 bool modusNichtHaltbar(int fehler) {
     return fehler == EPERM || fehler == EOPNOTSUPP || fehler == ENOTSUP || fehler == EINVAL;
 }
 
-// Locks the temporary file for as long as the writer has it, gives it the old
-// file's owner, group and mode, then fills it and flushes it to disk. Owner and
-// group are kept where the system allows it (as root; the group also for a
-// member of it); otherwise the file becomes the writer's. The owner goes
-// first: a change of owner clears the set-id bits of the mode.
-int fuelle(int fd, std::string_view inhalt, mode_t modus, const struct stat* alt) {
-    if (::flock(fd, LOCK_EX) != 0) return errno;
+// Gives the new content the old file's owner, group and mode. Owner and group
+// are kept where the system allows it (as root; the group also for a member of
+// it); otherwise the file becomes the writer's. The owner goes first: a change
+// of owner clears the set-id bits of the mode.
+int uebernimm(int fd, mode_t modus, const struct stat* alt) {
     if (alt && ::fchown(fd, alt->st_uid, alt->st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), alt->st_gid);
     if (::fchmod(fd, modus) != 0 && !modusNichtHaltbar(errno)) return errno;
-    if (const int fehler = schreibeAlles(fd, inhalt)) return fehler;
-    return ::fsync(fd) == 0 ? 0 : errno;
+    return 0;
 }
 
-// The new content in a file of its own beside the target, named temp; fd
-// stays open (and the lock held) until the rename. Where the file system can,
-// the file is born without a name and gets one only when it is complete, so a
-// writer killed while writing leaves nothing behind. FAT and exFAT have no
-// such files (O_TMPFILE fails): a named file from the start.
-int schreibeTemporaer(const std::string& ziel, std::string_view inhalt, mode_t modus, const struct stat* alt, int& fd,
-                      std::string& temp) {
-    temp.clear();
-    fd = -1;
-#ifdef O_TMPFILE
-    const std::string ordner = ziel.substr(0, ziel.rfind('/') + 1);
-    fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        if (const int fehler = fuelle(fd, inhalt, modus, alt)) {
+// Opens a new file of that name for the temporary, locked for as long as the
+// writer has it (entferneVerwaisteTemporaere leaves a locked one alone).
+int oeffneBenannt(const std::string& ziel, std::string (*endung)(), int& fd, std::string& temp) {
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        temp = ziel + endung();
+        fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) {
+            if (::flock(fd, LOCK_EX) == 0) return 0;
+            const int fehler = errno;
+            ::unlink(temp.c_str());
             ::close(fd);
             fd = -1;
+            temp.clear();
             return fehler;
         }
-        const std::string eigen = "/proc/self/fd/" + std::to_string(fd);
-        for (int versuch = 0; versuch < 100; ++versuch) {
-            temp = tempName(ziel);
-            if (::linkat(AT_FDCWD, eigen.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
-            if (errno != EEXIST) break;
-        }
-        // Without /proc the file cannot get a name: once more as a named file.
-        ::close(fd);
-        fd = -1;
-        temp.clear();
+        if (errno != EEXIST) break;
     }
-#endif
-    for (int versuch = 0; fd < 0; ++versuch) {
-        if (versuch == 100) return EEXIST;
-        temp = tempName(ziel);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0 && errno != EEXIST) {
-            temp.clear();
+    const int fehler = fd < 0 && errno != EEXIST ? errno : EEXIST;
+    temp.clear();
+    return fehler;
+}
+
+// Copies what the unnamed file holds into the named one.
+int kopiere(int von, int nach) {
+    char puffer[65536];
+    for (off_t stelle = 0;;) {
+        const ssize_t n = ::pread(von, puffer, sizeof puffer, stelle);
+        if (n < 0) {
+            if (errno == EINTR) continue;
             return errno;
         }
+        if (n == 0) return 0;
+        if (const int fehler = schreibeAlles(nach, std::string_view(puffer, static_cast<std::size_t>(n))))
+            return fehler;
+        stelle += n;
     }
-    if (const int fehler = fuelle(fd, inhalt, modus, alt)) {
-        ::unlink(temp.c_str());
-        ::close(fd);
-        fd = -1;
-        temp.clear();
-        return fehler;
-    }
-    return 0;
 }
 
 // Gives the complete temporary the target's name. nurNeu: only where no file
@@ -280,26 +262,6 @@ mode_t eigeneMaske() {
     return maske;
 }
 
-// Replaces the resolved target ziel; alt is its state, nullptr when there is none.
-int ersetze(const std::string& ziel, std::string_view inhalt, const struct stat* alt) {
-    const mode_t modus = alt ? alt->st_mode & 07777 : 0666 & ~eigeneMaske();
-    int fd = -1;
-    std::string temp;
-    int fehler = schreibeTemporaer(ziel, inhalt, modus, alt, fd, temp);
-    if (fehler) return fehler;
-    if ((fehler = setzeEin(temp, ziel, alt == nullptr)) != 0) ::unlink(temp.c_str());
-    ::close(fd);
-    if (fehler) return fehler;
-    // The rename itself must reach the disk too.
-    const std::string ordner = ziel.substr(0, ziel.rfind('/') + 1);
-    const int dfd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        (void)::fsync(dfd);
-        ::close(dfd);
-    }
-    return 0;
-}
-
 constexpr int kVersuche = 1000;
 
 struct Deskriptor {
@@ -310,19 +272,121 @@ struct Deskriptor {
 };
 } // namespace
 
-int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
-    std::string ziel;
-    if (const int fehler = aufgeloest(pfad, ziel)) return fehler;
-    int fehler = EEXIST;
+struct ErsatzDatei::Zustand {
+    std::string ziel; // the target, links resolved
+    std::string temp; // the temporary's name; empty while it has none
+    int fd = -1;
+    int fehler = 0;
+    std::string (*endung)() = nullptr;
+
+    int aufgeben(int f) {
+        if (!temp.empty()) ::unlink(temp.c_str());
+        temp.clear();
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+        return fehler = f;
+    }
+
+    // The unnamed file gets its name for the rename. Without /proc it cannot:
+    // its content goes into a named file.
+    int benenne() {
+        const std::string eigen = "/proc/self/fd/" + std::to_string(fd);
+        for (int versuch = 0; versuch < 100; ++versuch) {
+            const std::string name = ziel + endung();
+            if (::linkat(AT_FDCWD, eigen.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                temp = name;
+                return 0;
+            }
+            if (errno != EEXIST) break;
+        }
+        int neu = -1;
+        std::string name;
+        if (const int f = oeffneBenannt(ziel, endung, neu, name)) return f;
+        const int f = kopiere(fd, neu);
+        ::close(fd);
+        fd = neu;
+        temp = name;
+        return f;
+    }
+
+    // One try: the old file's state alt (nullptr: there is none, and a file
+    // that appeared meanwhile is left alone with EEXIST), on disk, in place.
+    int einsetzen(const struct stat* alt) {
+        const mode_t modus = alt ? alt->st_mode & 07777 : 0666 & ~eigeneMaske();
+        if (const int f = temp.empty() ? benenne() : 0) return aufgeben(f);
+        if (const int f = uebernimm(fd, modus, alt)) return aufgeben(f);
+        if (::fsync(fd) != 0) return aufgeben(errno);
+        const int f = setzeEin(temp, ziel, alt == nullptr);
+        if (f == EEXIST && alt == nullptr) return f; // the caller decides: the temporary stays
+        if (f) return aufgeben(f);
+        temp.clear();
+        ::close(fd);
+        fd = -1;
+        // The rename itself must reach the disk too.
+        const std::string ordner = ziel.substr(0, ziel.rfind('/') + 1);
+        const int dfd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            (void)::fsync(dfd);
+            ::close(dfd);
+        }
+        return 0;
+    }
+};
+
+ErsatzDatei::ErsatzDatei(const std::string& pfad, std::string (*endung)()) : z_(std::make_unique<Zustand>()) {
+    Zustand& z = *z_;
+    z.endung = endung;
+    if ((z.fehler = aufgeloest(pfad, z.ziel)) != 0) return;
+#ifdef O_TMPFILE
+    // Where the file system can, the file is born without a name and gets one
+    // only when it is complete, so a writer killed while writing leaves
+    // nothing behind. FAT and exFAT have no such files: a named file from the start.
+    const std::string ordner = z.ziel.substr(0, z.ziel.rfind('/') + 1);
+    z.fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (z.fd >= 0) {
+        if (::flock(z.fd, LOCK_EX) != 0) z.aufgeben(errno);
+        return;
+    }
+#endif
+    z.fehler = oeffneBenannt(z.ziel, z.endung, z.fd, z.temp);
+}
+
+ErsatzDatei::~ErsatzDatei() {
+    if (z_->fd >= 0) z_->aufgeben(0);
+}
+
+int ErsatzDatei::fehler() const {
+    return z_->fehler;
+}
+
+int ErsatzDatei::schreibe(std::string_view daten) {
+    if (z_->fehler == 0 && z_->fd < 0) z_->fehler = EBADF; // already in place
+    if (z_->fehler == 0) z_->fehler = schreibeAlles(z_->fd, daten);
+    return z_->fehler;
+}
+
+int ErsatzDatei::ersetze(ZielStand stand) {
+    Zustand& z = *z_;
+    if (z.fehler == 0 && z.fd < 0) z.fehler = EBADF;
+    if (z.fehler) return z.fehler;
+    if (stand == ZielStand::Fehlend) return z.einsetzen(nullptr);
     // A file that appeared meanwhile is replaced like any other; a name that
     // exists but cannot be seen (a dangling link made meanwhile) ends the tries.
+    int fehler = EEXIST;
     for (int versuch = 0; versuch < kVersuche && fehler == EEXIST; ++versuch) {
         struct stat alt {};
-        const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
-        fehler = ersetze(ziel, inhalt, vorhanden ? &alt : nullptr);
+        const bool vorhanden = ::stat(z.ziel.c_str(), &alt) == 0;
+        fehler = z.einsetzen(vorhanden ? &alt : nullptr);
         if (vorhanden) break;
     }
+    if (fehler == EEXIST) z.aufgeben(fehler);
     return fehler;
+}
+
+int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
+    ErsatzDatei datei(pfad);
+    datei.schreibe(inhalt);
+    return datei.ersetze();
 }
 
 int aendereDateiGesperrt(const std::string& pfad, const std::function<bool(std::string&, bool)>& aendere) {
@@ -338,7 +402,7 @@ int aendereDateiGesperrt(const std::string& pfad, const std::function<bool(std::
         if (offen != 0 && offen != ENOENT) return offen;
         const bool vorhanden = offen == 0;
         if (vorhanden) {
-            // A file system without locks (some network shares) is written as before, unlocked.
+            // A file system without locks (some network shares) is written unlocked.
             while (::flock(sperre.fd, LOCK_EX) != 0 && errno == EINTR) {
             }
             // The lock is on the file as it was opened; a writer that had the
@@ -349,7 +413,10 @@ int aendereDateiGesperrt(const std::string& pfad, const std::function<bool(std::
             if (const int fehler = leseBisGroesse(sperre.fd, inhalt)) return fehler;
         }
         if (!aendere(inhalt, vorhanden)) return 0;
-        const int fehler = ersetze(ziel, inhalt, vorhanden ? &alt : nullptr);
+        ErsatzDatei datei(ziel);
+        datei.schreibe(inhalt);
+        const int fehler =
+            datei.ersetze(vorhanden ? ErsatzDatei::ZielStand::Beliebig : ErsatzDatei::ZielStand::Fehlend);
         // Another writer created the file first: change that one.
         if (fehler == EEXIST && !vorhanden) continue;
         return fehler;

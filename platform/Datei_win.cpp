@@ -182,55 +182,111 @@ int leseDateiGanz(const std::string& pfad, std::string& inhalt) {
     return fehler;
 }
 
-namespace {
-// Replaces the resolved target ziel: a temporary beside it, then the swap.
-int ersetze(const std::wstring& ziel, std::string_view inhalt) {
+struct ErsatzDatei::Zustand {
+    std::wstring ziel; // the target, links resolved
+    std::wstring temp;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    int fehler = 0;
+
+    int aufgeben(int f) {
+        if (h != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(h);
+            ::DeleteFileW(temp.c_str());
+        }
+        h = INVALID_HANDLE_VALUE;
+        return fehler = f;
+    }
+};
+
+ErsatzDatei::ErsatzDatei(const std::string& pfad, std::string (*endung)()) : z_(std::make_unique<Zustand>()) {
+    Zustand& z = *z_;
+    // Through a link: the file it points at is replaced, the link stays.
+    z.ziel = aufgeloest(breit(pfad));
     // The new content is born with the old file's hidden and system marks:
     // ReplaceFileW keeps the attributes on Windows, but Wine's drops them, and
     // so would the rename that makes a new file.
-    const DWORD alt = ::GetFileAttributesW(ziel.c_str());
+    const DWORD alt = ::GetFileAttributesW(z.ziel.c_str());
     const DWORD marken = alt == INVALID_FILE_ATTRIBUTES ? 0 : alt & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-    std::wstring temp;
-    HANDLE h = INVALID_HANDLE_VALUE;
-    for (int versuch = 0; h == INVALID_HANDLE_VALUE; ++versuch) {
-        if (versuch == 100) return EEXIST;
-        temp = ziel + breit(temporaerEndung());
-        h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, marken ? marken : FILE_ATTRIBUTE_NORMAL,
-                          nullptr);
-        const DWORD code = h == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
-        if (code && code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) return alsErrno(code);
-    }
-    DWORD geschrieben = 0;
-    BOOL gut = ::WriteFile(h, inhalt.data(), static_cast<DWORD>(inhalt.size()), &geschrieben, nullptr) &&
-               geschrieben == inhalt.size() && ::FlushFileBuffers(h);
-    DWORD fehler = gut ? 0 : ::GetLastError();
-    ::CloseHandle(h);
-    bool nurKopie = false; // the temporary file holds the only copy left
-    if (gut) {
-        // ReplaceFileW keeps the old file's attributes (hidden); a plain
-        // rename would drop them, and a hidden file cannot be opened for writing.
-        if (alt != INVALID_FILE_ATTRIBUTES) {
-            gut =
-                ::ReplaceFileW(ziel.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
-            fehler = gut ? 0 : ::GetLastError();
-            // The old file is gone or renamed aside, the new content still
-            // sits under the temporary name: move it into place.
-            if (fehler == ERROR_UNABLE_TO_MOVE_REPLACEMENT || fehler == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
-                gut = ::MoveFileExW(temp.c_str(), ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-                nurKopie = !gut;
-            }
-        } else {
-            gut = ::MoveFileExW(temp.c_str(), ziel.c_str(), MOVEFILE_WRITE_THROUGH);
-            fehler = gut ? 0 : ::GetLastError();
+    for (int versuch = 0; z.h == INVALID_HANDLE_VALUE; ++versuch) {
+        if (versuch == 100) {
+            z.fehler = EEXIST;
+            return;
+        }
+        z.temp = z.ziel + breit(endung());
+        // Without sharing: a cleaner's delete fails while the writer has it.
+        z.h = ::CreateFileW(z.temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            marken ? marken : FILE_ATTRIBUTE_NORMAL, nullptr);
+        const DWORD code = z.h == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
+        if (code && code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) {
+            z.fehler = alsErrno(code);
+            return;
         }
     }
+}
+
+ErsatzDatei::~ErsatzDatei() {
+    z_->aufgeben(0);
+}
+
+int ErsatzDatei::fehler() const {
+    return z_->fehler;
+}
+
+int ErsatzDatei::schreibe(std::string_view daten) {
+    Zustand& z = *z_;
+    if (z.fehler == 0 && z.h == INVALID_HANDLE_VALUE) z.fehler = EBADF; // already in place
+    while (z.fehler == 0 && !daten.empty()) {
+        const DWORD wunsch = static_cast<DWORD>(std::min<std::size_t>(daten.size(), 0x40000000));
+        DWORD geschrieben = 0;
+        if (!::WriteFile(z.h, daten.data(), wunsch, &geschrieben, nullptr) || geschrieben == 0)
+            return z.aufgeben(alsErrno(::GetLastError()));
+        daten.remove_prefix(geschrieben);
+    }
+    return z.fehler;
+}
+
+int ErsatzDatei::ersetze(ZielStand stand) {
+    Zustand& z = *z_;
+    if (z.fehler == 0 && z.h == INVALID_HANDLE_VALUE) z.fehler = EBADF;
+    if (z.fehler) return z.fehler;
+    if (!::FlushFileBuffers(z.h)) return z.aufgeben(alsErrno(::GetLastError()));
+    const bool vorhanden = ::GetFileAttributesW(z.ziel.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (vorhanden && stand == ZielStand::Fehlend) return EEXIST; // the temporary stays for another call
+    ::CloseHandle(z.h);
+    z.h = INVALID_HANDLE_VALUE;
+    bool gut;
+    DWORD fehler = 0;
+    bool nurKopie = false; // the temporary file holds the only copy left
+    if (vorhanden) {
+        // ReplaceFileW keeps the old file's attributes (hidden); a plain
+        // rename would drop them, and a hidden file cannot be opened for writing.
+        gut =
+            ::ReplaceFileW(z.ziel.c_str(), z.temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+        fehler = gut ? 0 : ::GetLastError();
+        // The old file is gone or renamed aside, the new content still
+        // sits under the temporary name: move it into place.
+        if (fehler == ERROR_UNABLE_TO_MOVE_REPLACEMENT || fehler == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+            gut = ::MoveFileExW(z.temp.c_str(), z.ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+            nurKopie = !gut;
+        }
+    } else {
+        gut = ::MoveFileExW(z.temp.c_str(), z.ziel.c_str(), MOVEFILE_WRITE_THROUGH);
+        fehler = gut ? 0 : ::GetLastError();
+    }
     if (!gut) {
-        if (!nurKopie) ::DeleteFileW(temp.c_str());
-        return alsErrno(fehler);
+        if (!nurKopie) ::DeleteFileW(z.temp.c_str());
+        return z.fehler = alsErrno(fehler);
     }
     return 0;
 }
 
+int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
+    ErsatzDatei datei(pfad);
+    datei.schreibe(inhalt);
+    return datei.ersetze();
+}
+
+namespace {
 // Writers of a file take turns through a lock file beside it, opened without
 // sharing and deleted with its last handle: when its writer ends or is
 // killed it is gone. Another writer has it, or has closed it and its delete is
@@ -258,11 +314,6 @@ HANDLE sperreDatei(const std::wstring& ziel, int& fehler) {
 }
 } // namespace
 
-int schreibeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
-    // Through a link: the file it points at is replaced, the link stays.
-    return ersetze(aufgeloest(breit(pfad)), inhalt);
-}
-
 int aendereDateiGesperrt(const std::string& pfad, const std::function<bool(std::string&, bool)>& aendere) {
     const std::wstring ziel = aufgeloest(breit(pfad));
     int fehler = 0;
@@ -276,7 +327,9 @@ int aendereDateiGesperrt(const std::string& pfad, const std::function<bool(std::
     fehler = leseDateiGanz(schmal(ziel), inhalt);
     if (fehler && fehler != ENOENT) return fehler;
     if (!aendere(inhalt, fehler == 0)) return 0;
-    return ersetze(ziel, inhalt);
+    ErsatzDatei datei(schmal(ziel));
+    datei.schreibe(inhalt);
+    return datei.ersetze();
 }
 
 void entferneVerwaisteTemporaere(const std::string& pfad) {

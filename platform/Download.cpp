@@ -4,6 +4,7 @@
 // transfer, and where the data waits until it replaces the target.
 #include "platform/Download.h"
 
+#include "platform/Datei.h"
 #include "platform/DownloadTransport.h"
 
 #include <algorithm>
@@ -16,15 +17,6 @@
 #include <random>
 #include <string>
 #include <string_view>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace quabit::platform {
 namespace {
@@ -64,151 +56,13 @@ void entferneAlteTeile(const fs::path& ziel) {
     }
 }
 
-// Never opens a file that is already there.
-std::FILE* oeffneNeu(const fs::path& pfad) {
-#ifdef _WIN32
-    // The system's C runtime (msvcrt) refuses fopen's "x", Wine's ignores it:
-    // the file is made by the system call that knows "only if new".
-    const HANDLE h = ::CreateFileW(pfad.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return nullptr;
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDWR | _O_BINARY);
-    if (fd < 0) {
-        ::CloseHandle(h);
-        return nullptr;
-    }
-    std::FILE* f = _wfdopen(fd, L"w+b");
-    if (f == nullptr) _close(fd);
-    return f;
-#else
-    return std::fopen(pfad.c_str(), "w+bx");
-#endif
-}
-
-bool aufPlatte(std::FILE* f) {
-    if (std::fflush(f) != 0) return false;
-#ifdef _WIN32
-    return _commit(_fileno(f)) == 0;
-#else
-    return fsync(fileno(f)) == 0;
-#endif
-}
-
-bool ersetze(const fs::path& von, const fs::path& nach) {
-#ifdef _WIN32
-    return MoveFileExW(von.c_str(), nach.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    std::error_code fehler;
-    fs::rename(von, nach, fehler);
-    return !fehler;
-#endif
-}
-
-fs::path teilName(const fs::path& ziel, std::random_device& zufall) {
+// The ending of the name the data gets beside the target while it waits
+// (from the start where the file system has no unnamed files).
+std::string teilEndung() {
     char endung[32];
-    std::snprintf(endung, sizeof endung, ".%08x.part", static_cast<unsigned>(zufall()));
-    fs::path p = ziel;
-    p += endung;
-    return p;
+    std::snprintf(endung, sizeof endung, ".%08x.part", static_cast<unsigned>(std::random_device()()));
+    return endung;
 }
-
-// Holds the body until it is whole. On Linux an unnamed file in the target's
-// folder (O_TMPFILE): a killed run leaves nothing. It gets a name only for the
-// rename onto the target. Elsewhere, or where the file system has no unnamed
-// files, a ".part" file beside the target from the start.
-class Teildatei {
-public:
-    explicit Teildatei(const fs::path& ziel) : ziel_(ziel) {
-#if defined(O_TMPFILE)
-        const int fd = ::open(ordnerVon(ziel).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            datei_ = ::fdopen(fd, "w+b");
-            if (datei_ != nullptr) return;
-            ::close(fd);
-        }
-#endif
-        datei_ = benannt(name_);
-    }
-    ~Teildatei() {
-        if (datei_ != nullptr) std::fclose(datei_);
-        if (!name_.empty()) {
-            std::error_code egal;
-            fs::remove(name_, egal);
-        }
-    }
-    Teildatei(const Teildatei&) = delete;
-    Teildatei& operator=(const Teildatei&) = delete;
-
-    bool offen() const {
-        return datei_ != nullptr;
-    }
-    bool schreibe(const char* p, std::size_t n) {
-        return std::fwrite(p, 1, n, datei_) == n;
-    }
-
-    // On disk, then in place of the target.
-    bool ersetzeZiel() {
-        if (!aufPlatte(datei_)) return false;
-        if (name_.empty() && !benenne()) return false;
-        const bool ok = std::fclose(datei_) == 0;
-        datei_ = nullptr;
-        if (!ok || !ersetze(name_, ziel_)) return false;
-        name_.clear();
-        return true;
-    }
-
-private:
-    std::FILE* benannt(fs::path& name) {
-        std::random_device zufall;
-        for (int versuch = 0; versuch < 8; ++versuch) {
-            name = teilName(ziel_, zufall);
-            if (std::FILE* f = oeffneNeu(name)) return f;
-        }
-        name.clear();
-        return nullptr;
-    }
-
-    // Links the unnamed file into the folder; without /proc (or on a file
-    // system that refuses the link) the data is copied into a named file.
-    bool benenne() {
-#if defined(O_TMPFILE)
-        const int fd = fileno(datei_);
-        const std::string quelle = "/proc/self/fd/" + std::to_string(fd);
-        std::random_device zufall;
-        for (int versuch = 0; versuch < 8; ++versuch) {
-            const fs::path name = teilName(ziel_, zufall);
-            if (::linkat(AT_FDCWD, quelle.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                name_ = name;
-                return true;
-            }
-            if (errno != EEXIST) break;
-        }
-        fs::path name;
-        std::FILE* kopie = benannt(name);
-        if (kopie == nullptr) return false;
-        name_ = name;
-        bool ok = std::fseek(datei_, 0, SEEK_SET) == 0;
-        char puffer[65536];
-        while (ok) {
-            const std::size_t n = std::fread(puffer, 1, sizeof puffer, datei_);
-            if (n == 0) {
-                ok = !std::ferror(datei_);
-                break;
-            }
-            ok = std::fwrite(puffer, 1, n, kopie) == n;
-        }
-        ok = ok && aufPlatte(kopie);
-        ok = std::fclose(kopie) == 0 && ok;
-        return ok;
-#else
-        return false;
-#endif
-    }
-
-    fs::path ziel_;
-    fs::path name_; // empty while the file has no name
-    std::FILE* datei_ = nullptr;
-};
 
 // ---------------------------------------------------------------- the rules
 
@@ -236,7 +90,7 @@ public:
     // is a piece, and 203, 204 and the like are not the file as published.
     static constexpr long Ganz = 200;
 
-    Regeln(const DownloadGrenzen& g, DownloadArt art, Teildatei& datei, const DownloadWeiter& weiter)
+    Regeln(const DownloadGrenzen& g, DownloadArt art, ErsatzDatei& datei, const DownloadWeiter& weiter)
         : g_(g), art_(art), datei_(datei), weiter_(weiter),
           hoechst_(art == DownloadArt::Archiv ? g.archivBytes : g.versionsdateiBytes) {}
 
@@ -249,7 +103,7 @@ public:
 
     bool daten(const char* p, std::size_t n) override {
         if (n > hoechst_ - bytes_) return false;
-        if (!datei_.schreibe(p, n)) return false;
+        if (datei_.schreibe(std::string_view(p, n)) != 0) return false;
         bytes_ += n;
         imFenster_ += n;
         if (art_ == DownloadArt::Archiv) {
@@ -290,7 +144,7 @@ public:
 private:
     const DownloadGrenzen& g_;
     DownloadArt art_;
-    Teildatei& datei_;
+    ErsatzDatei& datei_;
     const DownloadWeiter& weiter_;
     std::uint64_t hoechst_;
     Uhr::time_point beginn_ = Uhr::now();
@@ -322,12 +176,12 @@ DownloadErgebnis UrlLaden(const std::string& url, const std::string& zielPfad, D
         if (!istWebAdresse(url)) return DownloadErgebnis::Fehlgeschlagen;
         const fs::path ziel = alsPfad(zielPfad);
         entferneAlteTeile(ziel);
-        Teildatei datei(ziel);
-        if (!datei.offen()) return DownloadErgebnis::Fehlgeschlagen;
+        ErsatzDatei datei(zielPfad, teilEndung);
+        if (datei.fehler() != 0) return DownloadErgebnis::Fehlgeschlagen;
         Regeln regeln(grenzen, art, datei, weiter);
         const bool uebertragen = uebertrage(url, grenzen, regeln);
         if (regeln.abgebrochen()) return DownloadErgebnis::Abgebrochen;
-        if (uebertragen && regeln.ganz() && datei.ersetzeZiel()) return DownloadErgebnis::Geladen;
+        if (uebertragen && regeln.ganz() && datei.ersetze() == 0) return DownloadErgebnis::Geladen;
         return DownloadErgebnis::Fehlgeschlagen;
     } catch (...) {
         return DownloadErgebnis::Fehlgeschlagen;

@@ -23,7 +23,7 @@ enum class DownloadErgebnis {
     Abgebrochen,    // the caller's callback asked to stop; target as it was
 };
 
-// The archive is refused above this size; the README names it.
+// The largest archive accepted; a larger one is refused as soon as its size shows.
 inline constexpr std::uint64_t ArchivHoechstBytes = 256ull * 1024 * 1024;
 
 // Limits that keep a dead, stalling or endless server from holding the program
@@ -49,11 +49,13 @@ using DownloadWeiter = std::function<bool()>;
 // zielPfad (UTF-8), within the given limits. Geladen only for a whole
 // transfer: status 200, a non-empty body within the limit of its kind, as long
 // as announced where a length was announced, and for an archive a zip
-// signature at the start and the zip end record at the end. Only then does the data replace the target. Otherwise the
-// target stays as it was and no partial file is left behind: the data waits in
-// an unnamed file where the file system has them, else in "<name>.<8 hex
+// signature at the start and the zip end record at the end. Only then does the
+// data replace the target, as schreibeDateiAtomar replaces a file (a link is
+// written through, the old file's permissions stay). Otherwise the target
+// stays as it was and no partial file is left behind: the data waits in an
+// unnamed file where the file system has them, else in "<name>.<8 hex
 // digits>.part" beside the target, and every download removes such files of
-// an earlier, killed run.
+// a killed run.
 DownloadErgebnis UrlLaden(const std::string& url, const std::string& zielPfad, DownloadArt art,
                           const DownloadGrenzen& grenzen = {}, const DownloadWeiter& weiter = {});
 

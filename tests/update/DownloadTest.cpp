@@ -193,6 +193,31 @@ TEST_F(Download, ZielIstEinOrdner) {
     EXPECT_TRUE(std::filesystem::is_directory(ziel_.pfad() / "Quabit.zip"));
 }
 
+#ifndef _WIN32
+// The arrived file takes the old one's place as the settings file does: a
+// link to it stays a link and the file it points at gets the data, in its own
+// folder; the old file's permissions stay.
+TEST_F(Download, ErsetztDurchVerweisMitAltenRechten) {
+    const test::TempOrdner anderswo;
+    const auto echt = anderswo.pfad() / "Quabit.zip";
+    schreibeDatei(echt, "die alte, gute Datei");
+    std::filesystem::permissions(echt, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    const auto verweis = ziel_.pfad() / "Quabit.zip";
+    std::filesystem::create_symlink(echt, verweis);
+
+    ASSERT_EQ(platform::UrlLaden(server_->http() + "/Quabit.zip", verweis.string(), DownloadArt::Archiv, TestGrenzen),
+              DownloadErgebnis::Geladen);
+    EXPECT_TRUE(std::filesystem::is_symlink(verweis));
+    EXPECT_EQ(leseDatei(echt), leseDatei(Fixture));
+    EXPECT_EQ(std::filesystem::status(echt).permissions(), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_write |
+                                                               std::filesystem::perms::group_read);
+    EXPECT_EQ(inhaltsliste(ziel_.pfad()), "Quabit.zip");
+    EXPECT_EQ(inhaltsliste(anderswo.pfad()), "Quabit.zip");
+}
+#endif
+
 // The caller gets control again and again while nothing arrives (the window
 // paints meanwhile), and its "stop" ends the transfer at once.
 TEST_F(Download, AbbruchWaehrendNichtsKommt) {
