@@ -250,7 +250,11 @@ int ErsatzDatei::ersetze(ZielStand stand) {
     if (z.fehler == 0 && z.h == INVALID_HANDLE_VALUE) z.fehler = EBADF;
     if (z.fehler) return z.fehler;
     if (!::FlushFileBuffers(z.h)) return z.aufgeben(alsErrno(::GetLastError()));
-    const bool vorhanden = ::GetFileAttributesW(z.ziel.c_str()) != INVALID_FILE_ATTRIBUTES;
+    const DWORD attribute = ::GetFileAttributesW(z.ziel.c_str());
+    const bool vorhanden = attribute != INVALID_FILE_ATTRIBUTES;
+    // Wine's ReplaceFileW puts a file in place of a folder (and leaves the
+    // folder's content under a temporary name); Windows' refuses.
+    if (vorhanden && (attribute & FILE_ATTRIBUTE_DIRECTORY)) return z.aufgeben(EISDIR);
     if (vorhanden && stand == ZielStand::Fehlend) return EEXIST; // the temporary stays for another call
     ::CloseHandle(z.h);
     z.h = INVALID_HANDLE_VALUE;
