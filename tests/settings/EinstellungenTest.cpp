@@ -199,6 +199,32 @@ TEST_F(EinstellungenTest, SymbolikAusInhaltWieSymbolikLaden) {
     }
 }
 
+// One key read by the table's rules: its section, any letter case, blanks
+// around the value; absent, the value the program assumes (not the one of the
+// default file). Update_URL is not in the default file.
+TEST(Einstellungen, WertAusInhalt) {
+    const std::string basis = BasiswerteText("x");
+    const struct {
+        std::string inhalt;
+        Schluessel schluessel;
+        std::string erwartet;
+    } faelle[] = {
+        {"", Schluessel::Update_URL, ""},
+        {"[Quabit]\r\nUpdate_URL=https://server.example\r\n", Schluessel::Update_URL, "https://server.example"},
+        {"[quabit]\nupdate_url = https://server.example \n", Schluessel::Update_URL, "https://server.example"},
+        {"[Fenster]\r\nUpdate_URL=https://server.example\r\n", Schluessel::Update_URL, ""},
+        {basis, Schluessel::Update_URL, ""},
+        {"", Schluessel::DB2_Pfad, "C:\\*.COM"},
+        {basis, Schluessel::DB2_Pfad, "C:\\*.com"},
+        {basis, Schluessel::Adresse, "192.168.214.1"},
+        {basis, Schluessel::K_GEO2, "FdStop_2_5C12xx"},
+        {"[DB2]\r\nK_GEO2=\r\n", Schluessel::K_GEO2, ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(WertAusInhalt(f.inhalt, f.schluessel), f.erwartet)
+            << eintragVon(f.schluessel).name << " in " << f.inhalt;
+}
+
 TEST_F(EinstellungenTest, WertSchreibenBehaeltJedeAndereZeile) {
     const std::string basis = BasiswerteText("28.10.2021  14:05:09");
     schreibe(basis);
