@@ -14,6 +14,7 @@
 #include "core/Fehler.h"
 #include "core/Ganzzahl.h"
 #include "core/Text1252.h"
+#include "core/Textwerkzeug.h"
 #include "core/Version.h"
 #include "liste/Alarmliste.h"
 #include "platform/Datei.h"
@@ -21,7 +22,6 @@
 #include "reffiles/Textsuche.h"
 #include "settings/Einstellungen.h"
 
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -890,10 +890,8 @@ int befehlAdresse(const std::vector<std::string>& args, std::istream& ein, std::
         // Typed without quotes, «DB2.DBX 312.2» arrives as two words.
         for (std::size_t i = 0; i < a.werte.size(); ++i) {
             std::string w = a.werte[i];
-            std::string klein = w;
-            for (char& c : klein)
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if ((klein == "db2.dbx" || klein == "db18.dbx") && i + 1 < a.werte.size()) w += " " + a.werte[++i];
+            if ((gleichOhneFall(w, "db2.dbx") || gleichOhneFall(w, "db18.dbx")) && i + 1 < a.werte.size())
+                w += " " + a.werte[++i];
             lauf.adresse(w);
         }
     }
@@ -909,9 +907,7 @@ int befehlDb18(const std::vector<std::string>& args, std::ostream& aus) {
 
     std::optional<int> art = ganzzahl(a.werte[0]);
     if (!art) {
-        std::string gross = a.werte[0];
-        for (char& c : gross)
-            c = grossAscii(c);
+        const std::string gross = grossAscii(a.werte[0]);
         for (int i = 0; i < SArtAnzahl; ++i)
             if (SArt_Liste[i] == gross) art = i;
     }
@@ -1081,9 +1077,7 @@ int befehlSymbol(const std::vector<std::string>& args, std::ostream& aus) {
     if (a.werte.size() != 2)
         throw Aufruffehler{"symbol erwartet DATEI und NAME, z. B. quabit-cli symbol SAVE.SPF '$A_INSE[1]'"};
     // The file's names are compared upper-cased, so the name sought must be too.
-    std::string name = utf8ZuCp1252(a.werte[1]);
-    for (char& c : name)
-        c = grossAscii(c);
+    std::string name = grossAscii(utf8ZuCp1252(a.werte[1]));
     if (name.size() > NameMax) name.resize(NameMax);
 
     const SymbolErgebnis s = sucheSymbol(absolut(a.werte[0]), name);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/Adresse.h"
 
-#include "core/Text1252.h"
+#include "core/Textwerkzeug.h"
 
 #include <algorithm>
 
@@ -14,22 +14,9 @@ constexpr std::string_view kKeineAdresseSymbolisch =
     "Keine Adresse (erwartet: DB2.DBX Byte.Bit, DB18.DBX Byte.Bit oder die symbolische Adresse)";
 constexpr std::string_view kNurSymbolisch = "Symbolische Adresse nur bei SIN ONE symbolisch";
 
-constexpr char klein(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string kleinText(std::string_view t) {
-    std::string k(t);
-    for (char& c : k)
-        c = klein(c);
-    return k;
-}
-
 // Takes the prefix off when the text begins with it (case aside).
 bool nimmAb(std::string_view& t, std::string_view prefixKlein) {
-    if (t.size() < prefixKlein.size()) return false;
-    for (std::size_t i = 0; i < prefixKlein.size(); ++i)
-        if (klein(t[i]) != prefixKlein[i]) return false;
+    if (!beginntOhneFall(t, prefixKlein)) return false;
     t.remove_prefix(prefixKlein.size());
     return true;
 }
@@ -94,7 +81,7 @@ std::optional<std::int32_t> Adressleser::symbolisch(std::string_view text) {
         // Every number the layout accepts, by its address as shown and whole:
         // a symbol pasted from the PLC tool is longer than the cut one.
         const auto trage = [this](std::string_view adresse, std::int32_t n) {
-            const auto [stelle, neu] = symbole_.emplace(kleinText(ohneRand(adresse)), n);
+            const auto [stelle, neu] = symbole_.emplace(kleinAscii(ohneRand(adresse)), n);
             if (!neu && stelle->second != n) stelle->second = -1;
         };
         DB2Ergebnis e;
@@ -109,7 +96,7 @@ std::optional<std::int32_t> Adressleser::symbolisch(std::string_view text) {
                 if (ganz != e.t_SymTxT) trage(ganz, n);
             }
     }
-    const auto stelle = symbole_.find(kleinText(text));
+    const auto stelle = symbole_.find(kleinAscii(text));
     if (stelle == symbole_.end() || stelle->second < 0) return std::nullopt;
     return stelle->second;
 }

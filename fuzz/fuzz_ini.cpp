@@ -41,10 +41,10 @@ std::vector<std::string> zeilen(const std::string& t) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     if (n < 2) return 0;
-    std::vector<const quabit::Schluessel*> schreibbar;
+    std::vector<const quabit::SchluesselEintrag*> schreibbar;
     for (const auto& s : quabit::kSchluessel)
         if (s.schreibbar) schreibbar.push_back(&s);
-    const quabit::Schluessel& s = *schreibbar[daten[0] % schreibbar.size()];
+    const quabit::SchluesselEintrag& s = *schreibbar[daten[0] % schreibbar.size()];
     // The value: up to the first NUL, without what the file cannot hold on one
     // line or keeps around a value (line breaks; blanks and tabs at the ends).
     const std::string rest(reinterpret_cast<const char*>(daten + 1), n - 1);
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     }
     if (lies(pfad) != inhalt) std::abort(); // reading changes nothing
 
-    quabit::WertSchreiben(pfad, s.name, wert);
+    quabit::WertSchreiben(pfad, s.schluessel, wert);
     const std::string nachher = lies(pfad);
     const quabit::ini::IniDatei neuIni(nachher);
     const auto gelesen = neuIni.lies(s.sektion, s.name);

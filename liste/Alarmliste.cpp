@@ -4,6 +4,7 @@
 
 #include "core/DB18.h"
 #include "core/Text1252.h"
+#include "core/Textwerkzeug.h"
 #include "liste/Filter.h"
 
 #include <unordered_map>

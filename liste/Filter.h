@@ -12,6 +12,7 @@
 //  - anything else is words: the alarms whose text holds every word, case
 //    aside, umlauts and other letters too.
 #include "core/Adresse.h"
+#include "core/Textwerkzeug.h"
 #include "liste/Alarmliste.h"
 
 #include <cstdint>
@@ -21,11 +22,6 @@
 #include <vector>
 
 namespace quabit {
-
-// The UTF-8 text folded for a search without case: upper-case letters of the
-// Latin, Greek and Cyrillic alphabets become their lower-case ones, "ß" (and
-// "ẞ") "ss". Other characters and malformed bytes stay as they are.
-std::string ohneFall(std::string_view utf8);
 
 enum class Filterart : std::uint8_t { Alle, Nummer, Text, Adressanfang, Adresse };
 

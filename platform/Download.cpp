@@ -4,6 +4,7 @@
 // transfer, and where the data waits until it replaces the target.
 #include "platform/Download.h"
 
+#include "core/Textwerkzeug.h"
 #include "platform/Datei.h"
 #include "platform/DownloadTransport.h"
 
@@ -161,13 +162,7 @@ private:
 } // namespace
 
 bool istWebAdresse(std::string_view url) {
-    auto beginntMit = [url](std::string_view schema) {
-        if (url.size() < schema.size()) return false;
-        for (std::size_t i = 0; i < schema.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != schema[i]) return false;
-        return true;
-    };
-    return beginntMit("http://") || beginntMit("https://");
+    return beginntOhneFall(url, "http://") || beginntOhneFall(url, "https://");
 }
 
 DownloadErgebnis UrlLaden(const std::string& url, const std::string& zielPfad, DownloadArt art,

@@ -108,20 +108,20 @@ int oeffneHandbuch(const std::string& ordner, const ShellOeffner& oeffne) {
     return oeffne(ordner + "Quabit.pdf");
 }
 
-std::vector<std::pair<std::string, std::string>> schliessWerte(const Einstellungen& e, int links, int oben) {
-    std::vector<std::pair<std::string, std::string>> w;
-    w.emplace_back("Pos_save", std::to_string(e.Pos_save));
+std::vector<std::pair<Schluessel, std::string>> schliessWerte(const Einstellungen& e, int links, int oben) {
+    std::vector<std::pair<Schluessel, std::string>> w;
+    w.emplace_back(Schluessel::Pos_save, std::to_string(e.Pos_save));
     if (e.Pos_save == 1) {
-        w.emplace_back("Pos_x", std::to_string(links));
-        w.emplace_back("Pos_y", std::to_string(oben));
-        w.emplace_back("SIN_Art", std::to_string(e.SIN_Art));
+        w.emplace_back(Schluessel::Pos_x, std::to_string(links));
+        w.emplace_back(Schluessel::Pos_y, std::to_string(oben));
+        w.emplace_back(Schluessel::SIN_Art, std::to_string(e.SIN_Art));
     }
     // A path that the file cannot hold would come back as another path: the
     // key keeps its stored value (the user was told when the file was chosen).
-    w.emplace_back("DB2_save", std::to_string(e.DB2_save));
-    if (e.DB2_save == 1 && pfadSpeicherbar(e.Pfad_Fe)) w.emplace_back("DB2_Pfad", e.Pfad_Fe);
-    w.emplace_back("DB18_save", std::to_string(e.DB18_save));
-    if (e.DB18_save == 1 && pfadSpeicherbar(e.Pfad_Sf)) w.emplace_back("DB18_Pfad", e.Pfad_Sf);
+    w.emplace_back(Schluessel::DB2_save, std::to_string(e.DB2_save));
+    if (e.DB2_save == 1 && pfadSpeicherbar(e.Pfad_Fe)) w.emplace_back(Schluessel::DB2_Pfad, e.Pfad_Fe);
+    w.emplace_back(Schluessel::DB18_save, std::to_string(e.DB18_save));
+    if (e.DB18_save == 1 && pfadSpeicherbar(e.Pfad_Sf)) w.emplace_back(Schluessel::DB18_Pfad, e.Pfad_Sf);
     return w;
 }
 

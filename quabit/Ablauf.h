@@ -132,7 +132,7 @@ int oeffneHandbuch(const std::string& ordner, const ShellOeffner& oeffne);
 
 // The values FormClose writes, in order (key, value UTF-8); a path that
 // Quabit.ini cannot hold is left out.
-std::vector<std::pair<std::string, std::string>> schliessWerte(const Einstellungen& e, int links, int oben);
+std::vector<std::pair<Schluessel, std::string>> schliessWerte(const Einstellungen& e, int links, int oben);
 
 // The box shown when a chosen file's path cannot be kept in Quabit.ini.
 std::string PfadNichtSpeicherbarText(const std::string& pfadUtf8);

@@ -10,7 +10,7 @@
 #include "gui/Text.h"
 #include "platform/Datei.h"
 #include "quabit/Dienste.h"
-#include "settings/IniDatei.h"
+#include "settings/Einstellungen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -159,9 +159,8 @@ std::string_view UpdateBasisStandard() {
 std::string UpdateBasis(const std::string& iniPfad) {
     std::string inhalt;
     if (platform::leseDateiGanz(iniPfad, inhalt) == 0) {
-        const ini::IniDatei datei(std::move(inhalt));
-        if (const auto wert = datei.lies("Quabit", "Update_URL"); wert && !wert->empty())
-            return ohneSchraegstrich(cp1252ZuUtf8(*wert));
+        if (const std::string wert = WertAusInhalt(std::move(inhalt), Schluessel::Update_URL); !wert.empty())
+            return ohneSchraegstrich(cp1252ZuUtf8(wert));
     }
     return ohneSchraegstrich(std::string(UpdateBasisStandard()));
 }

@@ -4,6 +4,7 @@
 
 #include "core/Fehler.h"
 #include "core/Text1252.h"
+#include "core/Textwerkzeug.h"
 #include "platform/Datei.h"
 #include "reffiles/TsDatei.h"
 #include "reffiles/ZeilenScanner.h"
@@ -121,7 +122,7 @@ private:
 void pruefeKodierung(const reffiles::TsLeser& leser, const std::string& pfad) {
     if (!leser.kodierungFremd()) return;
     std::string name = leser.fremdeKodierung();
-    reffiles::repariereUtf8(name);
+    repariereUtf8(name);
     throw QuabitFehler("Die Datei " + pfad + " ist in der Kodierung '" + name +
                        "' geschrieben; Quabit liest TS-Dateien in UTF-8, UTF-16, ISO-8859-1, ISO-8859-15 und "
                        "windows-1252.");
@@ -158,7 +159,7 @@ public:
     }
     void text(std::string_view stueck) override { haengeBegrenztAn(e_.text, stueck, grenze_); }
     void schliesseEintrag() {
-        if (e_.utf8) reffiles::repariereUtf8(e_.text, anfang_);
+        if (e_.utf8) repariereUtf8(e_.text, anfang_);
         anfang_ = e_.text.size();
     }
 
@@ -198,8 +199,8 @@ void sammle(MitKopf& quelle, AlarmtextDatei& d, const std::string& name, std::si
     if (d.abgebrochen) return; // nobody waits for the rest of the work
     for (Alarmtext& a : d.eintraege) {
         if (d.utf8) {
-            reffiles::repariereUtf8(a.nummer);
-            reffiles::repariereUtf8(a.text);
+            repariereUtf8(a.nummer);
+            repariereUtf8(a.text);
         }
         a.gekuerzt = kuerzeText(a.text, textMax, d.utf8);
     }
@@ -222,7 +223,7 @@ public:
     }
     void text(std::string_view stueck) override { aktuell_->text.append(stueck); }
     void schliesseEintrag() {
-        if (aktuell_ && aktuell_->utf8) reffiles::repariereUtf8(aktuell_->text, anfang_);
+        if (aktuell_ && aktuell_->utf8) repariereUtf8(aktuell_->text, anfang_);
         aktuell_ = nullptr;
     }
 

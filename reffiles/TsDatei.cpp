@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "reffiles/TsDatei.h"
 
-#include "core/Text1252.h"
+#include "core/Textwerkzeug.h"
 
 #include <algorithm>
 #include <cstring>
@@ -35,9 +35,6 @@ constexpr bool istBuchstabe(char c) {
 constexpr bool istNamensanfang(char c) {
     return istBuchstabe(c) || c == '_' || c == ':' || static_cast<unsigned char>(c) >= 0x80;
 }
-constexpr char klein(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Bytes of the character at s[i]; a byte of a malformed sequence is one
 // character, as repariereUtf8 counts it.
@@ -58,8 +55,8 @@ std::uint32_t zeichenBezug(std::string_view b) {
         int w;
         if (istZiffer(c))
             w = c - '0';
-        else if (hex && klein(c) >= 'a' && klein(c) <= 'f')
-            w = klein(c) - 'a' + 10;
+        else if (hex && kleinAscii(c) >= 'a' && kleinAscii(c) <= 'f')
+            w = kleinAscii(c) - 'a' + 10;
         else
             return 0;
         z = z * (hex ? 16 : 10) + static_cast<std::uint64_t>(w);
@@ -67,11 +64,6 @@ std::uint32_t zeichenBezug(std::string_view b) {
     const bool erlaubt = z == 0x9 || z == 0xA || z == 0xD || (z >= 0x20 && z <= 0xD7FF) ||
                          (z >= 0xE000 && z <= 0xFFFD) || (z >= 0x10000 && z <= 0x10FFFF);
     return erlaubt ? static_cast<std::uint32_t>(z) : 0;
-}
-
-bool gleichOhneFall(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return klein(x) == klein(y); });
 }
 
 bool einesVon(std::string_view name, std::initializer_list<std::string_view> namen) {
@@ -730,32 +722,6 @@ void TsLeser::leseDeklaration() {
         fremdeKodierung_.assign(name.substr(0, MaxKodierung));
         z_ = Zustand::Fremd;
     }
-}
-
-bool istUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = utf8Laenge(s, i);
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
-}
-
-void repariereUtf8(std::string& s, std::size_t ab) {
-    if (istUtf8(std::string_view(s).substr(ab))) return;
-    std::string r = s.substr(0, ab);
-    r.reserve(s.size() + 16);
-    for (std::size_t i = ab; i < s.size();) {
-        const std::size_t n = utf8Laenge(s, i);
-        if (n == 0) {
-            r += "\xEF\xBF\xBD";
-            ++i;
-        } else {
-            r.append(s, i, n);
-            i += n;
-        }
-    }
-    s = std::move(r);
 }
 
 } // namespace quabit::reffiles

@@ -8,6 +8,8 @@
 // five named entities and character references; no DTD, no namespaces.
 // Texts come out as UTF-8 whatever the file is written in: UTF-8, UTF-16
 // with a byte order mark, ISO-8859-1, ISO-8859-15 or windows-1252.
+#include "core/Textwerkzeug.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -163,11 +165,8 @@ private:
     bool trennerFaellig_ = false; // a form has ended: the next one is preceded by " / "
 };
 
-// True when s is well-formed UTF-8.
-bool istUtf8(std::string_view s);
-
-// Makes s from byte ab on well-formed UTF-8: each byte of a malformed
-// sequence becomes U+FFFD.
-void repariereUtf8(std::string& s, std::size_t ab = 0);
+// The reader's UTF-8 checks are core's.
+using quabit::istUtf8;
+using quabit::repariereUtf8;
 
 } // namespace quabit::reffiles

@@ -8,7 +8,6 @@
 #include "core/Version.h"
 #include "platform/Datei.h"
 #include "settings/IniDatei.h"
-#include "settings/Schluessel.h"
 
 #include <algorithm>
 
@@ -35,18 +34,22 @@ ini::IniDatei leseIni(const std::string& pfad) {
     return ini::IniDatei(std::move(inhalt));
 }
 
-std::string leseText(const ini::IniDatei& ini, const Schluessel& s) {
-    return std::string(ini.lies(s.sektion, s.name).value_or(s.leseStandard));
+std::string_view leseRoh(const ini::IniDatei& ini, const SchluesselEintrag& s) {
+    return ini.lies(s.sektion, s.name).value_or(s.leseStandard);
 }
 
-std::int32_t leseZahl(const ini::IniDatei& ini, const Schluessel& s) {
-    return leseGanzzahl(ini.lies(s.sektion, s.name).value_or(s.leseStandard));
+std::string leseText(const ini::IniDatei& ini, Schluessel s) {
+    return std::string(leseRoh(ini, eintragVon(s)));
+}
+
+std::int32_t leseZahl(const ini::IniDatei& ini, Schluessel s) {
+    return leseGanzzahl(leseRoh(ini, eintragVon(s)));
 }
 
 void leseSymbolik(const ini::IniDatei& ini, SymbolikONE& ziel) {
-    for (const Schluessel& s : kSchluessel) {
+    for (const SchluesselEintrag& s : kSchluessel) {
         if (!s.feld) continue;
-        std::string wert = leseText(ini, s);
+        std::string wert(leseRoh(ini, s));
         if (wert.size() > SymbolikONE::MaxLaenge) wert.resize(SymbolikONE::MaxLaenge);
         ziel.*(s.feld) = std::move(wert);
     }
@@ -76,11 +79,11 @@ std::string BasiswerteText(const std::string& datumZeit) {
     std::string t;
     const auto zeile = [&t](std::string_view s) { t.append(s).append("\r\n"); };
     const auto eintraege = [&](std::string_view sektion, std::size_t breite) {
-        for (const Schluessel& s : kSchluessel) {
-            if (s.sektion != sektion) continue;
+        for (const SchluesselEintrag& s : kSchluessel) {
+            if (s.sektion != sektion || !s.dateiStandard) continue;
             std::string name(s.name);
             name.resize(std::max(breite, name.size()), ' ');
-            zeile(name + "=" + std::string(s.dateiStandard));
+            zeile(name + "=" + std::string(*s.dateiStandard));
         }
     };
     zeile("; Quabit.ini");
@@ -136,18 +139,18 @@ void EinstellungenLesen(const std::string& pfad, Einstellungen& e, Einstellungen
     VersteckeAmEnde verstecke{pfad};
     const ini::IniDatei ini = leseIni(pfad);
 
-    e.Pos_x = leseZahl(ini, schluessel("Pos_x"));
-    e.Pos_y = leseZahl(ini, schluessel("Pos_y"));
-    e.Pos_save = leseZahl(ini, schluessel("Pos_save"));
-    e.SIN_Art = leseZahl(ini, schluessel("SIN_Art"));
+    e.Pos_x = leseZahl(ini, Schluessel::Pos_x);
+    e.Pos_y = leseZahl(ini, Schluessel::Pos_y);
+    e.Pos_save = leseZahl(ini, Schluessel::Pos_save);
+    e.SIN_Art = leseZahl(ini, Schluessel::SIN_Art);
     // Ticking the box runs its click step, which makes the flag 1.
     e.Pos_save = e.Pos_save != 0 ? 1 : 0;
     anzeige.zeigePositionSpeichern(e.Pos_save == 1);
 
-    e.DB2_save = leseZahl(ini, schluessel("DB2_save"));
-    if (e.DB2_save == 1) e.Pfad_Fe = cp1252ZuUtf8(leseText(ini, schluessel("DB2_Pfad")));
-    e.DB18_save = leseZahl(ini, schluessel("DB18_save"));
-    if (e.DB18_save == 1) e.Pfad_Sf = cp1252ZuUtf8(leseText(ini, schluessel("DB18_Pfad")));
+    e.DB2_save = leseZahl(ini, Schluessel::DB2_save);
+    if (e.DB2_save == 1) e.Pfad_Fe = cp1252ZuUtf8(leseText(ini, Schluessel::DB2_Pfad));
+    e.DB18_save = leseZahl(ini, Schluessel::DB18_save);
+    if (e.DB18_save == 1) e.Pfad_Sf = cp1252ZuUtf8(leseText(ini, Schluessel::DB18_Pfad));
     e.DB2_save = e.DB2_save != 0 ? 1 : 0;
     e.DB18_save = e.DB18_save != 0 ? 1 : 0;
     anzeige.zeigePfade(e);
@@ -156,18 +159,18 @@ void EinstellungenLesen(const std::string& pfad, Einstellungen& e, Einstellungen
     anzeige.zeigeSymbolik(e.SymbolikONE);
 }
 
-void WertSchreiben(const std::string& pfad, std::string_view name, std::string_view wertUtf8) {
-    const Schluessel* s = schreibbarerSchluessel(name);
-    if (!s) return;
+void WertSchreiben(const std::string& pfad, Schluessel schluessel, std::string_view wertUtf8) {
+    const SchluesselEintrag& s = eintragVon(schluessel);
+    if (!s.schreibbar) return;
     const std::string wert = utf8ZuCp1252(wertUtf8);
-    schreibeIni(pfad, [&](ini::IniDatei& ini) { ini.setze(s->sektion, s->name, wert); });
+    schreibeIni(pfad, [&](ini::IniDatei& ini) { ini.setze(s.sektion, s.name, wert); });
 }
 
-void WerteSchreiben(const std::string& pfad, const std::vector<std::pair<std::string, std::string>>& werte) {
+void WerteSchreiben(const std::string& pfad, const std::vector<std::pair<Schluessel, std::string>>& werte) {
     schreibeIni(pfad, [&](ini::IniDatei& ini) {
-        for (const auto& [name, wertUtf8] : werte)
-            if (const Schluessel* s = schreibbarerSchluessel(name))
-                ini.setze(s->sektion, s->name, utf8ZuCp1252(wertUtf8));
+        for (const auto& [schluessel, wertUtf8] : werte)
+            if (const SchluesselEintrag& s = eintragVon(schluessel); s.schreibbar)
+                ini.setze(s.sektion, s.name, utf8ZuCp1252(wertUtf8));
     });
 }
 
@@ -191,6 +194,10 @@ void SymbolikLaden(const std::string& pfad, Einstellungen& e, EinstellungenAnzei
     anzeige.zeigeSymbolik(e.SymbolikONE);
 }
 
+std::string WertAusInhalt(std::string inhalt, Schluessel schluessel) {
+    return leseText(ini::IniDatei(std::move(inhalt)), schluessel);
+}
+
 SymbolikONE SymbolikAusInhalt(std::string inhalt) {
     SymbolikONE namen;
     leseSymbolik(ini::IniDatei(std::move(inhalt)), namen);
@@ -200,7 +207,7 @@ SymbolikONE SymbolikAusInhalt(std::string inhalt) {
 void SymbolikSpeichern(const std::string& pfad, const SymbolikONE& namen) {
     VersteckeAmEnde verstecke{pfad};
     schreibeIni(pfad, [&](ini::IniDatei& ini) {
-        for (const Schluessel& s : kSchluessel)
+        for (const SchluesselEintrag& s : kSchluessel)
             if (s.feld) ini.setze(s.sektion, s.name, namen.*(s.feld));
     });
 }

@@ -7,6 +7,7 @@
 // Paths are held in UTF-8 (they are file names of this system) and stored in
 // the file as Windows-1252; symbol names are Windows-1252 throughout.
 #include "core/DB2.h"
+#include "settings/Schluessel.h"
 
 #include <cstdint>
 #include <optional>
@@ -59,15 +60,16 @@ void BasiswerteSchreiben(const std::string& iniPfad, EinstellungenAnzeige& anzei
 // keeps what was read before it) or an unreadable file; always marks the file hidden.
 void EinstellungenLesen(const std::string& iniPfad, Einstellungen& e, EinstellungenAnzeige& anzeige);
 
-// Writes one value (UTF-8) under a key of the Fenster or Quabit section; any
-// other key writes nothing. Throws "In %s kann nicht geschrieben werden".
-void WertSchreiben(const std::string& iniPfad, std::string_view schluessel, std::string_view wertUtf8);
+// Writes one value (UTF-8) under a key of the Fenster or Quabit section that
+// the program keeps (schreibbar in the table); any other key writes nothing. Throws "In %s kann nicht geschrieben
+// werden".
+void WertSchreiben(const std::string& iniPfad, Schluessel schluessel, std::string_view wertUtf8);
 
 // The close-time values (key, value UTF-8), written in one replacement of the
 // file: all of them, or none when the write is refused or the program killed.
 // Keys that WertSchreiben would not write are skipped.
 // Throws "In %s kann nicht geschrieben werden".
-void WerteSchreiben(const std::string& iniPfad, const std::vector<std::pair<std::string, std::string>>& werte);
+void WerteSchreiben(const std::string& iniPfad, const std::vector<std::pair<Schluessel, std::string>>& werte);
 
 // True when Quabit.ini gives the path back unchanged: every character has a
 // Windows-1252 form, no line break, no blank or tab at either end.
@@ -83,6 +85,10 @@ void SymbolikLaden(const std::string& iniPfad, Einstellungen& e, EinstellungenAn
 // The thirteen symbol names of a settings file's content, read as SymbolikLaden
 // reads them: an absent key gives its default, each name is cut to 20.
 SymbolikONE SymbolikAusInhalt(std::string inhalt);
+
+// The value of one key in a settings file's content (Windows-1252), read as
+// the start-up read reads it: an absent key gives its default.
+std::string WertAusInhalt(std::string inhalt, Schluessel schluessel);
 
 // Stores the thirteen names as given (not cut) in section DB2; the record is not changed.
 void SymbolikSpeichern(const std::string& iniPfad, const SymbolikONE& namen);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "settings/IniDatei.h"
 
+#include "core/Textwerkzeug.h"
+
 namespace quabit::ini {
 namespace {
 
@@ -11,25 +13,6 @@ std::string_view trimme(std::string_view s) {
     const std::size_t a = s.find_first_not_of(kLeer);
     if (a == std::string_view::npos) return {};
     return s.substr(a, s.find_last_not_of(kLeer) - a + 1);
-}
-
-bool gleichOhneFall(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-
-// A value must stay on its line: line breaks in it would make new lines.
-std::string einzeilig(std::string_view wert) {
-    std::string s(wert);
-    for (char& c : s)
-        if (c == '\r' || c == '\n') c = '?';
-    return s;
 }
 
 } // namespace
@@ -101,7 +84,8 @@ void IniDatei::schliesseLetzteZeile(std::string_view nl) {
 }
 
 void IniDatei::setze(std::string_view sektion, std::string_view schluessel, std::string_view wertRoh) {
-    const std::string wert = einzeilig(wertRoh);
+    // A value must stay on its line: line breaks in it would make new lines.
+    const std::string wert = ohneZeilenende(wertRoh, '?');
     const std::string nl(zeilenEnde());
     std::size_t letzte = std::string::npos; // last non-blank line of the section
     bool drin = false;

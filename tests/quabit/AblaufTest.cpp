@@ -11,10 +11,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace quabit {
+
+// A close value that differs shows its key by name.
+void PrintTo(Schluessel s, std::ostream* aus) {
+    *aus << eintragVon(s).name;
+}
+
 namespace {
 
 using platform::shellCode;
@@ -310,7 +317,7 @@ TEST_F(Handbuch, OhneShellcodesKeinProgrammGibtEinunddreissigSonstErfolg) {
     EXPECT_GT(shellCode(pdf, [](const std::string&) { return true; }), 32);
 }
 
-using Werte = std::vector<std::pair<std::string, std::string>>;
+using Werte = std::vector<std::pair<Schluessel, std::string>>;
 struct SchliessFall {
     const char* name;
     int pos, db2, db18;
@@ -328,21 +335,22 @@ TEST_P(Schliessen, SchreibtInReihenfolge) {
 }
 INSTANTIATE_TEST_SUITE_P(Tabelle, Schliessen,
                          ::testing::Values(SchliessFall{"AllesAus", 0, 0, 0,
-                                                        Werte{
-                                                            {"Pos_save", "0"}, {"DB2_save", "0"}, {"DB18_save", "0"}}},
+                                                        Werte{{Schluessel::Pos_save, "0"},
+                                                              {Schluessel::DB2_save, "0"},
+                                                              {Schluessel::DB18_save, "0"}}},
                                            SchliessFall{"Position", 1, 0, 0,
-                                                        Werte{{"Pos_save", "1"},
-                                                              {"Pos_x", "412"},
-                                                              {"Pos_y", "-7"},
-                                                              {"SIN_Art", "3"},
-                                                              {"DB2_save", "0"},
-                                                              {"DB18_save", "0"}}},
+                                                        Werte{{Schluessel::Pos_save, "1"},
+                                                              {Schluessel::Pos_x, "412"},
+                                                              {Schluessel::Pos_y, "-7"},
+                                                              {Schluessel::SIN_Art, "3"},
+                                                              {Schluessel::DB2_save, "0"},
+                                                              {Schluessel::DB18_save, "0"}}},
                                            SchliessFall{"Pfade", 0, 1, 1,
-                                                        Werte{{"Pos_save", "0"},
-                                                              {"DB2_save", "1"},
-                                                              {"DB2_Pfad", "/daten/Fehler ä.COM"},
-                                                              {"DB18_save", "1"},
-                                                              {"DB18_Pfad", "C:\\*.SPF"}}}),
+                                                        Werte{{Schluessel::Pos_save, "0"},
+                                                              {Schluessel::DB2_save, "1"},
+                                                              {Schluessel::DB2_Pfad, "/daten/Fehler ä.COM"},
+                                                              {Schluessel::DB18_save, "1"},
+                                                              {Schluessel::DB18_Pfad, "C:\\*.SPF"}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A path that Quabit.ini cannot give back unchanged is not written: the key
@@ -356,13 +364,19 @@ TEST(Schliessen, UnspeicherbarerPfadWirdNichtGeschrieben) {
     } faelle[] = {
         {"/daten/\u0141\u00f3d\u017a.COM",
          "/daten/SAVE.SPF",
-         {{"Pos_save", "0"}, {"DB2_save", "1"}, {"DB18_save", "1"}, {"DB18_Pfad", "/daten/SAVE.SPF"}}},
+         {{Schluessel::Pos_save, "0"},
+          {Schluessel::DB2_save, "1"},
+          {Schluessel::DB18_save, "1"},
+          {Schluessel::DB18_Pfad, "/daten/SAVE.SPF"}}},
         {"/daten/a.COM",
          "/daten/Zeile\nUmbruch.SPF",
-         {{"Pos_save", "0"}, {"DB2_save", "1"}, {"DB2_Pfad", "/daten/a.COM"}, {"DB18_save", "1"}}},
+         {{Schluessel::Pos_save, "0"},
+          {Schluessel::DB2_save, "1"},
+          {Schluessel::DB2_Pfad, "/daten/a.COM"},
+          {Schluessel::DB18_save, "1"}}},
         {"/daten/\u041c\u043e\u0441\u043a\u0432\u0430.COM",
          "/daten/SAVE.SPF ",
-         {{"Pos_save", "0"}, {"DB2_save", "1"}, {"DB18_save", "1"}}},
+         {{Schluessel::Pos_save, "0"}, {Schluessel::DB2_save, "1"}, {Schluessel::DB18_save, "1"}}},
     };
     for (const auto& f : faelle) {
         e.Pfad_Fe = f.fe;

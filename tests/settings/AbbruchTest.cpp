@@ -75,14 +75,14 @@ TEST(Abbruch, GetoeteterSchreiberHinterlaesstEineGanzeDatei) {
     std::set<std::string> erlaubt;
     for (const std::string& wert : {kurz, lang}) {
         ordner.datei("Quabit.ini", basis);
-        WertSchreiben(ini, "DB2_Pfad", wert);
+        WertSchreiben(ini, Schluessel::DB2_Pfad, wert);
         erlaubt.insert(lies(ini));
     }
     ordner.datei("Quabit.ini", *erlaubt.begin());
 
     std::mt19937 rng(7);
     for (int runde = 0; runde < 40; ++runde) {
-        toeteSchreiber(rng, [&](int i) { WertSchreiben(ini, "DB2_Pfad", i % 2 ? kurz : lang); });
+        toeteSchreiber(rng, [&](int i) { WertSchreiben(ini, Schluessel::DB2_Pfad, i % 2 ? kurz : lang); });
         ASSERT_EQ(erlaubt.count(lies(ini)), 1u) << "Runde " << runde;
     }
 #endif
@@ -97,13 +97,14 @@ TEST(Abbruch, SchliesswerteAlleOderKeiner) {
     TempOrdner ordner;
     const std::string ini = ordner.pfad("Quabit.ini");
     const std::string basis = grosseBasis();
-    using Werte = std::vector<std::pair<std::string, std::string>>;
-    const Werte a = {{"Pos_save", "1"}, {"Pos_x", "11"},    {"Pos_y", "12"},    {"SIN_Art", "0"},
-                     {"DB2_save", "1"}, {"DB2_Pfad", "/a"}, {"DB18_save", "1"}, {"DB18_Pfad", "/a.spf"}};
-    const Werte b = {{"Pos_save", "1"},  {"Pos_x", "2100"},
-                     {"Pos_y", "2200"},  {"SIN_Art", "4"},
-                     {"DB2_save", "1"},  {"DB2_Pfad", "/" + std::string(3000, 'b')},
-                     {"DB18_save", "1"}, {"DB18_Pfad", "/" + std::string(3000, 'c')}};
+    using Werte = std::vector<std::pair<Schluessel, std::string>>;
+    const Werte a = {{Schluessel::Pos_save, "1"},  {Schluessel::Pos_x, "11"},        {Schluessel::Pos_y, "12"},
+                     {Schluessel::SIN_Art, "0"},   {Schluessel::DB2_save, "1"},      {Schluessel::DB2_Pfad, "/a"},
+                     {Schluessel::DB18_save, "1"}, {Schluessel::DB18_Pfad, "/a.spf"}};
+    const Werte b = {{Schluessel::Pos_save, "1"},  {Schluessel::Pos_x, "2100"},
+                     {Schluessel::Pos_y, "2200"},  {Schluessel::SIN_Art, "4"},
+                     {Schluessel::DB2_save, "1"},  {Schluessel::DB2_Pfad, "/" + std::string(3000, 'b')},
+                     {Schluessel::DB18_save, "1"}, {Schluessel::DB18_Pfad, "/" + std::string(3000, 'c')}};
     std::set<std::string> erlaubt;
     for (const Werte* w : {&a, &b}) {
         ordner.datei("Quabit.ini", basis);

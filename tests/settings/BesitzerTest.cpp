@@ -38,10 +38,10 @@ TEST(Besitzer, JederSchreiberBehaeltBesitzerGruppeUndModus) {
         const char* name;
         std::function<void()> schreibe;
     } schreiber[] = {
-        {"WertSchreiben", [&] { WertSchreiben(ini, "Pos_x", "5"); }},
+        {"WertSchreiben", [&] { WertSchreiben(ini, Schluessel::Pos_x, "5"); }},
         {"WerteSchreiben",
          [&] {
-             WerteSchreiben(ini, {{"Pos_save", "1"}, {"Pos_y", "6"}});
+             WerteSchreiben(ini, {{Schluessel::Pos_save, "1"}, {Schluessel::Pos_y, "6"}});
          }},
         {"SymbolikSpeichern", [&] { SymbolikSpeichern(ini, SymbolikONE::Standard()); }},
     };
@@ -80,7 +80,7 @@ TEST(Besitzer, OhneRechtWirdDieDateiDesSchreibers) {
             if (::setgroups(f.gruppen.size(), f.gruppen.data()) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
                 ::_exit(2);
             try {
-                WerteSchreiben(ini, {{"Pos_save", "1"}, {"Pos_x", "7"}});
+                WerteSchreiben(ini, {{Schluessel::Pos_save, "1"}, {Schluessel::Pos_x, "7"}});
             } catch (const QuabitFehler&) {
                 ::_exit(1);
             }

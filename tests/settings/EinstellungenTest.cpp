@@ -199,33 +199,72 @@ TEST_F(EinstellungenTest, SymbolikAusInhaltWieSymbolikLaden) {
     }
 }
 
+// One key read by the table's rules: its section, any letter case, blanks
+// around the value; absent, the value the program assumes (not the one of the
+// default file). Update_URL is not in the default file.
+TEST(Einstellungen, WertAusInhalt) {
+    const std::string basis = BasiswerteText("x");
+    const struct {
+        std::string inhalt;
+        Schluessel schluessel;
+        std::string erwartet;
+    } faelle[] = {
+        {"", Schluessel::Update_URL, ""},
+        {"[Quabit]\r\nUpdate_URL=https://server.example\r\n", Schluessel::Update_URL, "https://server.example"},
+        {"[quabit]\nupdate_url = https://server.example \n", Schluessel::Update_URL, "https://server.example"},
+        {"[Fenster]\r\nUpdate_URL=https://server.example\r\n", Schluessel::Update_URL, ""},
+        {basis, Schluessel::Update_URL, ""},
+        {"", Schluessel::DB2_Pfad, "C:\\*.COM"},
+        {basis, Schluessel::DB2_Pfad, "C:\\*.com"},
+        {basis, Schluessel::Adresse, "192.168.214.1"},
+        {basis, Schluessel::K_GEO2, "FdStop_2_5C12xx"},
+        {"[DB2]\r\nK_GEO2=\r\n", Schluessel::K_GEO2, ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(WertAusInhalt(f.inhalt, f.schluessel), f.erwartet)
+            << eintragVon(f.schluessel).name << " in " << f.inhalt;
+}
+
 TEST_F(EinstellungenTest, WertSchreibenBehaeltJedeAndereZeile) {
     const std::string basis = BasiswerteText("28.10.2021  14:05:09");
     schreibe(basis);
-    WertSchreiben(ini(), "Pos_x", "250");
-    WertSchreiben(ini(), "DB2_Pfad", "/home/tech/Störung.COM");
+    WertSchreiben(ini(), Schluessel::Pos_x, "250");
+    WertSchreiben(ini(), Schluessel::DB2_Pfad, "/home/tech/Störung.COM");
     std::string erwartet = basis;
     erwartet.replace(erwartet.find("Pos_x     =100"), 14, "Pos_x     =250");
     erwartet.replace(erwartet.find("DB2_Pfad  =C:\\*.com"), 19, "DB2_Pfad  =/home/tech/St\xF6rung.COM");
     EXPECT_EQ(lies(ini()), erwartet);
 
-    for (const char* fremd : {"Adresse", "pos_x", "PVers", "K_VS", ""}) {
+    for (const Schluessel fremd : {Schluessel::Adresse, Schluessel::PVers, Schluessel::K_VS, Schluessel::Update_URL}) {
         WertSchreiben(ini(), fremd, "x");
-        EXPECT_EQ(lies(ini()), erwartet) << fremd;
+        EXPECT_EQ(lies(ini()), erwartet) << eintragVon(fremd).name;
     }
 }
+
+// A key is named through the enum only: a misspelt name, one in other letters
+// or an empty one does not compile, so no value can be lost to a typo.
+template <class K> constexpr bool einzelnSchreibbar = requires(const std::string& pfad, K k) {
+    WertSchreiben(pfad, k, "x");
+};
+static_assert(einzelnSchreibbar<Schluessel>);
+static_assert(!einzelnSchreibbar<const char*> && !einzelnSchreibbar<std::string> && !einzelnSchreibbar<int>);
+template <class W> constexpr bool zusammenSchreibbar = requires(const std::string& pfad, const W& w) {
+    WerteSchreiben(pfad, w);
+};
+static_assert(zusammenSchreibbar<std::vector<std::pair<Schluessel, std::string>>>);
+static_assert(!zusammenSchreibbar<std::vector<std::pair<std::string, std::string>>>);
 
 TEST_F(EinstellungenTest, SchliessenNachLeererDateiLegtSektionenAn) {
     schreibe("");
     EinstellungenLesen(ini(), e, anzeige);
-    WertSchreiben(ini(), "Pos_save", "0");
-    WertSchreiben(ini(), "DB2_save", "0");
-    WertSchreiben(ini(), "DB18_save", "1");
-    WertSchreiben(ini(), "DB18_Pfad", "C:\\*.SPF");
+    WertSchreiben(ini(), Schluessel::Pos_save, "0");
+    WertSchreiben(ini(), Schluessel::DB2_save, "0");
+    WertSchreiben(ini(), Schluessel::DB18_save, "1");
+    WertSchreiben(ini(), Schluessel::DB18_Pfad, "C:\\*.SPF");
     EXPECT_EQ(lies(ini()),
               "[Fenster]\r\nPos_save=0\r\n[Quabit]\r\nDB2_save=0\r\nDB18_save=1\r\nDB18_Pfad=C:\\*.SPF\r\n");
     std::filesystem::remove(ini());
-    WertSchreiben(ini(), "SIN_Art", "3");
+    WertSchreiben(ini(), Schluessel::SIN_Art, "3");
     EXPECT_EQ(lies(ini()), "[Fenster]\r\nSIN_Art=3\r\n");
 }
 
@@ -268,7 +307,7 @@ TEST_F(EinstellungenTest, SchreibschutzWirdBeimStartAufgehoben) {
     ASSERT_EQ(::stat(ini().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
 #endif
-    WertSchreiben(ini(), "Pos_save", "1");
+    WertSchreiben(ini(), Schluessel::Pos_save, "1");
     EXPECT_NE(lies(ini()).find("Pos_save  =1"), std::string::npos);
 #ifdef _WIN32
     EXPECT_EQ(attribute(ini()), DWORD{FILE_ATTRIBUTE_HIDDEN}) << "a replaced file stays hidden";
@@ -288,7 +327,9 @@ TEST_F(EinstellungenTest, VersteckmarkeUnterWindows) {
     const Schritt speichern = [](const std::string& ini, Einstellungen&, Protokoll&) {
         SymbolikSpeichern(ini, SymbolikONE::Standard());
     };
-    const Schritt wert = [](const std::string& ini, Einstellungen&, Protokoll&) { WertSchreiben(ini, "Pos_x", "7"); };
+    const Schritt wert = [](const std::string& ini, Einstellungen&, Protokoll&) {
+        WertSchreiben(ini, Schluessel::Pos_x, "7");
+    };
     constexpr DWORD keine = 0, H = FILE_ATTRIBUTE_HIDDEN, S = FILE_ATTRIBUTE_SYSTEM, N = FILE_ATTRIBUTE_NORMAL;
     const struct {
         const char* name;
@@ -369,7 +410,7 @@ TEST_F(EinstellungenTest, MarkenWieAttribSieZeigt) {
     EinstellungenLesen(ini(), e, anzeige);
     EXPECT_EQ(attribBuchstaben(ini()), "H");
 
-    WerteSchreiben(ini(), {{"Pos_save", "1"}, {"Pos_x", "250"}});
+    WerteSchreiben(ini(), {{Schluessel::Pos_save, "1"}, {Schluessel::Pos_x, "250"}});
     EXPECT_EQ(attribBuchstaben(ini()), "H");
     EXPECT_NE(lies(ini()).find("Pos_save  =1\r\n"), std::string::npos);
     EXPECT_NE(lies(ini()).find("Pos_x     =250\r\n"), std::string::npos);
@@ -379,7 +420,7 @@ TEST_F(EinstellungenTest, MarkenWieAttribSieZeigt) {
     EXPECT_EQ(attribBuchstaben(ini()), "HR");
     const std::string vorher = lies(ini());
     EXPECT_EQ(fehlerVon([&] {
-                  WerteSchreiben(ini(), {{"Pos_x", "300"}});
+                  WerteSchreiben(ini(), {{Schluessel::Pos_x, "300"}});
               }),
               "In " + ini() + " kann nicht geschrieben werden");
     EXPECT_EQ(lies(ini()), vorher);
@@ -388,7 +429,7 @@ TEST_F(EinstellungenTest, MarkenWieAttribSieZeigt) {
     EinstellungenLesen(ini(), zweiter, anzeige);
     EXPECT_EQ(zweiter.Pos_x, 250);
     EXPECT_EQ(attribBuchstaben(ini()), "H");
-    WerteSchreiben(ini(), {{"Pos_x", "300"}});
+    WerteSchreiben(ini(), {{Schluessel::Pos_x, "300"}});
     EXPECT_NE(lies(ini()).find("Pos_x     =300\r\n"), std::string::npos);
     EXPECT_EQ(attribBuchstaben(ini()), "H");
 }
@@ -403,11 +444,12 @@ TEST_F(EinstellungenTest, NichtSchreibbarerOrdner) {
     EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(sys, e, anzeige); }), "Dateizugriff verweigert");
     EXPECT_TRUE(anzeige.schritte.empty()) << "no message box, nothing read";
     EXPECT_EQ(e.Pos_x, 0);
-    EXPECT_EQ(fehlerVon([&] { WertSchreiben(sys, "Pos_x", "1"); }), "In /sys/Quabit.ini kann nicht geschrieben werden");
+    EXPECT_EQ(fehlerVon([&] { WertSchreiben(sys, Schluessel::Pos_x, "1"); }),
+              "In /sys/Quabit.ini kann nicht geschrieben werden");
     EXPECT_EQ(fehlerVon([&] { SymbolikSpeichern(sys, SymbolikONE::Standard()); }),
               "In /sys/Quabit.ini kann nicht geschrieben werden");
     const std::string nirgends = IniPfad("/gibt/es/nicht/");
-    EXPECT_EQ(fehlerVon([&] { WertSchreiben(nirgends, "Pos_x", "1"); }),
+    EXPECT_EQ(fehlerVon([&] { WertSchreiben(nirgends, Schluessel::Pos_x, "1"); }),
               "In /gibt/es/nicht/Quabit.ini kann nicht geschrieben werden");
 }
 
@@ -432,7 +474,7 @@ TEST_F(EinstellungenTest, OrdnerMitUmlauten) {
     const std::string pfad = IniPfad(std::string(u8.begin(), u8.end()));
     EinstellungenLesen(pfad, e, anzeige);
     ASSERT_EQ(anzeige.schritte.size(), 4u);
-    WertSchreiben(pfad, "Pos_x", "5");
+    WertSchreiben(pfad, Schluessel::Pos_x, "5");
     std::ifstream datei(umlaute / "Quabit.ini", std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(datei), {}};
     EXPECT_NE(text.find("Pos_x     =5\r\n"), std::string::npos);
@@ -448,7 +490,7 @@ TEST_F(EinstellungenTest, OrdnerMitUmlauten) {
 TEST_F(EinstellungenTest, KeineTemporaereDateiBleibtLiegen) {
     schreibe(BasiswerteText("x"));
     for (int i = 0; i < 20; ++i)
-        WertSchreiben(ini(), "Pos_x", std::to_string(i));
+        WertSchreiben(ini(), Schluessel::Pos_x, std::to_string(i));
     int dateien = 0;
     for ([[maybe_unused]] const auto& d : std::filesystem::directory_iterator(ordner.pfad()))
         ++dateien;
@@ -482,7 +524,7 @@ TEST_F(EinstellungenTest, PfadSpeicherbarGenauWennErUnveraendertZurueckkommt) {
         SCOPED_TRACE(f.pfad);
         EXPECT_EQ(pfadSpeicherbar(f.pfad), f.speicherbar);
         schreibe("[Quabit]\r\nDB2_save=1\r\n");
-        WerteSchreiben(ini(), {{"DB2_Pfad", f.pfad}});
+        WerteSchreiben(ini(), {{Schluessel::DB2_Pfad, f.pfad}});
         Einstellungen neu;
         Protokoll p;
         EinstellungenLesen(ini(), neu, p);
@@ -538,7 +580,7 @@ TEST_F(EinstellungenTest, SonderdateiStattQuabitIni) {
         EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(ini(), neu, p); }), lesen);
         EXPECT_TRUE(p.schritte.empty()) << "no default file over it, nothing read";
         EXPECT_EQ(fehlerVon([&] { SymbolikLaden(ini(), neu, p); }), lesen);
-        EXPECT_EQ(fehlerVon([&] { WertSchreiben(ini(), "Pos_x", "1"); }), schreiben);
+        EXPECT_EQ(fehlerVon([&] { WertSchreiben(ini(), Schluessel::Pos_x, "1"); }), schreiben);
         EXPECT_EQ(fehlerVon([&] { SymbolikSpeichern(ini(), SymbolikONE::Standard()); }), schreiben);
         struct stat nachher {};
         ASSERT_EQ(::lstat(ini().c_str(), &nachher), 0);
@@ -556,7 +598,8 @@ TEST_F(EinstellungenTest, FeindlicheDateien) {
     std::filesystem::create_directory(ini());
     const std::string lesen = fehlerVon([&] { EinstellungenLesen(ini(), e, anzeige); });
     EXPECT_EQ(lesen, "Die Datei " + ini() + " kann nicht gelesen werden (Der Pfad ist ein Verzeichnis)");
-    EXPECT_EQ(fehlerVon([&] { WertSchreiben(ini(), "Pos_x", "1"); }), "In " + ini() + " kann nicht geschrieben werden");
+    EXPECT_EQ(fehlerVon([&] { WertSchreiben(ini(), Schluessel::Pos_x, "1"); }),
+              "In " + ini() + " kann nicht geschrieben werden");
     EXPECT_TRUE(std::filesystem::is_directory(ini()));
     std::filesystem::remove(ini());
 
@@ -567,7 +610,7 @@ TEST_F(EinstellungenTest, FeindlicheDateien) {
     schreibe(gross);
     EinstellungenLesen(ini(), e, anzeige);
     EXPECT_EQ(e.SIN_Art, 1);
-    WertSchreiben(ini(), "SIN_Art", "4");
+    WertSchreiben(ini(), Schluessel::SIN_Art, "4");
     std::string erwartet = gross;
     erwartet.replace(erwartet.find("SIN_Art   =1"), 12, "SIN_Art   =4");
     EXPECT_EQ(lies(ini()), erwartet);

@@ -82,8 +82,11 @@ TEST(ExfatStick, EinstellungenAufEinemEchtenStick) {
     Einstellungen e;
     EinstellungenLesen(ini, e, anzeige);
     EXPECT_EQ(anzeige.meldungen, 1) << "the default file was written";
-    WertSchreiben(ini, "Pos_x", "5");
-    WerteSchreiben(ini, {{"Pos_save", "1"}, {"SIN_Art", "2"}, {"DB2_save", "1"}, {"DB2_Pfad", "/stick/A.COM"}});
+    WertSchreiben(ini, Schluessel::Pos_x, "5");
+    WerteSchreiben(ini, {{Schluessel::Pos_save, "1"},
+                         {Schluessel::SIN_Art, "2"},
+                         {Schluessel::DB2_save, "1"},
+                         {Schluessel::DB2_Pfad, "/stick/A.COM"}});
     SymbolikONE namen = SymbolikONE::Standard();
     namen.Kanal = "KanalB";
     SymbolikSpeichern(ini, namen);

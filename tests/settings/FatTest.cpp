@@ -54,8 +54,11 @@ TEST(FatStick, EinstellungenOhneModusOhneBesitzerOhneVerweise) {
     EXPECT_EQ(e.Pos_x, 100);
     ASSERT_EQ(namen(ordner.pfad()), std::set<std::string>{"Quabit.ini"});
 
-    WertSchreiben(ini, "Pos_x", "5");
-    WerteSchreiben(ini, {{"Pos_save", "1"}, {"SIN_Art", "2"}, {"DB2_save", "1"}, {"DB2_Pfad", "/stick/A.COM"}});
+    WertSchreiben(ini, Schluessel::Pos_x, "5");
+    WerteSchreiben(ini, {{Schluessel::Pos_save, "1"},
+                         {Schluessel::SIN_Art, "2"},
+                         {Schluessel::DB2_save, "1"},
+                         {Schluessel::DB2_Pfad, "/stick/A.COM"}});
     SymbolikONE namenONE = SymbolikONE::Standard();
     namenONE.Kanal = "KanalB";
     SymbolikSpeichern(ini, namenONE);

@@ -84,8 +84,8 @@ TEST_F(VerweisTest, SymbolischerVerweisBleibtUndSeinZielWirdGeschrieben) {
         EXPECT_EQ(modus(ziel), 0444u) << "the start changed the mode of the link's target";
         ::chmod(ziel.c_str(), 0640);
 
-        WertSchreiben(ini(), "Pos_x", "7");
-        WerteSchreiben(ini(), {{"Pos_save", "1"}, {"SIN_Art", "3"}});
+        WertSchreiben(ini(), Schluessel::Pos_x, "7");
+        WerteSchreiben(ini(), {{Schluessel::Pos_save, "1"}, {Schluessel::SIN_Art, "3"}});
         SymbolikONE namenONE = SymbolikONE::Standard();
         namenONE.Kanal = "KanalB";
         SymbolikSpeichern(ini(), namenONE);
@@ -108,7 +108,7 @@ TEST_F(VerweisTest, VerweisInsLeereLegtDasZielAn) {
     EinstellungenLesen(ini(), e, anzeige);
     EXPECT_TRUE(fs::is_symlink(ini()));
     EXPECT_EQ(lies(woanders() + "/neu.ini").substr(0, 14), "; Quabit.ini\r\n");
-    WertSchreiben(ini(), "Pos_y", "9");
+    WertSchreiben(ini(), Schluessel::Pos_y, "9");
     EXPECT_NE(lies(ini()).find("Pos_y     =9\r\n"), std::string::npos);
     EXPECT_TRUE(fs::is_symlink(ini()));
 }
@@ -116,7 +116,8 @@ TEST_F(VerweisTest, VerweisInsLeereLegtDasZielAn) {
 TEST_F(VerweisTest, VerweisAufSichSelbst) {
     fs::create_symlink("Quabit.ini", ini());
     EXPECT_EQ(fehlerVon([&] { EinstellungenLesen(ini(), e, anzeige); }), "Zu viele symbolische Verkn\u00fcpfungen");
-    EXPECT_EQ(fehlerVon([&] { WertSchreiben(ini(), "Pos_x", "1"); }), "In " + ini() + " kann nicht geschrieben werden");
+    EXPECT_EQ(fehlerVon([&] { WertSchreiben(ini(), Schluessel::Pos_x, "1"); }),
+              "In " + ini() + " kann nicht geschrieben werden");
     EXPECT_TRUE(fs::is_symlink(ini()));
     EXPECT_EQ(namen(prog()), std::set<std::string>{"Quabit.ini"});
 }
@@ -127,7 +128,7 @@ TEST_F(VerweisTest, HarterVerweisBehaeltDenAltenInhalt) {
     const std::string alt = BasiswerteText("x");
     ordner.datei("prog/Quabit.ini", alt);
     fs::create_hard_link(ini(), woanders() + "/zweiter_name.ini");
-    WertSchreiben(ini(), "Pos_x", "250");
+    WertSchreiben(ini(), Schluessel::Pos_x, "250");
     EXPECT_NE(lies(ini()).find("Pos_x     =250\r\n"), std::string::npos);
     EXPECT_EQ(lies(woanders() + "/zweiter_name.ini"), alt);
     EXPECT_EQ(fs::hard_link_count(ini()), 1u);
@@ -168,7 +169,7 @@ TEST(VerweisWindows, SymbolischerVerweisBleibtUndSeinZielWirdGeschrieben) {
     Einstellungen e;
     EinstellungenAnzeige anzeige;
     EinstellungenLesen(ini, e, anzeige);
-    WerteSchreiben(ini, {{"Pos_save", "1"}, {"Pos_x", "7"}});
+    WerteSchreiben(ini, {{Schluessel::Pos_save, "1"}, {Schluessel::Pos_x, "7"}});
     EXPECT_TRUE(::GetFileAttributesW(verweis.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) << "the link became a file";
     std::ifstream f(ziel, std::ios::binary);
     std::stringstream text;

@@ -46,7 +46,9 @@ TEST(ZweiInstanzen, SchliessenUndSpeichernVerlierenNichts) {
         int zuletztGesehen = -1;
         for (int i = 0; i < Runden; ++i) {
             try {
-                WerteSchreiben(ini, {{"Pos_save", "1"}, {"Pos_x", std::to_string(1000 + i)}, {"SIN_Art", "3"}});
+                WerteSchreiben(ini, {{Schluessel::Pos_save, "1"},
+                                     {Schluessel::Pos_x, std::to_string(1000 + i)},
+                                     {Schluessel::SIN_Art, "3"}});
             } catch (const QuabitFehler&) {
                 ++fehler;
                 continue;
