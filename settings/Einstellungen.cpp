@@ -66,6 +66,12 @@ template <class Aenderung> void schreibeIni(const std::string& pfad, Aenderung&&
     if (fehler) throw QuabitFehler(nichtSchreibbar(pfad));
 }
 
+// The close-time values on the file's lines; keys WertSchreiben would not write are skipped.
+void setzeWerte(ini::IniDatei& ini, const std::vector<std::pair<std::string, std::string>>& werte) {
+    for (const auto& [name, wertUtf8] : werte)
+        if (const Schluessel* s = schreibbarerSchluessel(name)) ini.setze(s->sektion, s->name, utf8ZuCp1252(wertUtf8));
+}
+
 } // namespace
 
 std::string IniPfad(std::string_view ordner) {
@@ -154,6 +160,8 @@ void EinstellungenLesen(const std::string& pfad, Einstellungen& e, Einstellungen
 
     leseSymbolik(ini, e.SymbolikONE);
     anzeige.zeigeSymbolik(e.SymbolikONE);
+
+    e.verlauf = leseVerlauf(ini);
 }
 
 void WertSchreiben(const std::string& pfad, std::string_view name, std::string_view wertUtf8) {
@@ -164,10 +172,14 @@ void WertSchreiben(const std::string& pfad, std::string_view name, std::string_v
 }
 
 void WerteSchreiben(const std::string& pfad, const std::vector<std::pair<std::string, std::string>>& werte) {
+    schreibeIni(pfad, [&](ini::IniDatei& ini) { setzeWerte(ini, werte); });
+}
+
+void WerteSchreiben(const std::string& pfad, const std::vector<std::pair<std::string, std::string>>& werte,
+                    const Verlauf& verlauf) {
     schreibeIni(pfad, [&](ini::IniDatei& ini) {
-        for (const auto& [name, wertUtf8] : werte)
-            if (const Schluessel* s = schreibbarerSchluessel(name))
-                ini.setze(s->sektion, s->name, utf8ZuCp1252(wertUtf8));
+        setzeWerte(ini, werte);
+        schreibeVerlauf(ini, verlauf);
     });
 }
 

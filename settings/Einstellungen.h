@@ -7,6 +7,7 @@
 // Paths are held in UTF-8 (they are file names of this system) and stored in
 // the file as Windows-1252; symbol names are Windows-1252 throughout.
 #include "core/DB2.h"
+#include "settings/Verlauf.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,7 @@ struct Einstellungen {
     std::string Pfad_Fe{PlatzhalterFe};
     std::string Pfad_Sf{PlatzhalterSf};
     quabit::SymbolikONE SymbolikONE; // empty until read
+    quabit::Verlauf verlauf;         // the numbers converted last (Verlauf.h)
 };
 
 // Window steps of the operations below. The programs bind them to the
@@ -68,6 +70,10 @@ void WertSchreiben(const std::string& iniPfad, std::string_view schluessel, std:
 // Keys that WertSchreiben would not write are skipped.
 // Throws "In %s kann nicht geschrieben werden".
 void WerteSchreiben(const std::string& iniPfad, const std::vector<std::pair<std::string, std::string>>& werte);
+// The same, and the history of numbers in its own section, in that one
+// replacement too.
+void WerteSchreiben(const std::string& iniPfad, const std::vector<std::pair<std::string, std::string>>& werte,
+                    const Verlauf& verlauf);
 
 // True when Quabit.ini gives the path back unchanged: every character has a
 // Windows-1252 form, no line break, no blank or tab at either end.
