@@ -65,14 +65,16 @@ std::vector<std::string> woerter(std::string_view t) {
     return w;
 }
 
-bool sechsZiffern(std::string_view s) {
-    return s.size() == NummerLaenge && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
+constexpr auto KeineZahl = static_cast<std::uint32_t>(-1);
 
-std::uint32_t zahl(std::string_view sechs) {
+// The value of six digits; KeineZahl for anything else (a signal's name).
+std::uint32_t zahl(std::string_view s) {
+    if (s.size() != NummerLaenge) return KeineZahl;
     std::uint32_t n = 0;
-    for (const char c : sechs)
+    for (const char c : s) {
+        if (c < '0' || c > '9') return KeineZahl;
         n = n * 10 + static_cast<std::uint32_t>(c - '0');
+    }
     return n;
 }
 
@@ -210,13 +212,13 @@ Filterergebnis Listenfilter::filtereNummern(const std::vector<Listenzeile>& zeil
     std::vector<const std::string*> gesucht;
     platz.reserve(nummern.size());
     for (const std::string& n : nummern)
-        if (sechsZiffern(n) && platz.try_emplace(zahl(n), gesucht.size()).second) gesucht.push_back(&n);
+        if (const std::uint32_t z = zahl(n); z != KeineZahl && platz.try_emplace(z, gesucht.size()).second)
+            gesucht.push_back(&n);
     constexpr auto Keine = static_cast<std::uint32_t>(-1);
     std::vector<std::uint32_t> zeileVon(gesucht.size(), Keine);
     std::size_t offen = gesucht.size();
     for (std::uint32_t i = 0; i < zeilen.size() && offen > 0; ++i) {
-        if (!sechsZiffern(zeilen[i].nummer)) continue; // a safety signal's row
-        const auto p = platz.find(zahl(zeilen[i].nummer));
+        const auto p = platz.find(zahl(zeilen[i].nummer)); // a safety signal's row finds nothing
         if (p == platz.end() || zeileVon[p->second] != Keine) continue;
         zeileVon[p->second] = i;
         --offen;
