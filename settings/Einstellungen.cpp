@@ -9,6 +9,7 @@
 #include "platform/Datei.h"
 #include "settings/IniDatei.h"
 #include "settings/Schluessel.h"
+#include "settings/VerlaufIni.h"
 
 #include <algorithm>
 

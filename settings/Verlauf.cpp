@@ -3,6 +3,7 @@
 #include "settings/Verlauf.h"
 
 #include "settings/IniDatei.h"
+#include "settings/VerlaufIni.h"
 
 #include <algorithm>
 #include <optional>

@@ -16,10 +16,6 @@
 
 namespace quabit {
 
-namespace ini {
-class IniDatei;
-}
-
 struct Verlaufseintrag {
     std::string nummer;      // six digits
     std::int32_t layout = 1; // 0..3, as SIN_Art
@@ -36,14 +32,7 @@ inline constexpr std::string_view VerlaufSektion = "Verlauf";
 // that is no six-digit number or a layout outside 0..3 changes nothing.
 void merkeNummer(Verlauf& v, std::string_view nummer, std::int32_t layout);
 
-// The history of the file: keys Nummer1 to Nummer20 of the first [Verlauf]
-// section in that order. An absent section is an empty history; an entry that
-// is no "six digits,layout 0..3" is skipped, a number seen before too.
-Verlauf leseVerlauf(const ini::IniDatei& ini);
+// The history of a settings file's content (VerlaufIni.h has the rules).
 Verlauf VerlaufAusInhalt(std::string inhalt);
-
-// Replaces the section with the history (at most VerlaufMax, newest first);
-// the other sections stay as they are. An empty history adds no section.
-void schreibeVerlauf(ini::IniDatei& ini, const Verlauf& v);
 
 } // namespace quabit

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 // The history of numbers in Quabit.ini: its own section, read at start,
 // replaced whole at close together with the other close-time values.
-#include "settings/Verlauf.h"
 #include "TempOrdner.h"
 #include "core/Fehler.h"
 #include "settings/Einstellungen.h"
 #include "settings/IniDatei.h"
+#include "settings/VerlaufIni.h"
 
 #include <gtest/gtest.h>
 
