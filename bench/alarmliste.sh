@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: MIT
 # The window "Alarmliste" over a file of 100,000 alarms (*.COM and TS): the
 # time until its table holds every row (and the longest the window's thread
-# was held up meanwhile), and one filter pass for a word, each as a ratio to
-# grep -c over the same file in the same run (so the figures hold on any
-# machine). Prints figures only; asserts nothing.
+# was held up meanwhile), one filter pass for a word and one for 1,000 numbers
+# pasted at once, each as a ratio to grep -c over the same file in the same
+# run (so the figures hold on any machine). Prints figures only; asserts
+# nothing.
 #
 #   bench/alarmliste.sh        builds bench_alarmliste (Release) and measures
 #                              (also called by bench/run.sh)
@@ -55,6 +56,21 @@ with open(ts, "w", encoding="utf-8", newline="\n") as f:
     f.write("</context>\n</TS>\n")
 PY
 fi
+# 1,000 numbers as pasted from an alarm log: 900 of the file in an order of
+# their own, 100 it has none of.
+nummern=$daten/nummern_1000.txt
+if [[ ! -s $nummern ]]; then
+    python3 - "$nummern" <<'PY'
+import sys
+with open(sys.argv[1], "w") as f:
+    for k in range(900):
+        i = (k * 104729) % 100000
+        f.write("%06d\n" % (510000 + (i * 7919) % 190000))
+    for k in range(100):
+        f.write("%06d\n" % (700000 + k))
+PY
+fi
+nummernText=$(tr '\n' ' ' <"$nummern")
 
 cat "$com" "$ts" >/dev/null # page cache warm
 
@@ -73,6 +89,11 @@ for datei in "$com" "$ts"; do
         "$(ms "$t_sperre")" "$(ms "$t_grep")" "$(verhaeltnis "$t_sperre" "$t_grep")"
     tabellenzeile "-48 12 12 10" "ein Filterlauf '$wort', $gefunden Treffer" \
         "$(ms "$t_filter")" "$(ms "$t_grepw")" "$(verhaeltnis "$t_filter" "$t_grepw")"
+    # Several numbers: the reference is grep with all of them as fixed strings.
+    read -r _ t_nummern _ n_gefunden _ < <(QT_QPA_PLATFORM=offscreen "$liste" "$datei" "$nummernText" "$runs" 2>/dev/null)
+    t_grepn=$(bestzeit grep -c -F -f "$nummern" "$datei")
+    tabellenzeile "-48 12 12 10" "ein Filterlauf 1000 Nummern, $n_gefunden aus der Datei" \
+        "$(ms "$t_nummern")" "$(ms "$t_grepn")" "$(verhaeltnis "$t_nummern" "$t_grepn")"
 done
 echo
 echo "Dateien: $(du -k "$com" | cut -f1) KiB *.COM, $(du -k "$ts" | cut -f1) KiB TS, je 100000 Alarme"

@@ -17,6 +17,7 @@
 #include "core/Textwerkzeug.h"
 #include "core/Version.h"
 #include "liste/Alarmliste.h"
+#include "liste/Filter.h"
 #include "platform/Datei.h"
 #include "reffiles/Symbolsuche.h"
 #include "reffiles/Textsuche.h"
@@ -31,6 +32,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quabit::cli {
@@ -71,6 +73,8 @@ Optionen:
   -t, --text DATEI    bei db2 auch der Text aus der Alarmtextdatei
   -j, --json          ein JSON-Objekt je Ergebnis und Zeile
   -0, --null          mit "-": Einträge enden mit NUL statt mit dem Zeilenende
+      --nummern NR    bei liste nur diese Nummern (etwa 510102,700000), in
+                      dieser Reihenfolge; "-" liest sie von der Standardeingabe
   -h, --help          Hilfe, nach einem Befehl die Hilfe dieses Befehls
   Eine Option mit Wert geht auch als --layout=N oder -lN; kurze Optionen
   ohne Wert lassen sich zusammenfassen (-j0).
@@ -249,8 +253,8 @@ Beispiele:
 )"},
     {"liste", "alle Alarme einer Alarmtextdatei mit Adresse, Reaktion und Text",
      R"(Aufruf:
-  quabit-cli liste [-l N] [-s INI] [--csv | -j] DATEI
-  quabit-cli liste [-l N] [-s INI] [--csv | -j] -
+  quabit-cli liste [-l N] [-s INI] [--csv | -j] [--nummern NR | -] DATEI
+  quabit-cli liste [-l N] [-s INI] [--csv | -j] [--nummern NR] -
 
 Alle Alarme der Alarmtextdatei (*.COM oder TS), jede Nummer einmal, in der
 Reihenfolge ihres ersten Eintrags: Nummer, Adresse (bei einer abgelehnten
@@ -259,10 +263,18 @@ Nummer aneinander, wie bei "text"). Einträge, die nicht mit sechs Ziffern
 beginnen, sind keine Alarme. Mit "-" kommt die Alarmtextdatei von der
 Standardeingabe (höchstens 256 MiB), etwa aus einem Archiv.
 
+Mit --nummern nur die Zeilen dieser Nummern, in der gegebenen Reihenfolge,
+etwa aus einem Alarmprotokoll oder einer Mail kopiert: sechsstellige
+Nummern, getrennt durch Leerzeichen, Kommas, Semikolons oder Zeilenumbrüche.
+Eine doppelte Nummer steht einmal, an ihrer ersten Stelle. Eine Nummer ohne
+Eintrag in der Datei steht mit Adresse und Reaktion und leerem Text da.
+
 Optionen:
   -l, --layout N      wie bei db2
   -s, --settings INI  wie bei db2
       --csv           für die Tabellenkalkulation (siehe unten)
+      --nummern NR    nur diese Nummern (etwa 510102,700000); mit "-" von der
+                      Standardeingabe (höchstens 256 MiB)
   -j, --json          ein JSON-Objekt je Alarm und Zeile
   -h, --help          diese Hilfe
 
@@ -276,19 +288,22 @@ Ausgabe:
   bekommt ein ' davor, damit es als Text erscheint und nicht als Formel
   gerechnet wird.
   Mit --json: {"number", "accepted", "error", "reaction", "address", "byte",
-  "bit", "text"}
+  "bit", "text"}; "text" ist null bei einer Nummer ohne Eintrag.
 
 Beispiele:
   quabit-cli liste ALARM.COM
   quabit-cli liste --csv ALARM.COM > Alarme.csv
   unzip -p Archiv.zip ALARM.COM | quabit-cli liste -
+  quabit-cli liste --nummern 510102,700000 ALARM.COM
+  xclip -o | quabit-cli liste --nummern - --csv ALARM.COM > Auswahl.csv
 
 )",
      R"(Rückgabewert:
   0  Ergebnis, auch eine Datei ohne Alarme
   1  die Datei fehlt oder ist nicht lesbar, die Standardeingabe ist größer als
      256 MiB, oder die Ausgabe kann nicht geschrieben werden
-  2  falscher Aufruf
+  2  falscher Aufruf, auch ein Eintrag von --nummern, der keine
+     sechsstellige Nummer ist
 )"},
     {"symbol", "Symbol einer Systemvariablen im Saveprogramm (SAVE.SPF)",
      R"(Aufruf:
@@ -323,12 +338,12 @@ Beispiel:
 // The command's words after the command name: options and positional values.
 struct Aufruf {
     bool json = false, csv = false, null = false;
-    std::optional<std::string> layout, settings, text;
+    std::optional<std::string> layout, settings, text, nummern;
     std::vector<std::string> werte;
 };
 
 // What a command takes besides --json: the options with a value (--layout,
-// --settings, --text), and --csv or --null.
+// --settings, --text, --nummern), and --csv or --null.
 struct Optionen {
     std::initializer_list<std::string_view> mitWert;
     bool csv = false, null = false;
@@ -354,7 +369,10 @@ Aufruf zerlege(const std::string& befehl, const std::vector<std::string>& args, 
         return false;
     };
     const auto setze = [&a](std::string_view name, std::string wert) {
-        (name == "--layout" ? a.layout : name == "--text" ? a.text : a.settings) = std::move(wert);
+        (name == "--layout"    ? a.layout
+         : name == "--text"    ? a.text
+         : name == "--nummern" ? a.nummern
+                               : a.settings) = std::move(wert);
     };
     // A flag by its long name; false when the command has none of that name.
     const auto schalter = [&a, &erlaubt](std::string_view name) {
@@ -1023,36 +1041,119 @@ Alarmliste leseListeAusEingabe(std::istream& ein) {
     return l;
 }
 
+// --nummern: the numbers of the text, each once where it first stands.
+// Anything but six digits between the separators is a wrong call.
+std::vector<std::string> nummernAus(std::string_view text) {
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    if (text.substr(0, Bom.size()) == Bom) text.remove_prefix(Bom.size());
+    std::vector<std::string> nummern;
+    std::unordered_map<std::string_view, bool> gesehen;
+    for (std::size_t i = 0; i < text.size();) {
+        if (istNummerntrenner(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t ende = i;
+        while (ende < text.size() && !istNummerntrenner(text[ende]))
+            ++ende;
+        const std::string_view n = text.substr(i, ende - i);
+        if (n.size() != NummerLaenge || n.find_first_not_of("0123456789") != std::string_view::npos) {
+            // Quoted as the output writes a field: no line break, no control character.
+            const std::string_view kurz = n.substr(0, 40);
+            std::string zitat(cli::Platz(kurz.size()), '\0');
+            zitat.resize(static_cast<std::size_t>(cli::schreibeFeldUtf8(zitat.data(), kurz) - zitat.data()));
+            throw Aufruffehler{"'" + zitat + "' in --nummern ist keine sechsstellige Alarmnummer"};
+        }
+        if (gesehen.try_emplace(n, true).second) nummern.emplace_back(n);
+        i = ende;
+    }
+    return nummern;
+}
+
+// "--nummern -": the whole of standard input, with the bound of "liste -".
+std::string leseNummernAusEingabe(std::istream& ein) {
+    std::string text;
+    std::vector<char> puffer(1 << 16);
+    for (;;) {
+        ein.read(puffer.data(), static_cast<std::streamsize>(puffer.size()));
+        if (ein.bad()) throw QuabitFehler("Die Standardeingabe kann nicht gelesen werden");
+        const auto n = static_cast<std::size_t>(ein.gcount());
+        if (n == 0) break;
+        if (text.size() + n > EingabeHoechstens)
+            throw QuabitFehler("Die Nummern auf der Standardeingabe sind mehr als 256 MiB");
+        text.append(puffer.data(), n);
+    }
+    return text;
+}
+
 int befehlListe(const std::vector<std::string>& args, std::istream& ein, std::ostream& ziel) {
-    const Aufruf a = zerlege("liste", args, {{"--layout", "--settings"}, true});
+    const Aufruf a = zerlege("liste", args, {{"--layout", "--settings", "--nummern"}, true});
     const int layout = layoutAus(a);
     if (a.werte.size() != 1) throw Aufruffehler{"liste erwartet DATEI, z. B. quabit-cli liste ALARM.COM"};
     if (a.csv && a.json) throw Aufruffehler{"--csv und --json gehen nicht zusammen"};
+    if (a.nummern && *a.nummern == "-" && a.werte[0] == "-")
+        throw Aufruffehler{"--nummern - und DATEI - lesen beide die Standardeingabe"};
     const SymbolikONE namen = namenAus(a);
+    // The numbers first: a wrong one ends the call before the file is read.
+    std::optional<std::vector<std::string>> nummern;
+    if (a.nummern) nummern = nummernAus(*a.nummern == "-" ? leseNummernAusEingabe(ein) : *a.nummern);
     // A named file must be a regular one, as in the windows; a pipe comes as "-".
     const Alarmliste liste = a.werte[0] == "-" ? leseListeAusEingabe(ein) : leseAlarmliste(pruefeTextdatei(a.werte[0]));
     const DB2Struktur struktur = GST_DB2(layout);
+
+    // The rows: every alarm of the file, or the numbers asked for, found by
+    // their number (text nullptr: no entry).
+    struct Posten {
+        std::string_view nummer;
+        const std::string* text;
+    };
+    std::vector<Posten> posten;
+    if (nummern) {
+        std::unordered_map<std::string_view, const std::string*> textVon;
+        textVon.reserve(liste.alarme.size());
+        for (const Alarmtext& x : liste.alarme)
+            textVon.try_emplace(x.nummer, &x.text);
+        for (const std::string& n : *nummern) {
+            const auto t = textVon.find(n);
+            posten.push_back({n, t == textVon.end() ? nullptr : t->second});
+        }
+    } else {
+        posten.reserve(liste.alarme.size());
+        for (const Alarmtext& x : liste.alarme)
+            posten.push_back({x.nummer, &x.text});
+    }
+
     Ausgabe aus(ziel);
+    DB2Ergebnis e;
+    static const std::string OhneText;
     if (a.csv) {
-        schreibeCsv(liste, struktur, namen, [&aus](std::string_view s) { aus.text(s); });
+        aus.text(CsvKopf);
+        std::string zeile;
+        for (const Posten& x : posten) {
+            rechneDB2(x.nummer, struktur, namen, e);
+            zeile.clear();
+            haengeCsvZeileAn(zeile, x.nummer, adresseOderFehler(e), e.ReaktionText, x.text ? *x.text : OhneText,
+                             liste.utf8);
+            aus.text(zeile);
+        }
         aus.ende();
         return ExitErgebnis;
     }
     // A TS file's texts are UTF-8 already.
     const auto feld = liste.utf8 ? cli::schreibeFeldUtf8 : cli::schreibeFeldCp1252;
     const auto json = liste.utf8 ? cli::schreibeJsonUtf8 : cli::schreibeJsonCp1252;
-    DB2Ergebnis e;
-    for (const Alarmtext& x : liste.alarme) {
+    for (const Posten& x : posten) {
         rechneDB2(x.nummer, struktur, namen, e);
+        const std::string& text = x.text ? *x.text : OhneText;
         char* p = aus.platz(256 + cli::Platz(e.FehlerText.size()) + cli::Platz(e.ReaktionText.size()) +
-                            cli::Platz(e.t_SymTxT.size()) + cli::Platz(x.text.size()));
+                            cli::Platz(e.t_SymTxT.size()) + cli::Platz(text.size()));
         if (a.json) {
             p = kopiere(p, "{\"number\": \"");
             p = kopiere(p, x.nummer);
             *p++ = '"';
             p = schreibeJsonErgebnis(p, e);
             p = kopiere(p, ", \"text\": ");
-            p = json(p, x.text);
+            p = x.text ? json(p, text) : kopiere(p, "null");
             p = kopiere(p, "}\n");
         } else {
             p = kopiere(p, x.nummer);
@@ -1061,7 +1162,7 @@ int befehlListe(const std::vector<std::string>& args, std::istream& ein, std::os
             *p++ = '\t';
             p = cli::schreibeFeldCp1252(p, e.ReaktionText);
             *p++ = '\t';
-            p = feld(p, x.text);
+            p = feld(p, text);
             *p++ = '\n';
         }
         aus.fertig(p);

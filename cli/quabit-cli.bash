@@ -23,7 +23,7 @@ _quabit_cli() {
     case $befehl in
     db2) optionen="--layout --settings --text --json --null --help -l -s -t -j -0 -h" ;;
     adresse) optionen="--layout --settings --json --null --help -l -s -j -0 -h" ;;
-    liste) optionen="--layout --settings --csv --json --help -l -s -j -h" ;;
+    liste) optionen="--layout --settings --csv --json --nummern --help -l -s -j -h" ;;
     db18 | text | symbol) optionen="--json --help -j -h" ;;
     *) return ;;
     esac
@@ -36,6 +36,11 @@ _quabit_cli() {
         _quabit_cli_dateien "$cur"
         return
         ;;
+    --nummern)
+        # The numbers are typed; "-" reads them from standard input.
+        mapfile -t COMPREPLY < <(compgen -W "-" -- "$cur")
+        return
+        ;;
     esac
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$cur")
@@ -45,7 +50,7 @@ _quabit_cli() {
     local i werte=0
     for ((i = 2; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-        -l | --layout | -s | --settings | -t | --text) ((i++)) ;;
+        -l | --layout | -s | --settings | -t | --text | --nummern) ((i++)) ;;
         -?*) ;;
         *) ((werte++)) ;;
         esac

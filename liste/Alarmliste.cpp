@@ -8,6 +8,7 @@
 #include "liste/Filter.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace quabit {
 namespace {
@@ -107,6 +108,61 @@ void schreibeCsv(const Alarmliste& liste, const DB2Struktur& s, const SymbolikON
         haengeCsvZeileAn(zeile, a.nummer, adresseOderFehler(e), e.ReaktionText, a.text, liste.utf8);
         schreibe(zeile);
     }
+}
+
+namespace {
+
+// The address column and the reaction column of a row, as the CSV has them.
+std::pair<std::string_view, std::string_view> csvSpalten(const Listenzeile& z) {
+    // A refused conversion leaves its reaction a blank.
+    if (z.abgelehnt) return {z.art, " "};
+    return {z.adresse, z.art};
+}
+
+void haengeTabFeldAn(std::string& out, std::string_view u) {
+    if (siehtWieFormelAus(u)) out += '\'';
+    for (const char c : u)
+        out += (c == '\t' || c == '\r' || c == '\n') ? ' ' : c;
+}
+
+} // namespace
+
+void haengeCsvZeileAn(std::string& out, const Listenzeile& z) {
+    const auto [adresse, art] = csvSpalten(z);
+    haengeCsvFeldAn(out, z.nummer, true);
+    out += ';';
+    haengeCsvFeldAn(out, adresse, true);
+    out += ';';
+    haengeCsvFeldAn(out, art, true);
+    out += ';';
+    haengeCsvFeldAn(out, z.text, true);
+    out += "\r\n";
+}
+
+void schreibeCsv(const std::vector<const Listenzeile*>& zeilen, const std::function<void(std::string_view)>& schreibe) {
+    schreibe(CsvKopf);
+    std::string zeile;
+    for (const Listenzeile* z : zeilen) {
+        zeile.clear();
+        haengeCsvZeileAn(zeile, *z);
+        schreibe(zeile);
+    }
+}
+
+std::string alsTabText(const std::vector<const Listenzeile*>& zeilen) {
+    std::string out;
+    for (const Listenzeile* z : zeilen) {
+        const auto [adresse, art] = csvSpalten(*z);
+        haengeTabFeldAn(out, z->nummer);
+        out += '\t';
+        haengeTabFeldAn(out, adresse);
+        out += '\t';
+        haengeTabFeldAn(out, art);
+        out += '\t';
+        haengeTabFeldAn(out, z->text);
+        out += '\n';
+    }
+    return out;
 }
 
 Listenzeile zeileFuer(std::string_view nummer, std::string_view textUtf8, const DB2Struktur& s,

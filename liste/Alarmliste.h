@@ -75,6 +75,21 @@ struct Listenzeile {
     std::string suchText;             // text folded for the filter (Filter.h)
 };
 
+// A row of the window's table in the CSV's columns, as schreibeCsv writes the
+// alarm (a refused number: its message in the address column), a safety
+// signal with its name, address and description.
+void haengeCsvZeileAn(std::string& out, const Listenzeile& z);
+
+// The rows (those shown, in their order) as CSV, header first, handed to
+// schreibe in pieces of about a line.
+void schreibeCsv(const std::vector<const Listenzeile*>& zeilen, const std::function<void(std::string_view)>& schreibe);
+
+// The rows for the clipboard, UTF-8: the CSV's columns without its header,
+// one line a row (LF), a tab between the fields. Tabs and line ends in a
+// text become blanks; a field that begins like a formula gets the apostrophe
+// as in the CSV, for a paste into a spreadsheet.
+std::string alsTabText(const std::vector<const Listenzeile*>& zeilen);
+
 // The row of one number in the layout.
 Listenzeile zeileFuer(std::string_view nummer, std::string_view textUtf8, const DB2Struktur& s,
                       const SymbolikONE& namen, DB2Ergebnis& e);

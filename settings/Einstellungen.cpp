@@ -8,6 +8,8 @@
 #include "core/Version.h"
 #include "platform/Datei.h"
 #include "settings/IniDatei.h"
+#include "settings/Schluessel.h"
+#include "settings/VerlaufIni.h"
 
 #include <algorithm>
 
@@ -67,6 +69,13 @@ template <class Aenderung> void schreibeIni(const std::string& pfad, Aenderung&&
         return true;
     });
     if (fehler) throw QuabitFehler(nichtSchreibbar(pfad));
+}
+
+// The close-time values on the file's lines; keys WertSchreiben would not write are skipped.
+void setzeWerte(ini::IniDatei& ini, const std::vector<std::pair<Schluessel, std::string>>& werte) {
+    for (const auto& [schluessel, wertUtf8] : werte)
+        if (const SchluesselEintrag& s = eintragVon(schluessel); s.schreibbar)
+            ini.setze(s.sektion, s.name, utf8ZuCp1252(wertUtf8));
 }
 
 } // namespace
@@ -157,6 +166,8 @@ void EinstellungenLesen(const std::string& pfad, Einstellungen& e, Einstellungen
 
     leseSymbolik(ini, e.SymbolikONE);
     anzeige.zeigeSymbolik(e.SymbolikONE);
+
+    e.verlauf = leseVerlauf(ini);
 }
 
 void WertSchreiben(const std::string& pfad, Schluessel schluessel, std::string_view wertUtf8) {
@@ -167,10 +178,14 @@ void WertSchreiben(const std::string& pfad, Schluessel schluessel, std::string_v
 }
 
 void WerteSchreiben(const std::string& pfad, const std::vector<std::pair<Schluessel, std::string>>& werte) {
+    schreibeIni(pfad, [&](ini::IniDatei& ini) { setzeWerte(ini, werte); });
+}
+
+void WerteSchreiben(const std::string& pfad, const std::vector<std::pair<Schluessel, std::string>>& werte,
+                    const Verlauf& verlauf) {
     schreibeIni(pfad, [&](ini::IniDatei& ini) {
-        for (const auto& [schluessel, wertUtf8] : werte)
-            if (const SchluesselEintrag& s = eintragVon(schluessel); s.schreibbar)
-                ini.setze(s.sektion, s.name, utf8ZuCp1252(wertUtf8));
+        setzeWerte(ini, werte);
+        schreibeVerlauf(ini, verlauf);
     });
 }
 

@@ -8,6 +8,7 @@
 // the file as Windows-1252; symbol names are Windows-1252 throughout.
 #include "core/DB2.h"
 #include "settings/Schluessel.h"
+#include "settings/Verlauf.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,7 @@ struct Einstellungen {
     std::string Pfad_Fe{PlatzhalterFe};
     std::string Pfad_Sf{PlatzhalterSf};
     quabit::SymbolikONE SymbolikONE; // empty until read
+    quabit::Verlauf verlauf;         // the numbers converted last (Verlauf.h)
 };
 
 // Window steps of the operations below. The programs bind them to the
@@ -70,6 +72,10 @@ void WertSchreiben(const std::string& iniPfad, Schluessel schluessel, std::strin
 // Keys that WertSchreiben would not write are skipped.
 // Throws "In %s kann nicht geschrieben werden".
 void WerteSchreiben(const std::string& iniPfad, const std::vector<std::pair<Schluessel, std::string>>& werte);
+// The same, and the history of numbers in its own section, in that one
+// replacement too.
+void WerteSchreiben(const std::string& iniPfad, const std::vector<std::pair<Schluessel, std::string>>& werte,
+                    const Verlauf& verlauf);
 
 // True when Quabit.ini gives the path back unchanged: every character has a
 // Windows-1252 form, no line break, no blank or tab at either end.

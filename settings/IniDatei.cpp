@@ -4,6 +4,8 @@
 
 #include "core/Textwerkzeug.h"
 
+#include <algorithm>
+
 namespace quabit::ini {
 namespace {
 
@@ -119,6 +121,49 @@ void IniDatei::setze(std::string_view sektion, std::string_view schluessel, std:
         neu.append(schluessel).append("=").append(wert).append(nl);
         inhalt_ += neu;
     }
+    zerlege();
+}
+
+bool IniDatei::hatSektion(std::string_view sektion) const {
+    return std::any_of(zeilen_.begin(), zeilen_.end(), [&](const Zeile& z) {
+        const auto kopf = sektionsKopf(text(z));
+        return kopf && gleichOhneFall(*kopf, sektion);
+    });
+}
+
+void IniDatei::ersetzeSektion(std::string_view sektion, std::string_view kommentar,
+                              const std::vector<std::pair<std::string, std::string>>& eintraege) {
+    const std::string nl(zeilenEnde());
+    std::string neu;
+    if (!kommentar.empty()) neu.append(einzeilig(kommentar)).append(nl);
+    for (const auto& [schluessel, wert] : eintraege)
+        neu.append(einzeilig(schluessel)).append("=").append(einzeilig(wert)).append(nl);
+
+    std::size_t z = 0;
+    while (z < zeilen_.size() &&
+           !(sektionsKopf(text(zeilen_[z])) && gleichOhneFall(*sektionsKopf(text(zeilen_[z])), sektion)))
+        ++z;
+    if (z == zeilen_.size()) {
+        schliesseLetzteZeile(nl);
+        inhalt_.append("[").append(sektion).append("]").append(nl).append(neu);
+        zerlege();
+        return;
+    }
+    // The body: after the header up to the next one, without the blank lines
+    // that part it from that one.
+    std::size_t ende = z + 1;
+    while (ende < zeilen_.size() && !sektionsKopf(text(zeilen_[ende])))
+        ++ende;
+    std::size_t letzte = ende;
+    while (letzte > z + 1 && text(zeilen_[letzte - 1]).find_first_not_of(kLeer) == std::string_view::npos)
+        --letzte;
+    std::size_t von = zeilen_[z].ende;
+    std::size_t bis = letzte > z + 1 ? zeilen_[letzte - 1].ende : von;
+    if (von == inhalt_.size()) { // the header is the file's last line: close it
+        schliesseLetzteZeile(nl);
+        von = bis = inhalt_.size();
+    }
+    inhalt_.replace(von, bis - von, neu);
     zerlege();
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quabit::ini {
@@ -21,6 +22,16 @@ public:
     // Replaces the value on the key's line, or adds the entry at the end of its
     // section, or the section and entry at the end of the file.
     void setze(std::string_view sektion, std::string_view schluessel, std::string_view wert);
+
+    // True when the file has a section of that name.
+    bool hatSektion(std::string_view sektion) const;
+
+    // Replaces what the first section of that name holds (up to the next
+    // header; blank lines before it stay) with the comment line, when given,
+    // and the entries; or adds the section at the end of the file. A section
+    // kept whole by one owner: its entries gone from the list go from the file.
+    void ersetzeSektion(std::string_view sektion, std::string_view kommentar,
+                        const std::vector<std::pair<std::string, std::string>>& eintraege);
 
     const std::string& inhalt() const { return inhalt_; }
 

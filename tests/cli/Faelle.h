@@ -531,6 +531,38 @@ inline const Fall kErgebnisse[] = {
      "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n"
      "700001;DB2.DBX 554.1;Userbereich 0 - Art : Fehler - ohne Reaktion;Tür & Tor\r\n"},
     {"liste_stdin_leer", {"liste", "--json", "-"}, "", ""},
+    // --nummern: only those rows, in the order given (separators as pasted
+    // from a log or a mail), a number twice once; a number without an entry
+    // with its address and no text (JSON: null).
+    {"liste_nummern_klartext",
+     {"liste", "--nummern", "700001,510102;400000 510103\n510102", "@D@/liste.com"},
+     "",
+     "700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\tmit   mitten drin\n"
+     "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t=SUMME(A1:A2)\n"
+     "400000\tBereich unbekannt \t \tBereich gibt es nicht\n"
+     "510103\tDB2.DBX 312.3\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre \t\n"},
+    {"liste_nummern_stdin_csv",
+     {"liste", "--csv", "--nummern", "-", "@D@/liste.com"},
+     "\xEF\xBB\xBF"
+     "510103\r\n 591000 ,\t700000\r\n",
+     "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n"
+     "510103;DB2.DBX 312.3;Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre ;\r\n"
+     "591000;Kanalsperre unbekannt ; ;\"'-X Endschalter; angefahren\"\r\n"
+     "700000;DB2.DBX 554.0;Userbereich 0 - Art : Fehler - ohne Reaktion;Erster Teil, zweiter Teil\r\n"},
+    {"liste_nummern_stdin_json",
+     {"liste", "-j", "--nummern=-", "--layout", "0", "@D@/liste.com"},
+     "510103 700000",
+     R"j({"number": "510103", "accepted": true, "error": " ", "reaction": "Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre ", "address": "DB2.DBX 2.3", "byte": 2, "bit": 3, "text": null})j"
+     "\n"
+     R"j({"number": "700000", "accepted": true, "error": " ", "reaction": "Userbereich 0 - Art : Fehler - ohne Reaktion", "address": "DB2.DBX 180.0", "byte": 180, "bit": 0, "text": "Erster Teil, zweiter Teil"})j"
+     "\n"},
+    // The file from standard input, the numbers inline; a TS file's text.
+    {"liste_nummern_datei_von_stdin",
+     {"liste", "--nummern", "700001", "-"},
+     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TS><context><message><source>700001/PLC/PMC</source>"
+     "<translation>Tür &amp; Tor</translation></message></context></TS>\n",
+     "700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\tTür & Tor\n"},
+    {"liste_nummern_keine", {"liste", "--csv", "--nummern", "-", "@D@/liste.com"}, " ,\n", "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n"},
     // liste over TS files: each message's number once, its translations
     // joined in file order (entities decoded), an unfinished one empty, an
     // obsolete one no entry; the texts UTF-8 as they stand.
@@ -789,6 +821,30 @@ inline const FehlerFall kFehler[] = {
     {"liste_zwei_dateien", {"liste", "@D@/liste.com", "@D@/alarme.com"}, 2, "liste erwartet DATEI"},
     {"liste_csv_und_json", {"liste", "--csv", "--json", "@D@/liste.com"}, 2, "--csv und --json"},
     {"liste_layout_4", {"liste", "--layout", "4", "@D@/liste.com"}, 2, "'4'"},
+    // --nummern: anything but six digits is a wrong call, before the file is read.
+    {"liste_nummern_zu_kurz",
+     {"liste", "--nummern", "510102,70000", "@D@/fehlt.com"},
+     2,
+     "'70000' in --nummern ist keine sechsstellige Alarmnummer"},
+    {"liste_nummern_buchstabe",
+     {"liste", "--nummern", "-", "@D@/liste.com"},
+     2,
+     "'51O102' in --nummern ist keine",
+     Ziel::Datei,
+     "700000\n51O102\n"},
+    {"liste_nummern_minus", {"liste", "--nummern", "-700000", "@D@/liste.com"}, 2, "'-700000' in --nummern"},
+    {"liste_nummern_steuerzeichen_im_zitat",
+     {"liste", "--nummern", "-", "@D@/liste.com"},
+     2,
+     "'7 x' in --nummern",
+     Ziel::Datei,
+     "7\x01x\n"},
+    {"liste_nummern_ohne_wert", {"liste", "@D@/liste.com", "--nummern"}, 2, "--nummern erwartet einen Wert"},
+    {"liste_nummern_und_datei_von_stdin",
+     {"liste", "--nummern", "-", "-"},
+     2,
+     "--nummern - und DATEI - lesen beide die Standardeingabe"},
+    {"db2_ohne_nummern", {"db2", "--nummern", "700000", "700000"}, 2, "unbekannte Option '--nummern'"},
     {"db2_ohne_csv", {"db2", "--csv", "700000"}, 2, "unbekannte Option '--csv'"},
     {"db2_null_ohne_stdin", {"db2", "-0", "700000"}, 2, "-0 (--null) gilt nur mit -"},
     {"liste_ohne_null", {"liste", "-0", "-"}, 2, "unbekannte Option '-0' f\u00fcr liste"},

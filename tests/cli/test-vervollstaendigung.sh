@@ -46,7 +46,7 @@ pruefe "--layout" quabit-cli db2 --json 700000 --l
 pruefe "--json" quabit-cli symbol --j
 pruefe "--null" quabit-cli adresse --layout 0 --n
 pruefe "--csv" quabit-cli liste --c
-pruefe "" quabit-cli liste --n
+pruefe "--nummern" quabit-cli liste --n
 pruefe "--help|--json|--layout|--null|--settings|--text|-0|-h|-j|-l|-s|-t" quabit-cli db2 -
 pruefe "0|1|2|3" quabit-cli liste -l ""
 pruefe "2" quabit-cli db2 --layout 2
@@ -58,6 +58,9 @@ pruefe "Alarme mit Blank.ts" quabit-cli text --json Alarme
 pruefe "Ordner" quabit-cli symbol O
 pruefe "Quabit.ini" quabit-cli db2 -l 3 -s Q
 pruefe "ALARM.COM" quabit-cli db2 --text AL
+# --nummern takes numbers or "-", and the file follows its value.
+pruefe "-" quabit-cli liste --nummern ""
+pruefe "ALARM.COM" quabit-cli liste --nummern - AL
 pruefe "" quabit-cli text ALARM.COM 7
 pruefe "" quabit-cli db2 7
 pruefe "" quabit-cli unbekannt A
