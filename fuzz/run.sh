@@ -29,5 +29,6 @@ lauf() { # target: runs it on a copy of its corpus, prints the finding if any
 }
 export -f lauf
 export build sekunden
-printf '%s\n' db2 text ts symbol ini | xargs -P "$(nproc)" -I{} bash -c 'lauf {}'
+# The targets as fuzz/CMakeLists.txt lists them.
+tr ';' '\n' <$build/fuzz/ziele.txt | xargs -P "$(nproc)" -I{} bash -c 'lauf {}'
 echo "fuzz: keine Befunde"

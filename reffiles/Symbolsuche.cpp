@@ -174,4 +174,15 @@ SymbolErgebnis sucheSymbol(const std::string& pfad, std::string_view name) {
     return sucher.ergebnis();
 }
 
+SymbolErgebnis sucheSymbol(const Lesen& lies, std::string_view name) {
+    // scanneZeilen takes anything with a lies().
+    struct Quelle {
+        const Lesen& lesen;
+        std::size_t lies(char* puffer, std::size_t n) { return lesen(puffer, n); }
+    } quelle{lies};
+    Definitionssucher sucher(name);
+    reffiles::scanneZeilen(quelle, sucher);
+    return sucher.ergebnis();
+}
+
 } // namespace quabit

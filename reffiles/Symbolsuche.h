@@ -3,6 +3,8 @@
 #pragma once
 // Safety program lookup: the symbol of the first "DEFINE <symbol> AS $<name>"
 // whose name equals the name sought.
+#include "reffiles/Lesen.h"
+
 #include <string>
 #include <string_view>
 
@@ -27,5 +29,8 @@ inline constexpr std::size_t NameMax = 20;
 // compared with the upper-cased name of each definition, cut to 20. Stops at
 // the first match. Throws QuabitFehler when the file exists but cannot be read.
 SymbolErgebnis sucheSymbol(const std::string& pfad, std::string_view name);
+
+// The same on a file that lies gives (bytes in memory); never Fehlt.
+SymbolErgebnis sucheSymbol(const Lesen& lies, std::string_view name);
 
 } // namespace quabit

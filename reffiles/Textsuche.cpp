@@ -233,22 +233,15 @@ private:
     std::size_t anfang_ = 0;
 };
 
-} // namespace
-
-TextErgebnis sucheText(const std::string& pfad, std::string_view nummer, const Leseweise& weise) {
+// The lookup from the file's start; name: the file as messages name it.
+TextErgebnis sucheIn(MitKopf& quelle, const std::string& name, std::string_view nummer, const Leseweise& weise) {
     TextErgebnis e;
-    if (!platform::dateiExistiert(pfad)) return e;
     e.vorhanden = true;
-    platform::LeseDatei datei(pfad);
-    // The head is read even for a number that cannot match (a key is always
-    // six characters), so that an unreadable file is reported all the same;
-    // so is a TS file's encoding.
-    MitKopf quelle(datei, weise.abbruch);
     e.utf8 = quelle.istTs();
     if (nummer.size() != KeyLaenge) {
         if (e.utf8) {
             Suche keine({}, e, 0);
-            leseTs(quelle, keine, pfad, true);
+            leseTs(quelle, keine, name, true);
         }
         e.abgebrochen = quelle.abgebrochen();
         return e;
@@ -257,7 +250,7 @@ TextErgebnis sucheText(const std::string& pfad, std::string_view nummer, const L
     if (e.utf8) {
         const std::string nummerUtf8 = cp1252ZuUtf8(nummer);
         Suche suche(nummerUtf8, e, grenze);
-        leseTs(quelle, suche, pfad);
+        leseTs(quelle, suche, name);
         suche.schliesseEintrag();
     } else {
         Suche suche(nummer, e, grenze);
@@ -266,6 +259,23 @@ TextErgebnis sucheText(const std::string& pfad, std::string_view nummer, const L
     e.gekuerzt = kuerzeText(e.text, weise.textMax, e.utf8);
     e.abgebrochen = quelle.abgebrochen();
     return e;
+}
+
+} // namespace
+
+TextErgebnis sucheText(const std::string& pfad, std::string_view nummer, const Leseweise& weise) {
+    if (!platform::dateiExistiert(pfad)) return {};
+    platform::LeseDatei datei(pfad);
+    // The head is read even for a number that cannot match (a key is always
+    // six characters), so that an unreadable file is reported all the same;
+    // so is a TS file's encoding.
+    MitKopf quelle(datei, weise.abbruch);
+    return sucheIn(quelle, pfad, nummer, weise);
+}
+
+TextErgebnis sucheText(const Lesen& lies, const std::string& name, std::string_view nummer, const Leseweise& weise) {
+    MitKopf quelle(lies, weise.abbruch);
+    return sucheIn(quelle, name, nummer, weise);
 }
 
 std::string textUtf8(const TextErgebnis& e) {

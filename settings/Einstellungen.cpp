@@ -52,6 +52,32 @@ void leseSymbolik(const ini::IniDatei& ini, SymbolikONE& ziel) {
     }
 }
 
+// The start-up read's steps on the file's content.
+void leseEinstellungen(const ini::IniDatei& ini, Einstellungen& e, EinstellungenAnzeige& anzeige) {
+    e.Pos_x = leseZahl(ini, schluessel("Pos_x"));
+    e.Pos_y = leseZahl(ini, schluessel("Pos_y"));
+    e.Pos_save = leseZahl(ini, schluessel("Pos_save"));
+    e.SIN_Art = leseZahl(ini, schluessel("SIN_Art"));
+    // Ticking the box runs its click step, which makes the flag 1.
+    e.Pos_save = e.Pos_save != 0 ? 1 : 0;
+    anzeige.zeigePositionSpeichern(e.Pos_save == 1);
+
+    e.DB2_save = leseZahl(ini, schluessel("DB2_save"));
+    if (e.DB2_save == 1) e.Pfad_Fe = cp1252ZuUtf8(leseText(ini, schluessel("DB2_Pfad")));
+    e.DB18_save = leseZahl(ini, schluessel("DB18_save"));
+    if (e.DB18_save == 1) e.Pfad_Sf = cp1252ZuUtf8(leseText(ini, schluessel("DB18_Pfad")));
+    e.DB2_save = e.DB2_save != 0 ? 1 : 0;
+    e.DB18_save = e.DB18_save != 0 ? 1 : 0;
+    anzeige.zeigePfade(e);
+
+    leseSymbolik(ini, e.SymbolikONE);
+    anzeige.zeigeSymbolik(e.SymbolikONE);
+}
+
+void setzeWert(ini::IniDatei& ini, const Schluessel& s, std::string_view wertUtf8) {
+    ini.setze(s.sektion, s.name, utf8ZuCp1252(wertUtf8));
+}
+
 // Read, change, replace in one go, under the lock that every writer of the
 // file takes: the change applies to the file as it is then, so a value that
 // another instance has just written stays. A refused write changes nothing.
@@ -134,40 +160,31 @@ void EinstellungenLesen(const std::string& pfad, Einstellungen& e, Einstellungen
     platform::entferneVerwaisteTemporaere(pfad);
     if (!platform::dateiExistiert(pfad)) BasiswerteSchreiben(pfad, anzeige);
     VersteckeAmEnde verstecke{pfad};
-    const ini::IniDatei ini = leseIni(pfad);
+    leseEinstellungen(leseIni(pfad), e, anzeige);
+}
 
-    e.Pos_x = leseZahl(ini, schluessel("Pos_x"));
-    e.Pos_y = leseZahl(ini, schluessel("Pos_y"));
-    e.Pos_save = leseZahl(ini, schluessel("Pos_save"));
-    e.SIN_Art = leseZahl(ini, schluessel("SIN_Art"));
-    // Ticking the box runs its click step, which makes the flag 1.
-    e.Pos_save = e.Pos_save != 0 ? 1 : 0;
-    anzeige.zeigePositionSpeichern(e.Pos_save == 1);
-
-    e.DB2_save = leseZahl(ini, schluessel("DB2_save"));
-    if (e.DB2_save == 1) e.Pfad_Fe = cp1252ZuUtf8(leseText(ini, schluessel("DB2_Pfad")));
-    e.DB18_save = leseZahl(ini, schluessel("DB18_save"));
-    if (e.DB18_save == 1) e.Pfad_Sf = cp1252ZuUtf8(leseText(ini, schluessel("DB18_Pfad")));
-    e.DB2_save = e.DB2_save != 0 ? 1 : 0;
-    e.DB18_save = e.DB18_save != 0 ? 1 : 0;
-    anzeige.zeigePfade(e);
-
-    leseSymbolik(ini, e.SymbolikONE);
-    anzeige.zeigeSymbolik(e.SymbolikONE);
+void EinstellungenAusInhalt(std::string inhalt, Einstellungen& e, EinstellungenAnzeige& anzeige) {
+    leseEinstellungen(ini::IniDatei(std::move(inhalt)), e, anzeige);
 }
 
 void WertSchreiben(const std::string& pfad, std::string_view name, std::string_view wertUtf8) {
     const Schluessel* s = schreibbarerSchluessel(name);
     if (!s) return;
-    const std::string wert = utf8ZuCp1252(wertUtf8);
-    schreibeIni(pfad, [&](ini::IniDatei& ini) { ini.setze(s->sektion, s->name, wert); });
+    schreibeIni(pfad, [&](ini::IniDatei& ini) { setzeWert(ini, *s, wertUtf8); });
+}
+
+void WertSetzen(std::string& inhalt, std::string_view name, std::string_view wertUtf8) {
+    const Schluessel* s = schreibbarerSchluessel(name);
+    if (!s) return;
+    ini::IniDatei ini(std::move(inhalt));
+    setzeWert(ini, *s, wertUtf8);
+    inhalt = ini.inhalt();
 }
 
 void WerteSchreiben(const std::string& pfad, const std::vector<std::pair<std::string, std::string>>& werte) {
     schreibeIni(pfad, [&](ini::IniDatei& ini) {
         for (const auto& [name, wertUtf8] : werte)
-            if (const Schluessel* s = schreibbarerSchluessel(name))
-                ini.setze(s->sektion, s->name, utf8ZuCp1252(wertUtf8));
+            if (const Schluessel* s = schreibbarerSchluessel(name)) setzeWert(ini, *s, wertUtf8);
     });
 }
 
