@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     for (const char* nummer : {"700000", "510102", "70000", ""}) {
         quabit::TextErgebnis e;
         try {
-            e = quabit::sucheText(quabit::speicherLesen(inhalt), "ALARM.COM", nummer);
+            e = quabit::sucheTextImInhalt(inhalt, "ALARM.COM", nummer);
         } catch (const quabit::QuabitFehler&) {
             ++abgelehnt;
             continue;

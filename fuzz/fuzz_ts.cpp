@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     AlarmtextDatei liste;
     bool fremd = false;
     try {
-        liste = leseAlarmtexte(speicherLesen(inhalt), name);
+        liste = leseAlarmtexteImInhalt(inhalt, name);
     } catch (const QuabitFehler&) {
         fremd = true;
     }
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     for (const char* nummer : {"700000", "510102", "70000\xfc", "70000"}) {
         TextErgebnis e;
         try {
-            e = sucheText(speicherLesen(inhalt), name, nummer);
+            e = sucheTextImInhalt(inhalt, name, nummer);
         } catch (const QuabitFehler&) {
             if (!fremd) std::abort();
             continue;

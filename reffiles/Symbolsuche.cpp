@@ -8,6 +8,7 @@
 #include "reffiles/ZeilenScanner.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quabit {
 namespace {
@@ -174,12 +175,18 @@ SymbolErgebnis sucheSymbol(const std::string& pfad, std::string_view name) {
     return sucher.ergebnis();
 }
 
-SymbolErgebnis sucheSymbol(const Lesen& lies, std::string_view name) {
-    // scanneZeilen takes anything with a lies().
-    struct Quelle {
-        const Lesen& lesen;
-        std::size_t lies(char* puffer, std::size_t n) { return lesen(puffer, n); }
-    } quelle{lies};
+SymbolErgebnis sucheSymbolImInhalt(std::string_view inhalt, std::string_view name) {
+    struct Speicher {
+        std::string_view rest;
+        std::size_t gesamt;
+        std::size_t groesse() const { return gesamt; }
+        std::size_t lies(char* puffer, std::size_t n) {
+            n = std::min(n, rest.size());
+            if (n) std::memcpy(puffer, rest.data(), n);
+            rest.remove_prefix(n);
+            return n;
+        }
+    } quelle{inhalt, inhalt.size()};
     Definitionssucher sucher(name);
     reffiles::scanneZeilen(quelle, sucher);
     return sucher.ergebnis();

@@ -3,8 +3,6 @@
 #pragma once
 // Safety program lookup: the symbol of the first "DEFINE <symbol> AS $<name>"
 // whose name equals the name sought.
-#include "reffiles/Lesen.h"
-
 #include <string>
 #include <string_view>
 
@@ -30,7 +28,7 @@ inline constexpr std::size_t NameMax = 20;
 // the first match. Throws QuabitFehler when the file exists but cannot be read.
 SymbolErgebnis sucheSymbol(const std::string& pfad, std::string_view name);
 
-// The same on a file that lies gives (bytes in memory); never Fehlt.
-SymbolErgebnis sucheSymbol(const Lesen& lies, std::string_view name);
+// The same on a file's content that is in memory already; never Fehlt.
+SymbolErgebnis sucheSymbolImInhalt(std::string_view inhalt, std::string_view name);
 
 } // namespace quabit

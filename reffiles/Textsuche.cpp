@@ -78,13 +78,25 @@ void haengeBegrenztAn(std::string& s, std::string_view stueck, std::size_t grenz
     if (s.size() < grenze) s.append(stueck.substr(0, grenze - s.size()));
 }
 
+// Bytes in memory (which outlive it) as a stream.
+Lesen speicherLesen(std::string_view inhalt) {
+    return [inhalt](char* puffer, std::size_t n) mutable {
+        n = std::min(n, inhalt.size());
+        if (n) std::memcpy(puffer, inhalt.data(), n);
+        inhalt.remove_prefix(n);
+        return n;
+    };
+}
+
 // The file (or stream) from its start, with the head that was read to tell
 // its kind. A set flag ends it as if the file ended there.
 class MitKopf {
 public:
     MitKopf(platform::LeseDatei& datei, const std::atomic<bool>* abbruch)
         : MitKopf(Lesen([&datei](char* puffer, std::size_t n) { return datei.lies(puffer, n); }), abbruch) {}
-    MitKopf(Lesen lies, const std::atomic<bool>* abbruch) : lies_(std::move(lies)), abbruch_(abbruch) {
+    // groesse: the bytes lies gives in all, where known.
+    MitKopf(Lesen lies, const std::atomic<bool>* abbruch, std::size_t groesse = OhneGrenze)
+        : lies_(std::move(lies)), abbruch_(abbruch), groesse_(groesse) {
         std::size_t n = 0;
         while (n < reffiles::TsKopfLaenge) {
             const std::size_t r = lies_(kopf_ + n, reffiles::TsKopfLaenge - n);
@@ -108,10 +120,12 @@ public:
     }
 
     bool abgebrochen() const { return abgebrochen_; }
+    std::size_t groesse() const { return groesse_; }
 
 private:
     Lesen lies_;
     const std::atomic<bool>* abbruch_;
+    std::size_t groesse_;
     bool abgebrochen_ = false;
     char kopf_[reffiles::TsKopfLaenge];
     std::string_view rest_;
@@ -129,9 +143,10 @@ void pruefeKodierung(const reffiles::TsLeser& leser, const std::string& pfad) {
 
 // nurKopf: only as far as the file's encoding is known.
 void leseTs(MitKopf& quelle, AlarmtextZiel& ziel, const std::string& pfad, bool nurKopf = false) {
-    const std::unique_ptr<char[]> puffer(new char[reffiles::PufferGroesse]);
+    const std::size_t groesse = reffiles::pufferFuer(quelle.groesse());
+    const std::unique_ptr<char[]> puffer(new char[groesse]);
     reffiles::TsLeser leser(ziel);
-    while (const std::size_t n = quelle.lies(puffer.get(), reffiles::PufferGroesse)) {
+    while (const std::size_t n = quelle.lies(puffer.get(), groesse)) {
         leser.lies({puffer.get(), n});
         pruefeKodierung(leser, pfad);
         if (nurKopf && leser.kopfGelesen()) return;
@@ -273,8 +288,9 @@ TextErgebnis sucheText(const std::string& pfad, std::string_view nummer, const L
     return sucheIn(quelle, pfad, nummer, weise);
 }
 
-TextErgebnis sucheText(const Lesen& lies, const std::string& name, std::string_view nummer, const Leseweise& weise) {
-    MitKopf quelle(lies, weise.abbruch);
+TextErgebnis sucheTextImInhalt(std::string_view inhalt, const std::string& name, std::string_view nummer,
+                               const Leseweise& weise) {
+    MitKopf quelle(speicherLesen(inhalt), weise.abbruch, inhalt.size());
     return sucheIn(quelle, name, nummer, weise);
 }
 
@@ -296,6 +312,14 @@ AlarmtextDatei leseAlarmtexte(const Lesen& lies, const std::string& name) {
     AlarmtextDatei d;
     d.vorhanden = true;
     MitKopf quelle(lies, nullptr);
+    sammle(quelle, d, name, OhneGrenze);
+    return d;
+}
+
+AlarmtextDatei leseAlarmtexteImInhalt(std::string_view inhalt, const std::string& name) {
+    AlarmtextDatei d;
+    d.vorhanden = true;
+    MitKopf quelle(speicherLesen(inhalt), nullptr, inhalt.size());
     sammle(quelle, d, name, OhneGrenze);
     return d;
 }

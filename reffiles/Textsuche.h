@@ -5,10 +5,9 @@
 // Linguist TS file (XML, see TsDatei.h) or else a *.COM file, whose lines
 // match when columns 1-6 equal the number; there the text is what stands
 // between the first two double quotes from column 7 on.
-#include "reffiles/Lesen.h"
-
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,14 +69,19 @@ AlarmtextDatei leseAlarmtexte(const std::string& pfad, const Leseweise& weise = 
 // a character's start, "…" appended; true then.
 bool kuerzeText(std::string& text, std::size_t max, bool utf8);
 
-// Every entry of the file that lies gives (standard input, bytes in memory),
-// as from a file; vorhanden is true. name: the file as messages name it
-// ("Die Datei <name> ...").
+// A file that comes as a stream (standard input): fills up to n bytes and
+// returns 0 at the end; a failure throws.
+using Lesen = std::function<std::size_t(char* puffer, std::size_t n)>;
+
+// Every entry of the file that lies gives, as from a file; vorhanden is true.
+// name: the file as messages name it ("Die Datei <name> ...").
 AlarmtextDatei leseAlarmtexte(const Lesen& lies, const std::string& name);
 
-// The lookup of sucheText on a file that lies gives; vorhanden is true.
-TextErgebnis sucheText(const Lesen& lies, const std::string& name, std::string_view nummer,
-                       const Leseweise& weise = {});
+// The same readings on a file's content that is in memory already; name:
+// the file as messages name it. vorhanden is true.
+TextErgebnis sucheTextImInhalt(std::string_view inhalt, const std::string& name, std::string_view nummer,
+                               const Leseweise& weise = {});
+AlarmtextDatei leseAlarmtexteImInhalt(std::string_view inhalt, const std::string& name);
 
 // The texts of many numbers (Windows-1252) in one reading of the file: for
 // each number what sucheText(pfad, nummer) finds. Only the texts of these
