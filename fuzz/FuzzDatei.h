@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
 #pragma once
-// A file in a private temporary folder that a fuzz target rewrites per input.
+// Files in a private temporary folder for a fuzz target that needs files.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,7 +11,8 @@
 inline const std::string& fuzzOrdner() {
     static const std::string ordner = [] {
         std::string vorlage = "/tmp/quabit-fuzz-XXXXXX";
-        return std::string(::mkdtemp(vorlage.data())) + "/";
+        if (!::mkdtemp(vorlage.data())) std::abort();
+        return vorlage + "/";
     }();
     return ordner;
 }

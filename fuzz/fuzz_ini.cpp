@@ -1,27 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
-// Any settings file: the start-up read never crashes, and after WertSchreiben
-// of any key and value, reading that key gives the value while every other
-// line of the file stays as it was.
-#include "FuzzDatei.h"
+// Any settings file's content: the start-up read never crashes, and after
+// setting any key to any value as WertSchreiben does, reading that key gives
+// the value while every other line of the file stays as it was.
 #include "core/Fehler.h"
 #include "settings/Einstellungen.h"
 #include "settings/IniDatei.h"
 #include "settings/Schluessel.h"
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
-
-std::string lies(const std::string& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> zeilen(const std::string& t) {
     std::vector<std::string> z;
@@ -59,19 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     while (!wert.empty() && (wert.front() == ' ' || wert.front() == '\t'))
         wert.erase(0, 1);
     const std::string inhalt = nul == std::string::npos ? std::string() : rest.substr(nul + 1);
-    const std::string pfad =
-        schreibeFuzzDatei("Quabit.ini", reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size());
 
     quabit::Einstellungen e;
     quabit::EinstellungenAnzeige keine;
     try {
-        quabit::EinstellungenLesen(pfad, e, keine);
+        quabit::EinstellungenAusInhalt(inhalt, e, keine);
     } catch (const quabit::QuabitFehler&) {
     }
-    if (lies(pfad) != inhalt) std::abort(); // reading changes nothing
 
-    quabit::WertSchreiben(pfad, s.schluessel, wert);
-    const std::string nachher = lies(pfad);
+    std::string nachher = inhalt;
+    quabit::WertSetzen(nachher, s.schluessel, wert);
     const quabit::ini::IniDatei neuIni(nachher);
     const auto gelesen = neuIni.lies(s.sektion, s.name);
     if (!gelesen || *gelesen != wert) std::abort();

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Any file content for the alarm-text lookup as a TS file: the lookup, the
 // list of entries and the parser fed in pieces must agree (also on refusing
-// the file's encoding), and every text must be well-formed UTF-8.
-#include "FuzzDatei.h"
+// the file's encoding), and every text must be well-formed UTF-8. Fed from
+// memory.
 #include "core/Fehler.h"
 #include "core/Text1252.h"
 #include "reffiles/Textsuche.h"
@@ -45,13 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     // Inputs without a TS head get one, so that every input reaches the TS reader.
     std::string inhalt(reinterpret_cast<const char*>(daten), n);
     if (!reffiles::istTsKopf(std::string_view(inhalt).substr(0, reffiles::TsKopfLaenge))) inhalt.insert(0, "<TS>");
-    const std::string pfad =
-        schreibeFuzzDatei("ALARM.ts", reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size());
+    const std::string name = "ALARM.ts";
 
     AlarmtextDatei liste;
     bool fremd = false;
     try {
-        liste = leseAlarmtexte(pfad);
+        liste = leseAlarmtexteImInhalt(inhalt, name);
     } catch (const QuabitFehler&) {
         fremd = true;
     }
@@ -62,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     for (const char* nummer : {"700000", "510102", "70000\xfc", "70000"}) {
         TextErgebnis e;
         try {
-            e = sucheText(pfad, nummer);
+            e = sucheTextImInhalt(inhalt, name, nummer);
         } catch (const QuabitFehler&) {
             if (!fremd) std::abort();
             continue;

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden=${1:-30}
-build=build-fuzz
+build=$PWD/build-fuzz # absolute: a target may change its working folder
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
 
@@ -29,5 +29,6 @@ lauf() { # target: runs it on a copy of its corpus, prints the finding if any
 }
 export -f lauf
 export build sekunden
-printf '%s\n' db2 text ts symbol ini | xargs -P "$(nproc)" -I{} bash -c 'lauf {}'
+# The targets as fuzz/CMakeLists.txt lists them.
+tr ';' '\n' <$build/fuzz/ziele.txt | xargs -P "$(nproc)" -I{} bash -c 'lauf {}'
 echo "fuzz: keine Befunde"

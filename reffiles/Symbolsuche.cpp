@@ -8,6 +8,7 @@
 #include "reffiles/ZeilenScanner.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quabit {
 namespace {
@@ -171,6 +172,23 @@ SymbolErgebnis sucheSymbol(const std::string& pfad, std::string_view name) {
     platform::LeseDatei datei(pfad);
     Definitionssucher sucher(name);
     reffiles::scanneZeilen(datei, sucher);
+    return sucher.ergebnis();
+}
+
+SymbolErgebnis sucheSymbolImInhalt(std::string_view inhalt, std::string_view name) {
+    struct Speicher {
+        std::string_view rest;
+        std::size_t gesamt;
+        std::size_t groesse() const { return gesamt; }
+        std::size_t lies(char* puffer, std::size_t n) {
+            n = std::min(n, rest.size());
+            if (n) std::memcpy(puffer, rest.data(), n);
+            rest.remove_prefix(n);
+            return n;
+        }
+    } quelle{inhalt, inhalt.size()};
+    Definitionssucher sucher(name);
+    reffiles::scanneZeilen(quelle, sucher);
     return sucher.ergebnis();
 }
 

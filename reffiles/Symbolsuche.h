@@ -28,4 +28,7 @@ inline constexpr std::size_t NameMax = 20;
 // the first match. Throws QuabitFehler when the file exists but cannot be read.
 SymbolErgebnis sucheSymbol(const std::string& pfad, std::string_view name);
 
+// The same on a file's content that is in memory already; never Fehlt.
+SymbolErgebnis sucheSymbolImInhalt(std::string_view inhalt, std::string_view name);
+
 } // namespace quabit

@@ -79,13 +79,25 @@ void haengeBegrenztAn(std::string& s, std::string_view stueck, std::size_t grenz
     if (s.size() < grenze) s.append(stueck.substr(0, grenze - s.size()));
 }
 
+// Bytes in memory (which outlive it) as a stream.
+Lesen speicherLesen(std::string_view inhalt) {
+    return [inhalt](char* puffer, std::size_t n) mutable {
+        n = std::min(n, inhalt.size());
+        if (n) std::memcpy(puffer, inhalt.data(), n);
+        inhalt.remove_prefix(n);
+        return n;
+    };
+}
+
 // The file (or stream) from its start, with the head that was read to tell
 // its kind. A set flag ends it as if the file ended there.
 class MitKopf {
 public:
     MitKopf(platform::LeseDatei& datei, const std::atomic<bool>* abbruch)
         : MitKopf(Lesen([&datei](char* puffer, std::size_t n) { return datei.lies(puffer, n); }), abbruch) {}
-    MitKopf(Lesen lies, const std::atomic<bool>* abbruch) : lies_(std::move(lies)), abbruch_(abbruch) {
+    // groesse: the bytes lies gives in all, where known.
+    MitKopf(Lesen lies, const std::atomic<bool>* abbruch, std::size_t groesse = OhneGrenze)
+        : lies_(std::move(lies)), abbruch_(abbruch), groesse_(groesse) {
         std::size_t n = 0;
         while (n < reffiles::TsKopfLaenge) {
             const std::size_t r = lies_(kopf_ + n, reffiles::TsKopfLaenge - n);
@@ -109,10 +121,12 @@ public:
     }
 
     bool abgebrochen() const { return abgebrochen_; }
+    std::size_t groesse() const { return groesse_; }
 
 private:
     Lesen lies_;
     const std::atomic<bool>* abbruch_;
+    std::size_t groesse_;
     bool abgebrochen_ = false;
     char kopf_[reffiles::TsKopfLaenge];
     std::string_view rest_;
@@ -130,9 +144,10 @@ void pruefeKodierung(const reffiles::TsLeser& leser, const std::string& pfad) {
 
 // nurKopf: only as far as the file's encoding is known.
 void leseTs(MitKopf& quelle, AlarmtextZiel& ziel, const std::string& pfad, bool nurKopf = false) {
-    const std::unique_ptr<char[]> puffer(new char[reffiles::PufferGroesse]);
+    const std::size_t groesse = reffiles::pufferFuer(quelle.groesse());
+    const std::unique_ptr<char[]> puffer(new char[groesse]);
     reffiles::TsLeser leser(ziel);
-    while (const std::size_t n = quelle.lies(puffer.get(), reffiles::PufferGroesse)) {
+    while (const std::size_t n = quelle.lies(puffer.get(), groesse)) {
         leser.lies({puffer.get(), n});
         pruefeKodierung(leser, pfad);
         if (nurKopf && leser.kopfGelesen()) return;
@@ -234,22 +249,15 @@ private:
     std::size_t anfang_ = 0;
 };
 
-} // namespace
-
-TextErgebnis sucheText(const std::string& pfad, std::string_view nummer, const Leseweise& weise) {
+// The lookup from the file's start; name: the file as messages name it.
+TextErgebnis sucheIn(MitKopf& quelle, const std::string& name, std::string_view nummer, const Leseweise& weise) {
     TextErgebnis e;
-    if (!platform::dateiExistiert(pfad)) return e;
     e.vorhanden = true;
-    platform::LeseDatei datei(pfad);
-    // The head is read even for a number that cannot match (a key is always
-    // six characters), so that an unreadable file is reported all the same;
-    // so is a TS file's encoding.
-    MitKopf quelle(datei, weise.abbruch);
     e.utf8 = quelle.istTs();
     if (nummer.size() != KeyLaenge) {
         if (e.utf8) {
             Suche keine({}, e, 0);
-            leseTs(quelle, keine, pfad, true);
+            leseTs(quelle, keine, name, true);
         }
         e.abgebrochen = quelle.abgebrochen();
         return e;
@@ -258,7 +266,7 @@ TextErgebnis sucheText(const std::string& pfad, std::string_view nummer, const L
     if (e.utf8) {
         const std::string nummerUtf8 = cp1252ZuUtf8(nummer);
         Suche suche(nummerUtf8, e, grenze);
-        leseTs(quelle, suche, pfad);
+        leseTs(quelle, suche, name);
         suche.schliesseEintrag();
     } else {
         Suche suche(nummer, e, grenze);
@@ -267,6 +275,24 @@ TextErgebnis sucheText(const std::string& pfad, std::string_view nummer, const L
     e.gekuerzt = kuerzeText(e.text, weise.textMax, e.utf8);
     e.abgebrochen = quelle.abgebrochen();
     return e;
+}
+
+} // namespace
+
+TextErgebnis sucheText(const std::string& pfad, std::string_view nummer, const Leseweise& weise) {
+    if (!platform::dateiExistiert(pfad)) return {};
+    platform::LeseDatei datei(pfad);
+    // The head is read even for a number that cannot match (a key is always
+    // six characters), so that an unreadable file is reported all the same;
+    // so is a TS file's encoding.
+    MitKopf quelle(datei, weise.abbruch);
+    return sucheIn(quelle, pfad, nummer, weise);
+}
+
+TextErgebnis sucheTextImInhalt(std::string_view inhalt, const std::string& name, std::string_view nummer,
+                               const Leseweise& weise) {
+    MitKopf quelle(speicherLesen(inhalt), weise.abbruch, inhalt.size());
+    return sucheIn(quelle, name, nummer, weise);
 }
 
 std::string textUtf8(const TextErgebnis& e) {
@@ -287,6 +313,14 @@ AlarmtextDatei leseAlarmtexte(const Lesen& lies, const std::string& name) {
     AlarmtextDatei d;
     d.vorhanden = true;
     MitKopf quelle(lies, nullptr);
+    sammle(quelle, d, name, OhneGrenze);
+    return d;
+}
+
+AlarmtextDatei leseAlarmtexteImInhalt(std::string_view inhalt, const std::string& name) {
+    AlarmtextDatei d;
+    d.vorhanden = true;
+    MitKopf quelle(speicherLesen(inhalt), nullptr, inhalt.size());
     sammle(quelle, d, name, OhneGrenze);
     return d;
 }

@@ -77,6 +77,12 @@ using Lesen = std::function<std::size_t(char* puffer, std::size_t n)>;
 // name: the file as messages name it ("Die Datei <name> ...").
 AlarmtextDatei leseAlarmtexte(const Lesen& lies, const std::string& name);
 
+// The same readings on a file's content that is in memory already; name:
+// the file as messages name it. vorhanden is true.
+TextErgebnis sucheTextImInhalt(std::string_view inhalt, const std::string& name, std::string_view nummer,
+                               const Leseweise& weise = {});
+AlarmtextDatei leseAlarmtexteImInhalt(std::string_view inhalt, const std::string& name);
+
 // The texts of many numbers (Windows-1252) in one reading of the file: for
 // each number what sucheText(pfad, nummer) finds. Only the texts of these
 // numbers are kept, so memory follows them, not the file.

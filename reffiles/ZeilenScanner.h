@@ -7,6 +7,7 @@
 // MinKopf bytes, so a reader can decide on the line's head at once.
 #include "platform/Datei.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -16,6 +17,15 @@ namespace quabit::reffiles {
 inline constexpr std::size_t PufferGroesse = 256 * 1024;
 inline constexpr std::size_t MinKopf = 64;
 
+// The buffer for content of a known size (bytes in memory): one byte more
+// than it holds, so that no line fills it and the lines come as from a file;
+// a fresh block of PufferGroesse for each small content would cost more than
+// the reading.
+inline std::size_t pufferFuer(std::size_t groesse) {
+    constexpr std::size_t MinPuffer = 4096;
+    return groesse >= PufferGroesse ? PufferGroesse : std::max(groesse + 1, MinPuffer);
+}
+
 // Verbraucher needs:
 //   bool zeile(std::string_view);                          // whole line; false stops
 //   bool teil(std::string_view, bool erstes, bool letztes); // piece of a long line; false stops
@@ -23,17 +33,20 @@ inline constexpr std::size_t MinKopf = 64;
 //   std::size_t vorfilter(std::string_view zeilen);        // offset of the first line start in a run of
 //                                                          // whole lines that may concern it (size(): none)
 // which lets it skip lines without looking at each one.
-// Quelle is a platform::LeseDatei or anything with its lies().
+// Quelle is a platform::LeseDatei or anything with its lies(); one that knows
+// its size (std::size_t groesse()) gets a buffer to fit.
 template <class Quelle, class Verbraucher> void scanneZeilen(Quelle& datei, Verbraucher& v) {
-    const std::unique_ptr<char[]> puffer(new char[PufferGroesse]);
+    std::size_t groesse = PufferGroesse;
+    if constexpr (requires { datei.groesse(); }) groesse = pufferFuer(datei.groesse());
+    const std::unique_ptr<char[]> puffer(new char[groesse]);
     char* const anfang = puffer.get();
     std::size_t belegt = 0;     // bytes in the buffer
     bool inLangerZeile = false; // pieces of an overlong line are being delivered
     bool dateiEnde = false;
 
     while (!dateiEnde || belegt > 0) {
-        if (!dateiEnde && belegt < PufferGroesse) {
-            const std::size_t n = datei.lies(anfang + belegt, PufferGroesse - belegt);
+        if (!dateiEnde && belegt < groesse) {
+            const std::size_t n = datei.lies(anfang + belegt, groesse - belegt);
             if (n == 0) dateiEnde = true;
             belegt += n;
         }
@@ -76,7 +89,7 @@ template <class Quelle, class Verbraucher> void scanneZeilen(Quelle& datei, Verb
             }
             return;
         }
-        if (p == anfang && rest == PufferGroesse) {
+        if (p == anfang && rest == groesse) {
             // The line fills the whole buffer: hand it on in pieces. A CR at the
             // end may belong to a CR LF, so it waits for the next piece.
             const std::size_t abgabe = anfang[rest - 1] == '\r' ? rest - 1 : rest;

@@ -57,6 +57,36 @@ void leseSymbolik(const ini::IniDatei& ini, SymbolikONE& ziel) {
     }
 }
 
+// The start-up read's steps on the file's content.
+void leseEinstellungen(const ini::IniDatei& ini, Einstellungen& e, EinstellungenAnzeige& anzeige) {
+    e.Pos_x = leseZahl(ini, Schluessel::Pos_x);
+    e.Pos_y = leseZahl(ini, Schluessel::Pos_y);
+    e.Pos_save = leseZahl(ini, Schluessel::Pos_save);
+    e.SIN_Art = leseZahl(ini, Schluessel::SIN_Art);
+    // Ticking the box runs its click step, which makes the flag 1.
+    e.Pos_save = e.Pos_save != 0 ? 1 : 0;
+    anzeige.zeigePositionSpeichern(e.Pos_save == 1);
+
+    e.DB2_save = leseZahl(ini, Schluessel::DB2_save);
+    if (e.DB2_save == 1) e.Pfad_Fe = cp1252ZuUtf8(leseText(ini, Schluessel::DB2_Pfad));
+    e.DB18_save = leseZahl(ini, Schluessel::DB18_save);
+    if (e.DB18_save == 1) e.Pfad_Sf = cp1252ZuUtf8(leseText(ini, Schluessel::DB18_Pfad));
+    e.DB2_save = e.DB2_save != 0 ? 1 : 0;
+    e.DB18_save = e.DB18_save != 0 ? 1 : 0;
+    anzeige.zeigePfade(e);
+
+    leseSymbolik(ini, e.SymbolikONE);
+    anzeige.zeigeSymbolik(e.SymbolikONE);
+
+    e.verlauf = leseVerlauf(ini);
+}
+
+// Keys the program does not keep (not schreibbar in the table) write nothing.
+void setzeWert(ini::IniDatei& ini, Schluessel schluessel, std::string_view wertUtf8) {
+    if (const SchluesselEintrag& s = eintragVon(schluessel); s.schreibbar)
+        ini.setze(s.sektion, s.name, utf8ZuCp1252(wertUtf8));
+}
+
 // Read, change, replace in one go, under the lock that every writer of the
 // file takes: the change applies to the file as it is then, so a value that
 // another instance has just written stays. A refused write changes nothing.
@@ -74,8 +104,7 @@ template <class Aenderung> void schreibeIni(const std::string& pfad, Aenderung&&
 // The close-time values on the file's lines; keys WertSchreiben would not write are skipped.
 void setzeWerte(ini::IniDatei& ini, const std::vector<std::pair<Schluessel, std::string>>& werte) {
     for (const auto& [schluessel, wertUtf8] : werte)
-        if (const SchluesselEintrag& s = eintragVon(schluessel); s.schreibbar)
-            ini.setze(s.sektion, s.name, utf8ZuCp1252(wertUtf8));
+        setzeWert(ini, schluessel, wertUtf8);
 }
 
 } // namespace
@@ -146,35 +175,23 @@ void EinstellungenLesen(const std::string& pfad, Einstellungen& e, Einstellungen
     platform::entferneVerwaisteTemporaere(pfad);
     if (!platform::dateiExistiert(pfad)) BasiswerteSchreiben(pfad, anzeige);
     VersteckeAmEnde verstecke{pfad};
-    const ini::IniDatei ini = leseIni(pfad);
+    leseEinstellungen(leseIni(pfad), e, anzeige);
+}
 
-    e.Pos_x = leseZahl(ini, Schluessel::Pos_x);
-    e.Pos_y = leseZahl(ini, Schluessel::Pos_y);
-    e.Pos_save = leseZahl(ini, Schluessel::Pos_save);
-    e.SIN_Art = leseZahl(ini, Schluessel::SIN_Art);
-    // Ticking the box runs its click step, which makes the flag 1.
-    e.Pos_save = e.Pos_save != 0 ? 1 : 0;
-    anzeige.zeigePositionSpeichern(e.Pos_save == 1);
-
-    e.DB2_save = leseZahl(ini, Schluessel::DB2_save);
-    if (e.DB2_save == 1) e.Pfad_Fe = cp1252ZuUtf8(leseText(ini, Schluessel::DB2_Pfad));
-    e.DB18_save = leseZahl(ini, Schluessel::DB18_save);
-    if (e.DB18_save == 1) e.Pfad_Sf = cp1252ZuUtf8(leseText(ini, Schluessel::DB18_Pfad));
-    e.DB2_save = e.DB2_save != 0 ? 1 : 0;
-    e.DB18_save = e.DB18_save != 0 ? 1 : 0;
-    anzeige.zeigePfade(e);
-
-    leseSymbolik(ini, e.SymbolikONE);
-    anzeige.zeigeSymbolik(e.SymbolikONE);
-
-    e.verlauf = leseVerlauf(ini);
+void EinstellungenAusInhalt(std::string inhalt, Einstellungen& e, EinstellungenAnzeige& anzeige) {
+    leseEinstellungen(ini::IniDatei(std::move(inhalt)), e, anzeige);
 }
 
 void WertSchreiben(const std::string& pfad, Schluessel schluessel, std::string_view wertUtf8) {
-    const SchluesselEintrag& s = eintragVon(schluessel);
-    if (!s.schreibbar) return;
-    const std::string wert = utf8ZuCp1252(wertUtf8);
-    schreibeIni(pfad, [&](ini::IniDatei& ini) { ini.setze(s.sektion, s.name, wert); });
+    if (!eintragVon(schluessel).schreibbar) return;
+    schreibeIni(pfad, [&](ini::IniDatei& ini) { setzeWert(ini, schluessel, wertUtf8); });
+}
+
+void WertSetzen(std::string& inhalt, Schluessel schluessel, std::string_view wertUtf8) {
+    if (!eintragVon(schluessel).schreibbar) return;
+    ini::IniDatei ini(std::move(inhalt));
+    setzeWert(ini, schluessel, wertUtf8);
+    inhalt = ini.inhalt();
 }
 
 void WerteSchreiben(const std::string& pfad, const std::vector<std::pair<Schluessel, std::string>>& werte) {

@@ -62,10 +62,16 @@ void BasiswerteSchreiben(const std::string& iniPfad, EinstellungenAnzeige& anzei
 // keeps what was read before it) or an unreadable file; always marks the file hidden.
 void EinstellungenLesen(const std::string& iniPfad, Einstellungen& e, EinstellungenAnzeige& anzeige);
 
+// The reading steps of EinstellungenLesen on the file's content, which is
+// there already (the file itself is not touched).
+void EinstellungenAusInhalt(std::string inhalt, Einstellungen& e, EinstellungenAnzeige& anzeige);
+
 // Writes one value (UTF-8) under a key of the Fenster or Quabit section that
-// the program keeps (schreibbar in the table); any other key writes nothing. Throws "In %s kann nicht geschrieben
-// werden".
+// the program keeps (schreibbar in the table); any other key writes nothing.
+// Throws "In %s kann nicht geschrieben werden".
 void WertSchreiben(const std::string& iniPfad, Schluessel schluessel, std::string_view wertUtf8);
+// What WertSchreiben does to the file's content.
+void WertSetzen(std::string& inhalt, Schluessel schluessel, std::string_view wertUtf8);
 
 // The close-time values (key, value UTF-8), written in one replacement of the
 // file: all of them, or none when the write is refused or the program killed.

@@ -225,6 +225,41 @@ TEST(Einstellungen, WertAusInhalt) {
             << eintragVon(f.schluessel).name << " in " << f.inhalt;
 }
 
+// The readings on content in memory (fuzzing feeds them) are those on the
+// file: the same record, the same window steps, the same failure; the same
+// content after a value is set.
+TEST_F(EinstellungenTest, InhaltImSpeicherWieDieDatei) {
+    const auto alles = [](const Einstellungen& x, const Protokoll& p) {
+        std::string t = std::to_string(x.Pos_x) + " " + std::to_string(x.Pos_y) + " " + std::to_string(x.Pos_save) +
+                        " " + std::to_string(x.DB2_save) + " " + std::to_string(x.DB18_save) + " " +
+                        std::to_string(x.SIN_Art) + " " + x.Pfad_Fe + " " + x.Pfad_Sf + " " + x.SymbolikONE.K_GEO3;
+        for (const std::string& schritt : p.schritte)
+            t += "|" + schritt;
+        return t;
+    };
+    for (const std::string& inhalt :
+         {std::string(), BasiswerteText("x"), std::string("[Quabit]\r\nDB2_save=1\r\nDB2_Pfad=C:\\A\xC4.COM\r\n"),
+          std::string("[Fenster]\nPos_x=12\nPos_y=zw\xF6lf\n"), lies(QUABIT_TEST_DATA_DIR "/cli/kaputt.ini"),
+          lies(QUABIT_TEST_DATA_DIR "/cli/Quabit.ini")}) {
+        SCOPED_TRACE(inhalt);
+        schreibe(inhalt);
+        Einstellungen ausDatei, ausSpeicher;
+        Protokoll datei, speicher;
+        const std::string fehlerDatei = fehlerVon([&] { EinstellungenLesen(ini(), ausDatei, datei); });
+        EXPECT_EQ(fehlerVon([&] { EinstellungenAusInhalt(inhalt, ausSpeicher, speicher); }), fehlerDatei);
+        EXPECT_EQ(alles(ausSpeicher, speicher), alles(ausDatei, datei));
+
+        const std::pair<Schluessel, const char*> werte[] = {
+            {Schluessel::Pos_y, "-7"}, {Schluessel::DB18_Pfad, "/müll/SAVE.SPF"}, {Schluessel::K_VS, "x"}};
+        for (const auto& [name, wert] : werte) {
+            std::string imSpeicher = lies(ini());
+            WertSetzen(imSpeicher, name, wert);
+            WertSchreiben(ini(), name, wert);
+            EXPECT_EQ(imSpeicher, lies(ini())) << eintragVon(name).name;
+        }
+    }
+}
+
 TEST_F(EinstellungenTest, WertSchreibenBehaeltJedeAndereZeile) {
     const std::string basis = BasiswerteText("28.10.2021  14:05:09");
     schreibe(basis);
