@@ -4,9 +4,9 @@
 
 #include "gui/PngBild.h"
 
-#include "quabit/Anlauf.h"
-#include "quabit/Unit_Einstellungen.h"
-#include "quabit/Unit_Quabit.h"
+#include "quabit/fenster/Anlauf.h"
+#include "quabit/fenster/Unit_Einstellungen.h"
+#include "quabit/fenster/Unit_Quabit.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 #pragma once
 // The program's three windows, created in this order: TForm1, TFormE, TFormA.
 // None of them runs a handler while being created.
-#include "quabit/Ablauf.h"
+#include "quabit/ablauf/Ablauf.h"
 
 #include <QIcon>
 

@@ -8,7 +8,7 @@
 
 #include "cli/Befehle.h"
 #include "gui/Aussehen.h"
-#include "quabit/Unit_Alarmliste.h"
+#include "quabit/fenster/Unit_Alarmliste.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
-#include "quabit/Unit_Alarmliste.h"
+#include "quabit/fenster/Unit_Alarmliste.h"
 
 #include "core/Fehler.h"
 #include "core/Text1252.h"
 #include "gui/Aussehen.h"
 #include "gui/Bausteine.h"
 #include "gui/Farben.h"
+#include "gui/Schriften.h"
 #include "gui/Text.h"
 #include "platform/Datei.h"
-#include "quabit/Ablauf.h"
 #include "quabit/Dienste.h"
-#include "quabit/Fensterrahmen.h"
 #include "quabit/Programm.h"
-#include "quabit/Schriften.h"
-#include "quabit/Unit_Quabit.h"
+#include "quabit/ablauf/Ablauf.h"
+#include "quabit/fenster/Fensterrahmen.h"
+#include "quabit/fenster/Unit_Quabit.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -23,7 +23,7 @@
 // The list holds what it read until another file, layout or names are in force, or it is opened
 // again. Boxes and dialogs are the Dienste handed over at creation.
 #include "liste/Filter.h"
-#include "quabit/ListenAnzeige.h"
+#include "quabit/ablauf/ListenAnzeige.h"
 
 #include <QAbstractTableModel>
 #include <QList>

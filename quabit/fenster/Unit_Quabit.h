@@ -28,7 +28,7 @@
 // What the steps show is decided in quabit/Anzeige.h; this window applies it.
 // Boxes, "open" and the program folder are the Dienste handed over at creation.
 // Errors that a handler does not catch (QuabitFehler) go on to gui::Anwendung::notify.
-#include "quabit/Ablauf.h"
+#include "quabit/ablauf/Ablauf.h"
 
 #include <QFrame>
 #include <QString>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
-#include "quabit/Unit_Quabit.h"
+#include "quabit/fenster/Unit_Quabit.h"
 
 #include "core/DB18.h"
 #include "core/DB2.h"
@@ -10,18 +10,18 @@
 #include "gui/Bausteine.h"
 #include "gui/Farben.h"
 #include "gui/PngBild.h"
+#include "gui/Schriften.h"
 #include "gui/Text.h"
 #include "platform/Datei.h"
 #include "platform/Shell.h"
-#include "quabit/Anlauf.h"
-#include "quabit/Anzeige.h"
 #include "quabit/Dienste.h"
-#include "quabit/Fensterrahmen.h"
 #include "quabit/Programm.h"
-#include "quabit/Schriften.h"
-#include "quabit/Textsucher.h"
-#include "quabit/Unit_Alarmliste.h"
-#include "quabit/Unit_Einstellungen.h"
+#include "quabit/ablauf/Anzeige.h"
+#include "quabit/fenster/Anlauf.h"
+#include "quabit/fenster/Fensterrahmen.h"
+#include "quabit/fenster/Textsucher.h"
+#include "quabit/fenster/Unit_Alarmliste.h"
+#include "quabit/fenster/Unit_Einstellungen.h"
 #include "reffiles/Textsuche.h"
 #include "settings/Einstellungen.h"
 
