@@ -18,11 +18,12 @@
 //   Timer1 -> timerSchritte: splash countdown, status panel 3 width, clock in panel 4.
 //   Button_Hilfe -> oeffneHandbuch (the shell's "open" of the Oeffner service: ShellExecuteW on
 //       Windows, the desktop's elsewhere) -> hilfeMeldung -> box.
-//   settings window: a released safety program -> versteckeSymbolKnopf.
+//   settings window: a released safety program -> versteckeSymbolKnopf; another alarm-text file
+//       -> textDateiGewechselt -> TFormL::aktualisiere.
 //   right click anywhere, F3 -> "Alarmliste …" -> zeigeAlarmliste -> TFormL::oeffne; the layout
-//       switch -> TFormL::aktualisiere. Enter on a row of the list -> uebernimmAlarm (Edit_Nr, then
-//       leseNr as "zeige Bit" does; in Safety the address through Edit_ZSP) or uebernimmSignal
-//       (the two lists, then zeigeDB18; outside Safety the address through Edit_ZSP).
+//       switch -> TFormL::aktualisiere. Enter on a row of the list (alarmGewaehlt, signalGewaehlt) -> uebernimmAlarm
+//       (Edit_Nr, then leseNr as "zeige Bit" does; in Safety the address through Edit_ZSP) or uebernimmSignal (the two
+//       lists, then zeigeDB18; outside Safety the address through Edit_ZSP).
 //   close -> FormClose -> schliessWerte -> WerteSchreiben (one write; a refused write: box) -> geschlossen
 //       -> program ends.
 // What the steps show is decided in quabit/Anzeige.h; this window applies it.
@@ -106,6 +107,8 @@ public:
     // The window "Alarmliste", made at its first opening.
     void zeigeAlarmliste();
     TFormL* alarmliste() const { return liste_; }
+    // The settings window took another alarm-text file: a list on screen reads it.
+    void textDateiGewechselt();
     // A row of the list taken: an alarm (its number and address), a safety signal.
     void uebernimmAlarm(const QString& nummer, const QString& adresse);
     void uebernimmSignal(int art, int element);
