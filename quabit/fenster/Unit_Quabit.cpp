@@ -458,7 +458,7 @@ void TForm1::setzeVersionPanel(const std::string& text) {
     StatusBar1->setzeText(2, ausUtf8(text));
 }
 void TForm1::fokusAufEingabe() {
-    // Typed digits replace the number; Space no longer switches a layout.
+    // Typed digits replace the number; Space switches no layout.
     if (Panel_mitteDB18->isVisibleTo(this)) {
         ComboBox_S_Art->setFocus(Qt::ActiveWindowFocusReason);
         return;
