@@ -58,7 +58,7 @@ public:
     void oeffneUeber(int links, int oben, int breite);
     void PanelZeigen(int nummer);
 
-    // The update check's buttons (quabit/Update.h); the first is "Button_Vprüfen".
+    // The update check's buttons (quabit/update/Update.h); the first is "Button_Vprüfen".
     void Button_VpruefenClick();
     void Button_VsaveClick();
     void Button_HPClick();

@@ -26,7 +26,7 @@
 //       lists, then zeigeDB18; outside Safety the address through Edit_ZSP).
 //   close -> FormClose -> schliessWerte -> WerteSchreiben (one write; a refused write: box) -> geschlossen
 //       -> program ends.
-// What the steps show is decided in quabit/Anzeige.h; this window applies it.
+// What the steps show is decided in quabit/ablauf/Anzeige.h; this window applies it.
 // Boxes, "open" and the program folder are the Dienste handed over at creation.
 // Errors that a handler does not catch (QuabitFehler) go on to gui::Anwendung::notify.
 #include "quabit/ablauf/Ablauf.h"
