@@ -13,8 +13,8 @@
 #include "gui/Anwendung.h"
 #include "quabit/Dienste.h"
 #include "quabit/Programm.h"
-#include "quabit/Unit_Alarmliste.h"
-#include "quabit/Unit_Quabit.h"
+#include "quabit/fenster/Unit_Alarmliste.h"
+#include "quabit/fenster/Unit_Quabit.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

@@ -9,12 +9,12 @@
 // A control that is missing by name ends the run with exit code 1 and its name,
 // so a renamed control breaks the manual's build instead of its pictures.
 #include "gui/Anwendung.h"
-#include "quabit/Anlauf.h"
 #include "quabit/Dienste.h"
 #include "quabit/Programm.h"
-#include "quabit/Unit_Alarmliste.h"
-#include "quabit/Unit_Einstellungen.h"
-#include "quabit/Unit_Quabit.h"
+#include "quabit/fenster/Anlauf.h"
+#include "quabit/fenster/Unit_Alarmliste.h"
+#include "quabit/fenster/Unit_Einstellungen.h"
+#include "quabit/fenster/Unit_Quabit.h"
 #include "quabit_lite/Quabit_Unit.h"
 #include "settings/Einstellungen.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
 // Draws the program icon in the freedesktop hicolor sizes into
-// ZIELORDNER/hicolor/NxN/apps/quabit.png: the design of quabit/bilder/Quabit.png
+// ZIELORDNER/hicolor/NxN/apps/quabit.png: the design of quabit/fenster/bilder/Quabit.png
 // (a teal square with a white "Q" over a byte with one lit bit), drawn for each
 // size instead of scaled, so the small ones stay sharp. Below 32 pixels the byte
 // would be a smear and is left out.

@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "quabit/Programm.h"
 
-#include "gui/PngBild.h"
-
-#include "quabit/Anlauf.h"
-#include "quabit/Unit_Einstellungen.h"
-#include "quabit/Unit_Quabit.h"
+#include "quabit/fenster/Anlauf.h"
+#include "quabit/fenster/Unit_Einstellungen.h"
+#include "quabit/fenster/Unit_Quabit.h"
 
 #include <QCoreApplication>
 
@@ -37,16 +35,12 @@ Fenster erzeugeFenster(ProgrammZustand& zustand, Dienste& dienste) {
     f.formA = std::make_unique<TFormA>(zustand.aktiv);
     f.form1->verbinde(f.formE.get(), f.formA.get());
     QObject::connect(f.formE.get(), &TFormE::symbolDateiFreigegeben, f.form1.get(), &TForm1::versteckeSymbolKnopf);
+    QObject::connect(f.formE.get(), &TFormE::textDateiGewaehlt, f.form1.get(), &TForm1::textDateiGewechselt);
     return f;
 }
 
 void beendeMitHauptfenster(const Fenster& fenster) {
     QObject::connect(fenster.form1.get(), &TForm1::geschlossen, qApp, &QCoreApplication::quit);
-}
-
-const QIcon& programmSymbol() {
-    static const QIcon symbol(gui::pngBild(QStringLiteral(":/bilder/Quabit.png")));
-    return symbol;
 }
 
 } // namespace quabit

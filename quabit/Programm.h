@@ -3,9 +3,7 @@
 #pragma once
 // The program's three windows, created in this order: TForm1, TFormE, TFormA.
 // None of them runs a handler while being created.
-#include "quabit/Ablauf.h"
-
-#include <QIcon>
+#include "quabit/ablauf/Ablauf.h"
 
 #include <memory>
 
@@ -32,8 +30,5 @@ Fenster erzeugeFenster(ProgrammZustand& zustand, Dienste& dienste);
 
 // The program ends when the main window has closed (after FormClose and its reports).
 void beendeMitHauptfenster(const Fenster& fenster);
-
-// The windows' icon, read once for all of them: each read decodes the picture.
-const QIcon& programmSymbol();
 
 } // namespace quabit

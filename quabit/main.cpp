@@ -5,7 +5,7 @@
 #include "gui/Befehlszeile.h"
 #include "quabit/Dienste.h"
 #include "quabit/Programm.h"
-#include "quabit/Unit_Quabit.h"
+#include "quabit/fenster/Unit_Quabit.h"
 
 #include <iostream>
 

@@ -3,6 +3,7 @@
 #include "quabit_lite/Quabit_Unit.h"
 
 #include "gui/Aussehen.h"
+#include "gui/Schriften.h"
 #include "gui/Text.h"
 
 #include <QApplication>
@@ -39,12 +40,9 @@ bool nurZiffern(const QString& text) {
 
 namespace {
 
-// Tahoma where it exists, else DejaVu Sans Condensed, the free face of nearly
-// the same width: the controls' sizes are made for Tahoma.
+// The controls' sizes are made for Tahoma (else its substitute of nearly the same width).
 QFont tahoma(int pixel, bool fett) {
-    QFont f;
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-    f.setPixelSize(pixel);
+    QFont f = schrift::tahoma(pixel);
     f.setBold(fett);
     return f;
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The shell's logic without any window: start-up order, countdown, status-bar
 // width, help messages, close writes, path shortening, activation changes.
-#include "quabit/Ablauf.h"
+#include "quabit/ablauf/Ablauf.h"
 
 #include "core/Fehler.h"
 #include "platform/Shell.h"

@@ -8,7 +8,7 @@
 
 #include "cli/Befehle.h"
 #include "gui/Aussehen.h"
-#include "quabit/Unit_Alarmliste.h"
+#include "quabit/fenster/Unit_Alarmliste.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -536,6 +536,21 @@ private Q_SLOTS:
         l.haupt().wechsleArt(1);
         QTRY_VERIFY(liste(l)->geladen());
         QCOMPARE(liste(l)->modell().rowCount(), 4);
+    }
+
+    // Another alarm-text file taken in the settings window: the list on
+    // screen reads it at once, not only when it is activated again.
+    void andereDateiAusEinstellungen() {
+        Lauf l;
+        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
+        QVERIFY(l.starte());
+        QVERIFY(oeffne(l));
+        QCOMPARE(liste(l)->modell().rowCount(), 3);
+        l.dienste.dateidialoge.setzeNaechsteDatei(daten() + QStringLiteral("ALARM.ts"));
+        l.einst().SpeedButton4Click();
+        QTRY_VERIFY(liste(l)->geladen());
+        QCOMPARE(liste(l)->modell().rowCount(), 4);
+        QVERIFY(status(l).contains(QStringLiteral("ALARM.ts")));
     }
 
     // A hundred thousand alarms: F3 returns before the file is read, the

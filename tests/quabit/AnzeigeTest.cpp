@@ -3,7 +3,7 @@
 // What the main window's steps show, decided without a window: the number's
 // result (leseNr), the alarm-text line (zeigeText) and the safety symbol
 // (zeigeSymbol). Texts are Windows-1252 as the window receives them; boxes UTF-8.
-#include "quabit/Anzeige.h"
+#include "quabit/ablauf/Anzeige.h"
 
 #include "core/Fehler.h"
 

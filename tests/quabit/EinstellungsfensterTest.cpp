@@ -4,7 +4,7 @@
 // texts, the keep-flags, choosing and releasing files, the symbol group.
 #include "Testumgebung.h"
 
-#include "quabit/InfoTexte.h"
+#include "quabit/ablauf/InfoTexte.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -5,7 +5,7 @@
 // and the Safety lists as the X server shows them.
 #include "Testumgebung.h"
 
-#include "quabit/Unit_Alarmliste.h"
+#include "quabit/fenster/Unit_Alarmliste.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // What the window "Alarmliste" shows, decided without a window: the layout
 // and the file it lists, the line above its table, where it first opens.
-#include "quabit/ListenAnzeige.h"
+#include "quabit/ablauf/ListenAnzeige.h"
 
 #include <gtest/gtest.h>
 

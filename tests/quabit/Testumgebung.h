@@ -5,11 +5,11 @@
 // program folder, message boxes, file dialogs and "open" answered in advance,
 // the three windows created in order.
 #include "gui/Anwendung.h"
-#include "quabit/Anlauf.h"
 #include "quabit/Dienste.h"
 #include "quabit/Programm.h"
-#include "quabit/Unit_Einstellungen.h"
-#include "quabit/Unit_Quabit.h"
+#include "quabit/fenster/Anlauf.h"
+#include "quabit/fenster/Unit_Einstellungen.h"
+#include "quabit/fenster/Unit_Quabit.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -4,7 +4,7 @@
 // and the download are replaced (the loopback server tests are in tests/update).
 #include "Testumgebung.h"
 
-#include "quabit/Update.h"
+#include "quabit/update/Update.h"
 
 #include <QFile>
 #include <QLabel>

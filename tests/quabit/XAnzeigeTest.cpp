@@ -7,7 +7,7 @@
 #include "Testumgebung.h"
 
 #include "cli/Befehle.h"
-#include "quabit/Unit_Alarmliste.h"
+#include "quabit/fenster/Unit_Alarmliste.h"
 
 #include <QApplication>
 #include <QComboBox>

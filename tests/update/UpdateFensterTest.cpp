@@ -8,7 +8,7 @@
 #include "Testumgebung.h"
 
 #include "platform/Download.h"
-#include "quabit/Update.h"
+#include "quabit/update/Update.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -3,7 +3,7 @@
 // The three buttons' logic against the loopback server, with a recording
 // window and the services' boxes and dialogs answered in advance. Update_URL
 // in a temporary Quabit.ini points the check at the server.
-#include "quabit/Update.h"
+#include "quabit/update/Update.h"
 #include "Testserver.h"
 #include "core/Fehler.h"
 #include "quabit/Dienste.h"

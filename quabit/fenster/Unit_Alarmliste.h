@@ -9,13 +9,13 @@
 //   oeffne (F3, context menu) -> liesNeu; aktualisiere (the main window's layout switch, this
 //       window's activation) -> liesNeu when the file, the layout or the names differ from those
 //       listed -> listenQuelle, listenLayout -> no file: Label_Status (the hint), empty table;
-//       else a worker thread: leseAlarmliste (each text at most TextMax), baueZeilen,
-//       Listenfilter::bereiteVor -> fertig -> modell_ (all rows) -> wendeFilterAn. A newer read,
+//       else Listenleser (a worker thread: leseAlarmliste, each text at most TextMax, baueZeilen,
+//       Listenfilter::bereiteVor) -> fertig -> modell_ (all rows) -> wendeFilterAn. A newer read,
 //       hiding the window or its end stops the one running inside the reader.
 //   Edit_Filter (after a short pause) -> wendeFilterAn -> Listenfilter::filtere -> modell_,
 //       Label_Status (listenZeile).
 //   Enter or double click on a row (Enter in Edit_Filter: the current or first row) -> uebernimm
-//       -> TForm1::uebernimmAlarm / uebernimmSignal (the main window's own copy and conversion)
+//       -> alarmGewaehlt / signalGewaehlt (the main window takes it: its own copy and conversion)
 //       -> Label_Status (uebernahmeZeile).
 //   Button_Csv -> dateidialoge.speichereDatei -> schreibeCsv -> schreibeDateiAtomar; a refused
 //       write: the error box.
@@ -23,14 +23,13 @@
 // The list holds what it read until another file, layout or names are in force, or it is opened
 // again. Boxes and dialogs are the Dienste handed over at creation.
 #include "liste/Filter.h"
-#include "quabit/ListenAnzeige.h"
+#include "quabit/fenster/Listenleser.h"
 
 #include <QAbstractTableModel>
 #include <QList>
 #include <QMargins>
 #include <QWidget>
 
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,26 +40,12 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTableView;
-class QThread;
 class QTimer;
 
 namespace quabit {
 
 struct Dienste;
 struct ProgrammZustand;
-class TForm1;
-
-// What a read of the list gives: the rows and what the CSV and the filter need.
-struct GeleseneListe {
-    std::string pfad;
-    int layout = 1;
-    SymbolikONE namen;
-    Alarmliste liste; // for the CSV
-    std::vector<Listenzeile> zeilen;
-    std::unique_ptr<Listenfilter> filter;
-    std::string laengsteAdresse, laengsteArt; // for the columns' widths
-    std::string fehler;                       // the read failed: why (UTF-8)
-};
 
 // The table's rows: what the filter let through, and its extra row (the alarm
 // or signal of an address without a row of its own) last.
@@ -89,7 +74,7 @@ private:
 class TFormL : public QWidget {
     Q_OBJECT
 public:
-    TFormL(ProgrammZustand& zustand, Dienste& dienste, TForm1& hauptfenster);
+    TFormL(ProgrammZustand& zustand, Dienste& dienste, QWidget& hauptfenster);
     ~TFormL() override;
 
     // F3 or the context menu: shown (the first time beside the main window),
@@ -106,8 +91,14 @@ public:
     // The table holds every row of the file, the read is done.
     bool geladen() const;
     // A read's thread still runs (also one that was stopped).
-    bool liestNoch() const { return !arbeiter_.isEmpty(); }
+    bool liestNoch() const { return leser_.liestNoch(); }
     AlarmlistenModell& modell() { return modell_; }
+
+Q_SIGNALS:
+    // Enter on a row: the main window takes the alarm (number and address as
+    // listed) or the safety signal.
+    void alarmGewaehlt(const QString& nummer, const QString& adresse);
+    void signalGewaehlt(int art, int element);
 
 protected:
     bool event(QEvent* e) override;
@@ -127,7 +118,7 @@ private:
     void liesNeu();
     // The first place: at the main window (listenPlatz) by this window's own frame.
     void platziere(const QMargins& rahmen);
-    void fertig(unsigned lauf, std::shared_ptr<GeleseneListe> liste);
+    void fertig(std::shared_ptr<GeleseneListe> liste);
     void zeigeBeschaeftigt(bool an);
     void passeSpaltenAn();
     void passeArtAn();
@@ -135,15 +126,13 @@ private:
 
     ProgrammZustand& z_;
     Dienste& dienste_;
-    TForm1& hauptfenster_;
+    QWidget& hauptfenster_;
 
     AlarmlistenModell modell_;
     std::shared_ptr<const GeleseneListe> liste_;
     std::optional<Stand> stand_; // what is listed or being read
     std::string hinweis_;        // no file: why
-    unsigned lauf_ = 0;          // the current read; an older one's result is dropped
-    std::shared_ptr<std::atomic<bool>> abbruch_;
-    QList<QThread*> arbeiter_;
+    Listenleser leser_;
     bool erstesMal_ = true;
     bool artVonHand_ = false; // the user's width of "Art / Reaktion" stays
     bool setzeArt_ = false;

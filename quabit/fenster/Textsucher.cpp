@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
-#include "quabit/Textsucher.h"
+#include "quabit/fenster/Textsucher.h"
 
 #include <QDeadlineTimer>
 #include <QThread>

@@ -4,7 +4,7 @@
 // The main window's frame: a fixed dialog border without system menu,
 // title-bar buttons and caption text. And what every window's frame takes
 // on the screen, so that it opens inside the screen's free area.
-#include "quabit/ListenAnzeige.h"
+#include "quabit/ablauf/ListenAnzeige.h"
 
 #include <QMargins>
 #include <QPoint>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
-#include "quabit/InfoTexte.h"
+#include "quabit/ablauf/InfoTexte.h"
 
 namespace quabit {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
-#include "quabit/Update.h"
+#include "quabit/update/Update.h"
 
 #include "core/Ganzzahl.h"
 #include "core/Text1252.h"

@@ -18,17 +18,18 @@
 //   Timer1 -> timerSchritte: splash countdown, status panel 3 width, clock in panel 4.
 //   Button_Hilfe -> oeffneHandbuch (the shell's "open" of the Oeffner service: ShellExecuteW on
 //       Windows, the desktop's elsewhere) -> hilfeMeldung -> box.
-//   settings window: a released safety program -> versteckeSymbolKnopf.
+//   settings window: a released safety program -> versteckeSymbolKnopf; another alarm-text file
+//       -> textDateiGewechselt -> TFormL::aktualisiere.
 //   right click anywhere, F3 -> "Alarmliste …" -> zeigeAlarmliste -> TFormL::oeffne; the layout
-//       switch -> TFormL::aktualisiere. Enter on a row of the list -> uebernimmAlarm (Edit_Nr, then
-//       leseNr as "zeige Bit" does; in Safety the address through Edit_ZSP) or uebernimmSignal
-//       (the two lists, then zeigeDB18; outside Safety the address through Edit_ZSP).
+//       switch -> TFormL::aktualisiere. Enter on a row of the list (alarmGewaehlt, signalGewaehlt) -> uebernimmAlarm
+//       (Edit_Nr, then leseNr as "zeige Bit" does; in Safety the address through Edit_ZSP) or uebernimmSignal (the two
+//       lists, then zeigeDB18; outside Safety the address through Edit_ZSP).
 //   close -> FormClose -> schliessWerte -> WerteSchreiben (one write; a refused write: box) -> geschlossen
 //       -> program ends.
-// What the steps show is decided in quabit/Anzeige.h; this window applies it.
+// What the steps show is decided in quabit/ablauf/Anzeige.h; this window applies it.
 // Boxes, "open" and the program folder are the Dienste handed over at creation.
 // Errors that a handler does not catch (QuabitFehler) go on to gui::Anwendung::notify.
-#include "quabit/Ablauf.h"
+#include "quabit/ablauf/Ablauf.h"
 
 #include <QFrame>
 #include <QString>
@@ -106,6 +107,8 @@ public:
     // The window "Alarmliste", made at its first opening.
     void zeigeAlarmliste();
     TFormL* alarmliste() const { return liste_; }
+    // The settings window took another alarm-text file: a list on screen reads it.
+    void textDateiGewechselt();
     // A row of the list taken: an alarm (its number and address), a safety signal.
     void uebernimmAlarm(const QString& nummer, const QString& adresse);
     void uebernimmSignal(int art, int element);

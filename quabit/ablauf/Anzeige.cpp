@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
-#include "quabit/Anzeige.h"
+#include "quabit/ablauf/Anzeige.h"
 
 #include "core/DB18.h"
 #include "core/Text1252.h"

@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
-#include "quabit/Unit_Einstellungen.h"
+#include "quabit/fenster/Unit_Einstellungen.h"
 
-#include "quabit/Update.h"
+#include "quabit/update/Update.h"
 
 #include "gui/Aussehen.h"
 #include "gui/Bausteine.h"
 #include "gui/Farben.h"
+#include "gui/Schriften.h"
 #include "gui/Text.h"
-#include "quabit/Ablauf.h"
 #include "quabit/Dienste.h"
-#include "quabit/Fensterrahmen.h"
-#include "quabit/InfoTexte.h"
-#include "quabit/Programm.h"
-#include "quabit/Schriften.h"
+#include "quabit/ablauf/Ablauf.h"
+#include "quabit/ablauf/InfoTexte.h"
+#include "quabit/fenster/Fensterrahmen.h"
+#include "quabit/fenster/Symbole.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -453,6 +453,7 @@ void TFormE::SpeedButton4Click() {
     z_.e.Pfad_Fe = gewaehlterPfad(pfad, speicherbar);
     Label_Pfad_Fe->setText(ausUtf8(PfadKuerzen(z_.e.Pfad_Fe)));
     if (!speicherbar && z_.e.DB2_save == 1) meldeUnspeicherbar(dienste_.meldungen, this, z_.e.Pfad_Fe);
+    Q_EMIT textDateiGewaehlt();
 }
 
 void TFormE::SpeedButton5Click() {

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
-#include "quabit/Anlauf.h"
+#include "quabit/fenster/Anlauf.h"
 
 #include "gui/Aussehen.h"
 #include "gui/PngBild.h"
-#include "quabit/Ablauf.h"
+#include "quabit/ablauf/Ablauf.h"
 
 #include <QGuiApplication>
 #include <QLabel>

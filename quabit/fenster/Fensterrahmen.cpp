@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
-#include "quabit/Fensterrahmen.h"
+#include "quabit/fenster/Fensterrahmen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -8,6 +8,7 @@
 //   CheckBox_* (ticked by the user or by the start-up read)  -> Pos_save / DB2_save / DB18_save.
 //   SpeedButton4/5 -> dateidialoge.oeffneDatei -> speicherbarerPfad -> Pfad_Fe / Pfad_Sf -> PfadKuerzen
 //     -> Label_Pfad_*; a path Quabit.ini cannot hold gets a box when its keep-flag is on (or ticked later).
+//     SpeedButton4 also -> textDateiGewaehlt (a list on screen reads the new file).
 //   SpeedButton3/6 -> placeholder path; SpeedButton6 also -> symbolDateiFreigegeben (the main
 //     window hides its copy button).
 //   SpeedButton_FRG -> GroupBoxE_Symb enabled and visible together.
@@ -57,7 +58,7 @@ public:
     void oeffneUeber(int links, int oben, int breite);
     void PanelZeigen(int nummer);
 
-    // The update check's buttons (quabit/Update.h); the first is "Button_Vprüfen".
+    // The update check's buttons (quabit/update/Update.h); the first is "Button_Vprüfen".
     void Button_VpruefenClick();
     void Button_VsaveClick();
     void Button_HPClick();
@@ -85,6 +86,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     // SpeedButton6 released the safety program.
     void symbolDateiFreigegeben();
+    // SpeedButton4 took another alarm-text file (Pfad_Fe).
+    void textDateiGewaehlt();
 
 protected:
     bool event(QEvent* e) override;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
-#include "quabit/ListenAnzeige.h"
+#include "quabit/ablauf/ListenAnzeige.h"
 
 #include "core/Text1252.h"
 #include "platform/Datei.h"

@@ -1,20 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
-#include "quabit/Unit_Alarmliste.h"
+#include "quabit/fenster/Unit_Alarmliste.h"
 
 #include "core/Fehler.h"
 #include "core/Text1252.h"
 #include "gui/Aussehen.h"
 #include "gui/Bausteine.h"
 #include "gui/Farben.h"
+#include "gui/Schriften.h"
 #include "gui/Text.h"
 #include "platform/Datei.h"
-#include "quabit/Ablauf.h"
 #include "quabit/Dienste.h"
-#include "quabit/Fensterrahmen.h"
-#include "quabit/Programm.h"
-#include "quabit/Schriften.h"
-#include "quabit/Unit_Quabit.h"
+#include "quabit/ablauf/Ablauf.h"
+#include "quabit/fenster/Fensterrahmen.h"
+#include "quabit/fenster/Symbole.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,7 +31,6 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTableView>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -56,33 +54,6 @@ QString spaltenText(const Listenzeile& z, int spalte) {
     case AlarmlistenModell::Art: return ausUtf8(z.art);
     default: return ausUtf8(einzeilig(z.text)); // a row is one line high
     }
-}
-
-// The whole read, on the worker thread; a failure is its text.
-std::shared_ptr<GeleseneListe> lies(const std::string& pfad, int layout, const SymbolikONE& namen,
-                                    const std::atomic<bool>& abbruch) {
-    auto l = std::make_shared<GeleseneListe>();
-    l->pfad = pfad;
-    l->layout = layout;
-    l->namen = namen;
-    try {
-        const DB2Struktur s = GST_DB2(layout);
-        // Each text bounded: a row is laid out, measured and filtered whole.
-        l->liste = leseAlarmliste(pfad, {TextMax, &abbruch});
-        if (abbruch) return l;
-        l->zeilen = baueZeilen(l->liste, s, namen, &abbruch);
-        for (const Listenzeile& z : l->zeilen) {
-            if (z.adresse.size() > l->laengsteAdresse.size()) l->laengsteAdresse = z.adresse;
-            if (z.art.size() > l->laengsteArt.size()) l->laengsteArt = z.art;
-        }
-        l->filter = std::make_unique<Listenfilter>(s, namen);
-        l->filter->bereiteVor();
-    } catch (const QuabitFehler& f) {
-        l->fehler = f.text();
-    } catch (const std::exception& f) {
-        l->fehler = f.what();
-    }
-    return l;
 }
 
 } // namespace
@@ -162,7 +133,7 @@ QVariant AlarmlistenModell::headerData(int abschnitt, Qt::Orientation richtung, 
 
 // ---------------------------------------------------------------- window
 
-TFormL::TFormL(ProgrammZustand& zustand, Dienste& dienste, TForm1& hauptfenster)
+TFormL::TFormL(ProgrammZustand& zustand, Dienste& dienste, QWidget& hauptfenster)
     : QWidget(&hauptfenster, Qt::Window), z_(zustand), dienste_(dienste), hauptfenster_(hauptfenster) {
     setObjectName(QStringLiteral("FormL"));
     setWindowTitle(QStringLiteral("Alarmliste"));
@@ -173,13 +144,7 @@ TFormL::TFormL(ProgrammZustand& zustand, Dienste& dienste, TForm1& hauptfenster)
     resize(StartBreite, StartHoehe);
 }
 
-TFormL::~TFormL() {
-    if (abbruch_) *abbruch_ = true;
-    for (QThread* t : arbeiter_) {
-        t->wait();
-        delete t;
-    }
-}
+TFormL::~TFormL() = default;
 
 void TFormL::baueFenster() {
     auto* spalte = new QVBoxLayout(this);
@@ -299,8 +264,7 @@ void TFormL::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
     if (!geladen()) {
         // Nobody waits for the read any more: it stops; the next opening reads again.
-        ++lauf_;
-        if (abbruch_) *abbruch_ = true;
+        leser_.stoppe();
         stand_.reset();
         zeigeBeschaeftigt(false);
     }
@@ -391,8 +355,7 @@ void TFormL::aktualisiere() {
 void TFormL::liesNeu() {
     const Stand s = standInKraft();
     stand_ = s;
-    ++lauf_;
-    if (abbruch_) *abbruch_ = true;
+    leser_.stoppe();
     liste_.reset();
     modell_.setzeListe(nullptr);
     Button_Csv->setEnabled(false);
@@ -409,27 +372,10 @@ void TFormL::liesNeu() {
     Label_Status->setText(ausUtf8(ladeZeile(s.pfad)));
     zeigeBeschaeftigt(true);
 
-    // Read on a thread of its own: a file of a hundred thousand alarms must
-    // not hold up the windows.
-    auto abbruch = std::make_shared<std::atomic<bool>>(false);
-    abbruch_ = abbruch;
-    const unsigned lauf = lauf_;
-    QThread* t = QThread::create([this, s, abbruch, lauf] {
-        std::shared_ptr<GeleseneListe> l = lies(s.pfad, s.layout, s.namen, *abbruch);
-        if (*abbruch) return;
-        QMetaObject::invokeMethod(
-            this, [this, lauf, l] { fertig(lauf, l); }, Qt::QueuedConnection);
-    });
-    arbeiter_.append(t);
-    connect(t, &QThread::finished, this, [this, t] {
-        arbeiter_.removeOne(t);
-        t->deleteLater();
-    });
-    t->start();
+    leser_.lies(s.pfad, s.layout, s.namen, [this](std::shared_ptr<GeleseneListe> l) { fertig(std::move(l)); });
 }
 
-void TFormL::fertig(unsigned lauf, std::shared_ptr<GeleseneListe> liste) {
-    if (lauf != lauf_) return; // another file, layout or names since
+void TFormL::fertig(std::shared_ptr<GeleseneListe> liste) {
     zeigeBeschaeftigt(false);
     if (!liste->fehler.empty()) {
         faerbe(Label_Status, QPalette::WindowText, farbe::Maroon);
@@ -516,9 +462,9 @@ void TFormL::uebernimm(int row) {
     const Listenzeile kopie = *z; // the main window's steps may run a box's event loop
     const bool safety = z_.e.SIN_Art == ArtSafety;
     if (kopie.signal)
-        hauptfenster_.uebernimmSignal(kopie.signal->art, kopie.signal->element);
+        Q_EMIT signalGewaehlt(kopie.signal->art, kopie.signal->element);
     else
-        hauptfenster_.uebernimmAlarm(ausUtf8(kopie.nummer), ausUtf8(kopie.adresse));
+        Q_EMIT alarmGewaehlt(ausUtf8(kopie.nummer), ausUtf8(kopie.adresse));
     faerbe(Label_Status, QPalette::WindowText, farbe::Gruen);
     Label_Status->setText(ausUtf8(uebernahmeZeile(kopie, safety)));
 }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
-#include "quabit/Unit_Quabit.h"
+#include "quabit/fenster/Unit_Quabit.h"
 
 #include "core/DB18.h"
 #include "core/DB2.h"
@@ -10,18 +10,18 @@
 #include "gui/Bausteine.h"
 #include "gui/Farben.h"
 #include "gui/PngBild.h"
+#include "gui/Schriften.h"
 #include "gui/Text.h"
 #include "platform/Datei.h"
 #include "platform/Shell.h"
-#include "quabit/Anlauf.h"
-#include "quabit/Anzeige.h"
 #include "quabit/Dienste.h"
-#include "quabit/Fensterrahmen.h"
-#include "quabit/Programm.h"
-#include "quabit/Schriften.h"
-#include "quabit/Textsucher.h"
-#include "quabit/Unit_Alarmliste.h"
-#include "quabit/Unit_Einstellungen.h"
+#include "quabit/ablauf/Anzeige.h"
+#include "quabit/fenster/Anlauf.h"
+#include "quabit/fenster/Fensterrahmen.h"
+#include "quabit/fenster/Symbole.h"
+#include "quabit/fenster/Textsucher.h"
+#include "quabit/fenster/Unit_Alarmliste.h"
+#include "quabit/fenster/Unit_Einstellungen.h"
 #include "reffiles/Textsuche.h"
 #include "settings/Einstellungen.h"
 
@@ -52,17 +52,6 @@ using gui::neuesLabel;
 using gui::neuesPanel;
 
 namespace {
-// The buttons' standard glyphs straight from Qt's own pictures: asking the icon
-// theme first searches hundreds of files at every start. Only the sizes a
-// button shows (16 px, 32 px on a doubled screen).
-QIcon glyphe(const QString& name, QStyle::StandardPixmap ersatz) {
-    const QString basis = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-") + name;
-    QIcon icon;
-    for (const char* groesse : {"-16.png", "-32.png"})
-        if (const QPixmap bild = gui::pngBild(basis + QLatin1String(groesse)); !bild.isNull()) icon.addPixmap(bild);
-    return icon.isNull() ? QApplication::style()->standardIcon(ersatz) : icon;
-}
-
 // The flat mode selector: the grey band, no frame. The style would draw its
 // group-box frame from a picture file, and Qt's first picture file loads every
 // image-format plugin, in the middle of the window's first paint.
@@ -315,8 +304,16 @@ void TForm1::zeigeKontextmenue(const QPoint& wo) {
 }
 
 void TForm1::zeigeAlarmliste() {
-    if (!liste_) liste_ = new TFormL(z_, dienste_, *this);
+    if (!liste_) {
+        liste_ = new TFormL(z_, dienste_, *this);
+        connect(liste_, &TFormL::alarmGewaehlt, this, &TForm1::uebernimmAlarm);
+        connect(liste_, &TFormL::signalGewaehlt, this, &TForm1::uebernimmSignal);
+    }
     liste_->oeffne();
+}
+
+void TForm1::textDateiGewechselt() {
+    if (liste_) liste_->aktualisiere();
 }
 
 // Places the controls for the current client size (820 x 340 outside, or the design's 814 x 311).
@@ -461,7 +458,7 @@ void TForm1::setzeVersionPanel(const std::string& text) {
     StatusBar1->setzeText(2, ausUtf8(text));
 }
 void TForm1::fokusAufEingabe() {
-    // Typed digits replace the number; Space no longer switches a layout.
+    // Typed digits replace the number; Space switches no layout.
     if (Panel_mitteDB18->isVisibleTo(this)) {
         ComboBox_S_Art->setFocus(Qt::ActiveWindowFocusReason);
         return;

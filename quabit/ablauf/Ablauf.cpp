@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quabit contributors
 // SPDX-License-Identifier: MIT
-#include "quabit/Ablauf.h"
+#include "quabit/ablauf/Ablauf.h"
 
 #include "core/Version.h"
 #include "platform/Datei.h"

@@ -3,7 +3,7 @@
 #pragma once
 // The main window's alarm-text lookup on a thread of its own: no file, however
 // big, may hold up the window. The window waits a short while for it, so an
-// ordinary file's text is there at once, as before; a later result comes
+// ordinary file's text is there at once; a later result comes
 // through the event loop. A newer lookup, or closing, stops the one running
 // inside its reader, and its result is dropped.
 #include "reffiles/Textsuche.h"
