@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Quabit contributors
 # SPDX-License-Identifier: MIT
 # Helpers of the bench scripts (sourced): timing, figures, table rows, an X server.
+# shellcheck shell=bash disable=SC2034,SC2154 # runs and xvfb_pid are shared with the sourcing script
 
 # Best wall time in microseconds of $runs runs of "$@" (output to /dev/null).
 bestzeit() {

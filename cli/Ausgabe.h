@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t Reserve = 64 * 1024; // one record beyond a full block
+    static constexpr std::size_t Reserve = std::size_t{64} * 1024; // one record beyond a full block
 
     void schreibe() {
         if (belegt_ == 0) return;

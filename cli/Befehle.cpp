@@ -594,7 +594,7 @@ char* schreibeJsonErgebnis(char* p, const DB2Ergebnis& e) {
 // The alarm-text file of --text, checked before anything is written: a file
 // that is missing or cannot be read ends the run before the first line.
 std::string pruefeTextdatei(const std::string& pfadUtf8) {
-    const std::string pfad = absolut(pfadUtf8);
+    std::string pfad = absolut(pfadUtf8); // not const: returned by move
     if (!sucheText(pfad, {}).vorhanden)
         throw QuabitFehler("Die Alarmtextdatei " + pfadUtf8 + " kann nicht gelesen werden (" +
                            platform::ioFehlerText(ENOENT) + ")");
@@ -971,7 +971,7 @@ int befehlDb18(const std::vector<std::string>& args, std::ostream& aus) {
 // is cut between characters only.
 template <class Schreiber>
 void schreibeStueckweise(Ausgabe& aus, std::string_view text, bool utf8, Schreiber schreibe) {
-    constexpr std::size_t Stueck = 16 * 1024;
+    constexpr std::size_t Stueck = std::size_t{16} * 1024;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t n = std::min(Stueck, text.size() - i);
         if (utf8)

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden=${1:-30}
-build=$PWD/build-fuzz # absolute: a target may change its working folder
+build="$PWD/build-fuzz" # absolute: a target may change its working folder
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
 

@@ -41,7 +41,7 @@ anzahl=$(find "$XDG_DATA_HOME/icons/hicolor" -name quabit.png | wc -l)
 
 # Registering again (after moving the folder) replaces the entries.
 "$ordner/menue-eintrag.sh" >/dev/null
-[ "$(ls "$XDG_DATA_HOME/applications" | grep -c desktop)" -eq 2 ] || fehler "Einträge nach zweitem Eintragen"
+[ "$(find "$XDG_DATA_HOME/applications" -mindepth 1 -maxdepth 1 -name '*desktop*' | wc -l)" -eq 2 ] || fehler "Einträge nach zweitem Eintragen"
 
 "$ordner/menue-eintrag.sh" --entfernen >/dev/null
 [ ! -e "$XDG_DATA_HOME/applications/quabit.desktop" ] || fehler "quabit.desktop nicht entfernt"

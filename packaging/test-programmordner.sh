@@ -38,7 +38,7 @@ done
 "$ordner/quabit-cli" db2 510102 | grep -qF "DB2.DBX 312.2" || fehler "quabit-cli rechnet nicht"
 # With the folder on PATH, man finds the page in its man/ (man-db looks there).
 if command -v man >/dev/null; then
-    PATH="$ordner:$PATH" MANPATH= LC_ALL=C.UTF-8 man -w quabit-cli 2>/dev/null | grep -qF "$ordner/man/man1/quabit-cli.1" ||
+    PATH="$ordner:$PATH" MANPATH='' LC_ALL=C.UTF-8 man -w quabit-cli 2>/dev/null | grep -qF "$ordner/man/man1/quabit-cli.1" ||
         fehler "man findet quabit-cli.1 im Programmordner nicht"
 fi
 

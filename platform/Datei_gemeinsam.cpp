@@ -22,7 +22,7 @@ std::string pruefzeichen(std::string_view zufall) {
     for (const char c : zufall)
         h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     std::string p;
-    for (std::size_t i = 0; i < kTempPruef; ++i, h /= kTempZeichen.size())
+    for (std::size_t i = 0; i < kTempPruef; ++i, h /= static_cast<std::uint32_t>(kTempZeichen.size()))
         p += kTempZeichen[h % kTempZeichen.size()];
     return p;
 }

@@ -33,7 +33,7 @@ struct DownloadGrenzen {
     long mindestBytesProSekunde = 10; // below this ...
     long langsamSekunden = 30;        // ... for this long, the transfer is given up
     long versionsdateiSekunden = 30;  // the version file as a whole (the archive has no such limit)
-    std::uint64_t versionsdateiBytes = 64 * 1024;
+    std::uint64_t versionsdateiBytes = std::uint64_t{64} * 1024;
     std::uint64_t archivBytes = ArchivHoechstBytes;
 };
 

@@ -24,7 +24,7 @@ constexpr std::size_t MaxAnweisung = 256; // the XML declaration
 constexpr std::size_t StueckGroesse = 4096;
 constexpr std::size_t MaxVorbehalt = 4096; // blanks that lay out plural forms; more are text
 constexpr std::size_t MaxKodierung = 64;   // of an encoding's name in a message
-constexpr std::size_t Utf16Portion = 16 * 1024;
+constexpr std::size_t Utf16Portion = std::size_t{16} * 1024;
 
 constexpr bool istZiffer(char c) {
     return c >= '0' && c <= '9';

@@ -14,7 +14,7 @@
 
 namespace quabit::reffiles {
 
-inline constexpr std::size_t PufferGroesse = 256 * 1024;
+inline constexpr std::size_t PufferGroesse = std::size_t{256} * 1024;
 inline constexpr std::size_t MinKopf = 64;
 
 // The buffer for content of a known size (bytes in memory): one byte more

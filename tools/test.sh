@@ -34,10 +34,28 @@ if ! reuse lint -q; then
   exit 1
 fi
 
+# Every shell script at warning level: the named ones and those whose first
+# line asks for a shell.
+schritt "Shell-Skripte (shellcheck)"
+{
+  git ls-files '*.sh' '*.sh.in' '*.bash'
+  git ls-files | while IFS= read -r f; do
+    [ -f "$f" ] && head -n 1 "$f" | grep -qE '^#!.*[/ ](ba|da)?sh$' && echo "$f"
+  done
+} | sort -u | tr '\n' '\0' | xargs -0 shellcheck -S warning
+
+# UTF-8 and LF everywhere but in the byte-exact files of .gitattributes.
+schritt "Dateien (UTF-8, LF)"
+python3 tools/dateien-pruefen.py
+
 schritt "Bauen und testen"
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
+
+# Needs the compile database of the build above.
+schritt "Statische Prüfung (clang-tidy-14)"
+tools/clang-tidy.sh build
 
 # The same tests once more with AddressSanitizer and UndefinedBehaviorSanitizer;
 # the preset carries their options and the leak suppressions (tools/lsan.supp).

@@ -24,7 +24,8 @@ Xvfb -displayfd 3 -screen 0 "${QUABIT_SCHIRM:-1280x1024x24}" -nolisten tcp 3>"$t
 xvfb=$!
 for _ in $(seq 100); do [ -s "$tmp/anzeige" ] && break; sleep 0.1; done
 [ -s "$tmp/anzeige" ] || { echo "Xvfb startet nicht"; cat "$tmp/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$tmp/anzeige")"
+DISPLAY=":$(head -n1 "$tmp/anzeige")"
+export DISPLAY
 
 # Its own settings folder, so no user's openbox configuration takes part.
 XDG_CONFIG_HOME="$tmp" openbox --startup "touch $tmp/wm-bereit" >"$tmp/openbox.log" 2>&1 &
