@@ -5,7 +5,6 @@
 #include "core/DB18.h"
 #include "core/Text1252.h"
 #include "core/Textwerkzeug.h"
-#include "liste/Filter.h"
 
 #include <unordered_map>
 #include <utility>

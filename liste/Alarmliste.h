@@ -72,7 +72,7 @@ struct Listenzeile {
     std::string text;    // the alarm text
     bool abgelehnt = false;
     std::optional<DB18Signal> signal; // a DB18 signal's row
-    std::string suchText;             // text folded for the filter (Filter.h)
+    std::string suchText;             // text folded for the filter
 };
 
 // A row of the window's table in the CSV's columns, as schreibeCsv writes the
