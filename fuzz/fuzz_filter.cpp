@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Any text typed into the filter field of the window "Alarmliste", in any
 // layout, over rows from a *.COM file and a TS file: the rows found are rows
-// of the list, each once, in list order.
+// of the list, each once, in list order; several numbers keep their given
+// order, each row once, a number without a row with one of its own.
 #include "liste/Alarmliste.h"
 #include "liste/Filter.h"
 
@@ -51,8 +52,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     const std::string_view eingabe(reinterpret_cast<const char*>(daten + 1), n - 1);
 
     const Filterergebnis f = l.filter.filtere(l.zeilen, eingabe);
-    for (std::size_t i = 0; i < f.zeilen.size(); ++i)
-        if (f.zeilen[i] >= l.zeilen.size() || (i > 0 && f.zeilen[i] <= f.zeilen[i - 1])) std::abort();
+    if (f.art == Filterart::Nummern) {
+        // The given order: every row once, and the list's rows among them are zeilen.
+        std::vector<bool> gesehen(l.zeilen.size()), eigeneGesehen(f.eigene.size());
+        std::vector<std::uint32_t> ausListe;
+        for (const Nummernplatz& p : f.reihe) {
+            std::vector<bool>& schon = p.eigene ? eigeneGesehen : gesehen;
+            if (p.index >= schon.size() || schon[p.index]) std::abort();
+            schon[p.index] = true;
+            if (!p.eigene) ausListe.push_back(p.index);
+        }
+        if (ausListe != f.zeilen) std::abort();
+    } else {
+        for (std::size_t i = 0; i < f.zeilen.size(); ++i)
+            if (f.zeilen[i] >= l.zeilen.size() || (i > 0 && f.zeilen[i] <= f.zeilen[i - 1])) std::abort();
+        if (!f.reihe.empty() || !f.eigene.empty()) std::abort();
+    }
     if (f.art == Filterart::Alle && f.zeilen.size() != l.zeilen.size()) std::abort();
     if (f.zusatz && f.art != Filterart::Adresse) std::abort();
     if (f.ohneZiel && (f.art != Filterart::Adresse || !f.zeilen.empty() || f.zusatz)) std::abort();
