@@ -19,12 +19,14 @@
 #include "settings/Einstellungen.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -33,6 +35,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -166,6 +169,28 @@ void quabitFotos(quabit::Dienste& dienste, const QString& beispiel) {
     warte([&] { return liste->geladen(); }, "Alarmliste gelesen");
     foto(liste, "alarmliste.png");
     liste->close();
+    ruhe(50);
+
+    // The history after a few numbers in three layouts, its list open under
+    // the number field. The list is a window of its own: drawn onto the main
+    // window's picture where it stands.
+    for (const auto& [art, nummer] : {std::pair{"RadioGroup_0", "700000"}, std::pair{"RadioGroup_2", "700100"},
+                                      std::pair{"RadioGroup_1", "510102"}}) {
+        such<QAbstractButton>(haupt, art)->click();
+        zeigeNummer(haupt, QString::fromUtf8(nummer));
+    }
+    such<QAbstractButton>(haupt, "Button_Verlauf")->click();
+    warte([] { return QApplication::activePopupWidget() != nullptr; }, "Verlaufsliste");
+    QWidget* verlauf = QApplication::activePopupWidget();
+    ruhe();
+    QImage bild = haupt->grab().toImage();
+    {
+        QPainter maler(&bild);
+        maler.drawPixmap(haupt->mapFromGlobal(verlauf->mapToGlobal(QPoint(0, 0))), verlauf->grab());
+    }
+    const QString verlaufBild = zielOrdner + QStringLiteral("verlauf.png");
+    if (!bild.save(verlaufBild)) abbruch(QStringLiteral("kann nicht schreiben: ") + verlaufBild);
+    verlauf->close();
     ruhe(50);
 
     // Leave the folder's settings file alone: the close would write into it.
