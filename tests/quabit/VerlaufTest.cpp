@@ -199,9 +199,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("art");
         QTest::addColumn<QString>("adresse");
         QTest::addColumn<QStringList>("danach");
+        QTest::addColumn<bool>("mitMaus");
         QTest::newRow("neueste, gleiche Struktur")
-            << 0 << "510102" << 1 << "DB2.DBX 312.2" << eintr("510102,1 700000,0");
-        QTest::newRow("ältere, andere Struktur") << 1 << "700000" << 0 << "DB2.DBX 180.0" << eintr("700000,0 510102,1");
+            << 0 << "510102" << 1 << "DB2.DBX 312.2" << eintr("510102,1 700000,0") << false;
+        QTest::newRow("ältere, andere Struktur")
+            << 1 << "700000" << 0 << "DB2.DBX 180.0" << eintr("700000,0 510102,1") << false;
+        QTest::newRow("ältere, mit der Maus")
+            << 1 << "700000" << 0 << "DB2.DBX 180.0" << eintr("700000,0 510102,1") << true;
     }
     void wahl() {
         QFETCH(int, runter);
@@ -209,15 +213,22 @@ private Q_SLOTS:
         QFETCH(int, art);
         QFETCH(QString, adresse);
         QFETCH(QStringList, danach);
+        QFETCH(bool, mitMaus);
         Lauf l;
         l.schreibeIni(ini(zweiEintraege));
         QVERIFY(l.starte());
         gibEin(l, QStringLiteral("123"));
         QTest::keyClick(nr(l), Qt::Key_Down, Qt::AltModifier);
         QTRY_VERIFY(offeneListe());
-        for (int i = 0; i < runter; ++i)
-            QTest::keyClick(offeneListe(), Qt::Key_Down);
-        QTest::keyClick(offeneListe(), Qt::Key_Return);
+        if (mitMaus) {
+            QListWidget* liste = offeneListe();
+            const QRect zeile = liste->visualItemRect(liste->item(runter));
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zeile.center());
+        } else {
+            for (int i = 0; i < runter; ++i)
+                QTest::keyClick(offeneListe(), Qt::Key_Down);
+            QTest::keyClick(offeneListe(), Qt::Key_Return);
+        }
         QTRY_VERIFY(!offeneListe());
         QCOMPARE(nr(l)->text(), nummer);
         QCOMPARE(l.text(QStringLiteral("Label_DB2")), adresse);
