@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -74,8 +75,8 @@ protected:
 // click chooses; Escape or a click elsewhere closes it with nothing chosen.
 class VerlaufListe : public QListWidget {
 public:
-    VerlaufListe(QWidget* eltern, std::function<void(int)> gewaehlt)
-        : QListWidget(eltern), gewaehlt_(std::move(gewaehlt)) {
+    VerlaufListe(QWidget* eltern, const QWidget* knopf, std::function<void(int)> gewaehlt)
+        : QListWidget(eltern), knopf_(knopf), gewaehlt_(std::move(gewaehlt)) {
         setWindowFlags(Qt::Popup);
         setAttribute(Qt::WA_DeleteOnClose);
         setObjectName(QStringLiteral("Liste_Verlauf"));
@@ -91,6 +92,22 @@ protected:
         default: QListWidget::keyPressEvent(e);
         }
     }
+    // A popup gets the clicks outside it too, but a scroll area passes mouse
+    // events on to its viewport only: those outside close the list here. The
+    // click goes on to what lies there, but not to the button that opened the
+    // list: it would open it again.
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) {
+            const auto* maus = static_cast<QMouseEvent*>(e);
+            if (!rect().contains(maus->position().toPoint())) {
+                const QPoint aufKnopf = knopf_->mapFromGlobal(maus->globalPosition().toPoint());
+                setAttribute(Qt::WA_NoMouseReplay, knopf_->rect().contains(aufKnopf));
+                close();
+                return true;
+            }
+        }
+        return QListWidget::event(e);
+    }
 
 private:
     void waehle(int zeile) {
@@ -98,6 +115,7 @@ private:
         close();
         if (zeile >= 0) gewaehlt(zeile);
     }
+    const QWidget* knopf_;
     std::function<void(int)> gewaehlt_;
 };
 } // namespace
@@ -639,7 +657,7 @@ void TForm1::zeigeVerlaufKnopf() {
 
 void TForm1::zeigeVerlauf() {
     if (z_.e.verlauf.empty() || !Panel_mitteDB2->isVisibleTo(this)) return;
-    auto* liste = new VerlaufListe(this, [this](int zeile) { waehleAusVerlauf(zeile); });
+    auto* liste = new VerlaufListe(this, Button_Verlauf, [this](int zeile) { waehleAusVerlauf(zeile); });
     liste->setPalette(farbe::fensterPalette());
     liste->setFont(schrift::msSans(17));
     for (const Verlaufseintrag& e : z_.e.verlauf)

@@ -242,8 +242,14 @@ private Q_SLOTS:
         QVERIFY(l.meldungen().isEmpty());
     }
 
-    // Escape closes the list with nothing changed.
-    void escape() {
+    // Escape, and a click beside the list, close it with nothing changed.
+    void schliessenOhneWahl_data() {
+        QTest::addColumn<bool>("klickDaneben");
+        QTest::newRow("Escape") << false;
+        QTest::newRow("Klick daneben") << true;
+    }
+    void schliessenOhneWahl() {
+        QFETCH(bool, klickDaneben);
         Lauf l;
         l.schreibeIni(ini(zweiEintraege));
         QVERIFY(l.starte());
@@ -252,7 +258,10 @@ private Q_SLOTS:
         klick(knopf(l));
         QTRY_VERIFY(offeneListe());
         QTest::keyClick(offeneListe(), Qt::Key_Down);
-        QTest::keyClick(offeneListe(), Qt::Key_Escape);
+        if (klickDaneben) // a popup gets the clicks outside it, at a place outside its rectangle
+            QTest::mouseClick(offeneListe(), Qt::LeftButton, {}, QPoint(offeneListe()->width() + 40, 10));
+        else
+            QTest::keyClick(offeneListe(), Qt::Key_Escape);
         QTRY_VERIFY(!offeneListe());
         QCOMPARE(nr(l)->text(), QStringLiteral("510103"));
         QCOMPARE(l.text(QStringLiteral("Label_DB2")), QStringLiteral("DB2.DBX 554.0"));
