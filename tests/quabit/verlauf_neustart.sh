@@ -53,6 +53,8 @@ warte_auf_neue_ablage() { # anything but "leer", within 20 s
     return 1
 }
 
+fenster() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+
 # Starts the program and waits until its main window (caption a blank) is
 # active with the splash gone; its first activation has converted 700000.
 starte() { # ADDRESS of 700000 in the stored layout
@@ -60,7 +62,9 @@ starte() { # ADDRESS of 700000 in the stored layout
     "$ordner/Quabit" >"$ordner/quabit.out" 2>&1 &
     pid=$!
     warte_auf_ablage "$1" || fehler "Start: Zwischenablage '$(ablage)' statt '$1'"
-    sleep 3.5 # the splash stands for 2.5 s
+    # The splash stands over the main window for 2.5 s: first both, then one.
+    for _ in $(seq 30); do [ "$(fenster)" -ge 2 ] && break; sleep 0.1; done
+    for _ in $(seq 100); do [ "$(fenster)" -le 1 ] && break; sleep 0.1; done
     local haupt
     haupt=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^ $' | head -n 1)
     xdotool windowactivate --sync "$haupt" 2>/dev/null || xdotool windowfocus --sync "$haupt"
