@@ -266,6 +266,7 @@ void TForm1::baueFenster() {
     Button_Verlauf->setObjectName(QStringLiteral("Button_Verlauf"));
     Button_Verlauf->setArrowType(Qt::DownArrow);
     Button_Verlauf->setToolTip(QStringLiteral("Verlauf (Alt+Pfeil nach unten)"));
+    Button_Verlauf->setAccessibleName(QStringLiteral("Verlauf")); // the arrow is no text to read out
     Button_Verlauf->setFocusPolicy(Qt::NoFocus);
     Button_Verlauf->setCursor(Qt::ArrowCursor);
     const int rand = Edit_Nr->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Edit_Nr);

@@ -157,6 +157,7 @@ private Q_SLOTS:
         QVERIFY(l.starte());
         QVERIFY(knopf(l)->isVisible() && knopf(l)->isEnabled());
         QCOMPARE(knopf(l)->toolTip(), QStringLiteral("Verlauf (Alt+Pfeil nach unten)"));
+        QCOMPARE(knopf(l)->accessibleName(), QStringLiteral("Verlauf"));
         if (mitTaste)
             QTest::keyClick(nr(l), Qt::Key_Down, Qt::AltModifier);
         else
