@@ -401,7 +401,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
     }
     // A file dragged over the number field is the window's; a dragged number goes into the field.
     const bool ziehen = e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove || e->type() == QEvent::Drop;
-    if (objekt == Edit_Nr && ziehen && static_cast<QDropEvent*>(e)->mimeData()->hasUrls()) {
+    if (objekt == Edit_Nr && ziehen && !static_cast<QDropEvent*>(e)->mimeData()->urls().isEmpty()) {
         if (e->type() == QEvent::Drop)
             dropEvent(static_cast<QDropEvent*>(e));
         else
