@@ -73,7 +73,7 @@ std::vector<Abgelegt> abgelegt(const QMimeData& daten) {
             a.pfad = QDir::toNativeSeparators(pfad).toStdString();
             a.ordner = QFileInfo(pfad).isDir();
         } else {
-            a.pfad = url.toString().toStdString();
+            a.pfad = url.toString(QUrl::RemovePassword).toStdString();
         }
         v.push_back(std::move(a));
     }
