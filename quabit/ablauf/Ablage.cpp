@@ -16,8 +16,8 @@ namespace {
 
 // How far a file is read to find its first alarm entry: a header of comments
 // is short, a file of another kind is not read whole.
-constexpr std::size_t KopfMax = 1024 * 1024;
-constexpr std::size_t Block = 64 * 1024;
+constexpr std::size_t KopfMax = std::size_t{1024} * 1024;
+constexpr std::size_t Block = std::size_t{64} * 1024;
 
 // The path in a box: a dropped one can be of any length.
 std::string zitat(const std::string& pfad) {
