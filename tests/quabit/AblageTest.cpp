@@ -7,6 +7,7 @@
 #include "Testumgebung.h"
 
 #include "quabit/ablauf/Ablauf.h"
+#include "settings/Einstellungen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,8 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <optional>
+#include <string>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -264,12 +267,21 @@ private Q_SLOTS:
         const QString datei = QDir::toNativeSeparators(l_->ordner() + unterpfad + vorlage);
         schreibe(datei, inhalt(daten() + vorlage));
         QVERIFY(lasseFallen(w(QStringLiteral("Label_Text")), {QUrl::fromLocalFile(datei)}));
-        QCOMPARE(QString::fromStdString(spf ? l_->zustand.e.Pfad_Sf : l_->zustand.e.Pfad_Fe), datei);
+        // Windows keeps such a path in its short form where the volume has one: then no box.
+        const std::optional<std::string> form = speicherbarerPfad(datei.toStdString());
+#ifndef _WIN32
+        QCOMPARE(haken && !form, box);
+#else
+        Q_UNUSED(box)
+#endif
+        const std::string gewaehlt = form.value_or(datei.toStdString());
+        QCOMPARE(QString::fromStdString(spf ? l_->zustand.e.Pfad_Sf : l_->zustand.e.Pfad_Fe),
+                 QString::fromStdString(gewaehlt));
         QCOMPARE(l_->text(spf ? QStringLiteral("Label_Pfad_Sf") : QStringLiteral("Label_Pfad_Fe")),
-                 QString::fromStdString(PfadKuerzen(datei.toStdString())));
-        QCOMPARE(l_->meldungen(),
-                 box ? QStringList{QString::fromStdString(PfadNichtSpeicherbarText(datei.toStdString()))}
-                     : QStringList{});
+                 QString::fromStdString(PfadKuerzen(gewaehlt)));
+        QCOMPARE(l_->meldungen(), haken && !form
+                                      ? QStringList{QString::fromStdString(PfadNichtSpeicherbarText(gewaehlt))}
+                                      : QStringList{});
     }
 
     // The number shown is converted again with the dropped file; the other
