@@ -22,14 +22,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -96,6 +99,18 @@ void zeigeNummer(QWidget* haupt, const QString& nummer) {
     nr->deselect(); // the selection would hide the field's colour
     nr->setCursorPosition(nr->text().size());
     festeUhr(haupt);
+}
+
+// A file dropped on w, as the window system hands the drop to the widgets.
+void legeAb(QWidget* w, const QString& datei) {
+    QMimeData daten;
+    daten.setUrls({QUrl::fromLocalFile(datei)});
+    const QPoint p = w->rect().center();
+    QDragEnterEvent rein(p, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &rein);
+    QDropEvent fallen(QPointF(p), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &fallen);
+    if (!fallen.isAccepted()) abbruch(QStringLiteral("Ablegen abgelehnt: ") + datei);
 }
 
 void quabitFotos(quabit::Dienste& dienste, const QString& beispiel) {
@@ -192,6 +207,14 @@ void quabitFotos(quabit::Dienste& dienste, const QString& beispiel) {
     if (!bild.save(verlaufBild)) abbruch(QStringLiteral("kann nicht schreiben: ") + verlaufBild);
     verlauf->close();
     ruhe(50);
+    // A TS file dragged onto the main window: the number shown is converted with it.
+    zeigeNummer(haupt, QStringLiteral("700001"));
+    legeAb(such<QLabel>(haupt, "Label_Text"), beispiel + QStringLiteral("ALARM.ts"));
+    warte([&] { return QString::fromStdString(zustand.e.Pfad_Fe).endsWith(QStringLiteral("ALARM.ts")); },
+          "die abgelegte TS-Datei als Alarmtextdatei");
+    ruhe(50);
+    festeUhr(haupt);
+    foto(haupt, "ablegen.png");
 
     // Leave the folder's settings file alone: the close would write into it.
     fenster.form1->hide();

@@ -31,6 +31,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -39,6 +40,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -177,6 +179,7 @@ TForm1::TForm1(ProgrammZustand& zustand, Dienste& dienste)
     setWindowIcon(programmSymbol());
     gui::setzeFensterfarben(this);
     setFont(schrift::msSans(14));
+    setAcceptDrops(true); // an alarm-text file or a safety program, as "Datei laden" takes it
     baueFenster();
     resize(814, 311);
 
@@ -281,6 +284,7 @@ void TForm1::baueFenster() {
     Edit_Nr->addAction(aktionVerlauf_);
     connect(aktionVerlauf_, &QAction::triggered, this, &TForm1::zeigeVerlauf);
     zeigeVerlaufKnopf();
+    Edit_Nr->installEventFilter(this); // a file dropped there is the window's, not text to insert
     Label_SIN = neuesLabel(Panel_mitteDB2, QStringLiteral("Label_SIN"), QStringLiteral("SIN 8x0D pl / sl"),
                            schrift::msSans(18), farbe::Teal);
     const QString ergebnisHinweis = QStringLiteral("Das Ergebniss wird auch in die Zwischenablage kopiert");
@@ -380,6 +384,36 @@ void TForm1::zeigeKontextmenue(const QPoint& wo) {
     menue.exec(wo);
 }
 
+void TForm1::dragEnterEvent(QDragEnterEvent* e) {
+    dragMoveEvent(e);
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* e) {
+    // None or several files, or one on another machine: "not here" already while dragging.
+    if (formE_ && TFormE::ablageDenkbar(*e->mimeData())) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* e) {
+    if (formE_ &&
+        formE_->nimmAblage(*e->mimeData(), AblageOrt::Hauptfenster, this, [this](DateiArt art) { nachAblage(art); })) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void TForm1::nachAblage(DateiArt art) {
+    // The other file waits for its layout: switching there reads it.
+    if (art == DateiArt::Alarmtexte && Panel_mitteDB2->isVisibleTo(this)) leseNr();
+    if (art == DateiArt::Sicherheitsprogramm && Panel_mitteDB18->isVisibleTo(this)) zeigeDB18();
+}
+
 void TForm1::zeigeAlarmliste() {
     if (!liste_) {
         liste_ = new TFormL(z_, dienste_, *this);
@@ -441,6 +475,15 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
     if (objekt == StatusBar1) {
         if (e->type() == QEvent::Enter) StatusBar1MouseEnter();
         if (e->type() == QEvent::Leave) StatusBar1MouseLeave();
+    }
+    // A file dragged over the number field is the window's; a dragged number goes into the field.
+    const bool ziehen = e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove || e->type() == QEvent::Drop;
+    if (objekt == Edit_Nr && ziehen && !static_cast<QDropEvent*>(e)->mimeData()->urls().isEmpty()) {
+        if (e->type() == QEvent::Drop)
+            dropEvent(static_cast<QDropEvent*>(e));
+        else
+            dragMoveEvent(static_cast<QDragMoveEvent*>(e));
+        return true;
     }
     return QWidget::eventFilter(objekt, e);
 }

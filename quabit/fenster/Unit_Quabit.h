@@ -27,12 +27,14 @@
 //       switch -> TFormL::aktualisiere. Enter on a row of the list (alarmGewaehlt, signalGewaehlt) -> uebernimmAlarm
 //       (Edit_Nr, then leseNr as "zeige Bit" does; in Safety the address through Edit_ZSP) or uebernimmSignal (the two
 //       lists, then zeigeDB18; outside Safety the address through Edit_ZSP).
-//   close -> FormClose -> schliessWerte + z_.e.verlauf -> WerteSchreiben (one write; a refused write: box) ->
-//   geschlossen
-//       -> program ends.
+//   a file dropped on the window -> TFormE::nimmAblage (as "Datei laden") -> nachAblage: the
+//       number shown converted again (leseNr, or zeigeDB18 in Safety).
+//   close -> FormClose -> schliessWerte + z_.e.verlauf -> WerteSchreiben (one write; a refused write: box)
+//       -> geschlossen -> program ends.
 // What the steps show is decided in quabit/ablauf/Anzeige.h; this window applies it.
 // Boxes, "open" and the program folder are the Dienste handed over at creation.
 // Errors that a handler does not catch (QuabitFehler) go on to gui::Anwendung::notify.
+#include "quabit/ablauf/Ablage.h"
 #include "quabit/ablauf/Ablauf.h"
 #include "quabit/ablauf/Anzeige.h"
 
@@ -149,12 +151,17 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void FormClose();
     void baueFenster();
     void zeigeKontextmenue(const QPoint& wo);
+    // A dropped file was taken: the number shown, converted with it.
+    void nachAblage(DateiArt art);
     void ordne();
 
     // ShellSchritte
