@@ -11,24 +11,37 @@ namespace {
 
 constexpr std::string_view kLeer = " \t";
 
+constexpr bool istBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Where the first character that is no blank or tab stands, size() when none.
+std::size_t erstesNichtLeer(std::string_view s) {
+    std::size_t a = 0;
+    while (a < s.size() && istBlank(s[a]))
+        ++a;
+    return a;
+}
+
 std::string_view trimme(std::string_view s) {
-    const std::size_t a = s.find_first_not_of(kLeer);
-    if (a == std::string_view::npos) return {};
-    return s.substr(a, s.find_last_not_of(kLeer) - a + 1);
+    s.remove_prefix(erstesNichtLeer(s));
+    while (!s.empty() && istBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
 }
 
 } // namespace
 
 std::optional<std::string_view> sektionsKopf(std::string_view zeile) {
-    const std::size_t a = zeile.find_first_not_of(kLeer);
-    if (a == std::string_view::npos || zeile[a] != '[') return std::nullopt;
+    const std::size_t a = erstesNichtLeer(zeile);
+    if (a == zeile.size() || zeile[a] != '[') return std::nullopt;
     const std::string_view rest = zeile.substr(a + 1);
     return rest.substr(0, rest.find(']'));
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> eintrag(std::string_view zeile) {
-    const std::size_t a = zeile.find_first_not_of(kLeer);
-    if (a == std::string_view::npos || zeile[a] == ';' || zeile[a] == '[') return std::nullopt;
+    const std::size_t a = erstesNichtLeer(zeile);
+    if (a == zeile.size() || zeile[a] == ';' || zeile[a] == '[') return std::nullopt;
     const std::size_t gleich = zeile.find('=');
     if (gleich == std::string_view::npos) return std::nullopt;
     return std::pair{trimme(zeile.substr(0, gleich)), trimme(zeile.substr(gleich + 1))};
@@ -41,6 +54,11 @@ IniDatei::IniDatei(std::string inhalt) : inhalt_(std::move(inhalt)) {
 void IniDatei::zerlege() {
     zeilen_.clear();
     koepfe_.clear();
+    // One block for all lines rather than one after another as the vector grows.
+    std::size_t anzahl = 1;
+    for (std::size_t lf = inhalt_.find('\n'); lf != std::string::npos; lf = inhalt_.find('\n', lf + 1))
+        ++anzahl;
+    zeilen_.reserve(anzahl);
     const std::string_view ganz = inhalt_;
     const auto stelle = [&ganz](std::string_view teil) { return static_cast<std::size_t>(teil.data() - ganz.data()); };
     std::size_t p = 0;
