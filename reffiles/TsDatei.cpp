@@ -639,6 +639,7 @@ void TsLeser::haengeAn(std::string& s, char c, std::size_t max, bool& voll) {
 
 // haengeAn for each byte of the run.
 void TsLeser::haengeLaufAn(std::string& s, std::string_view lauf, std::size_t max, bool& voll) {
+    if (lauf.empty()) return;
     const std::size_t platz = s.size() < max ? max - s.size() : 0;
     if (lauf.size() > platz) voll = true;
     s.append(lauf.substr(0, platz));
