@@ -10,17 +10,18 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> zeilen(const std::string& t) {
-    std::vector<std::string> z;
+std::vector<std::string_view> zeilen(std::string_view t) {
+    std::vector<std::string_view> z;
     std::size_t p = 0;
     while (p < t.size()) {
         std::size_t lf = t.find('\n', p);
-        std::string zeile = t.substr(p, lf == std::string::npos ? std::string::npos : lf - p);
-        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        std::string_view zeile = t.substr(p, lf == std::string::npos ? std::string::npos : lf - p);
+        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
         z.push_back(zeile);
         if (lf == std::string::npos) break;
         p = lf + 1;
@@ -32,9 +33,12 @@ std::vector<std::string> zeilen(const std::string& t) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     if (n < 2) return 0;
-    std::vector<const quabit::SchluesselEintrag*> schreibbar;
-    for (const auto& s : quabit::kSchluessel)
-        if (s.schreibbar) schreibbar.push_back(&s);
+    static const std::vector<const quabit::SchluesselEintrag*> schreibbar = [] {
+        std::vector<const quabit::SchluesselEintrag*> v;
+        for (const auto& s : quabit::kSchluessel)
+            if (s.schreibbar) v.push_back(&s);
+        return v;
+    }();
     const quabit::SchluesselEintrag& s = *schreibbar[daten[0] % schreibbar.size()];
     // The value: up to the first NUL, without what the file cannot hold on one
     // line or keeps around a value (line breaks; blanks and tabs at the ends).

@@ -79,18 +79,8 @@ void haengeBegrenztAn(std::string& s, std::string_view stueck, std::size_t grenz
     if (s.size() < grenze) s.append(stueck.substr(0, grenze - s.size()));
 }
 
-// Bytes in memory (which outlive it) as a stream.
-Lesen speicherLesen(std::string_view inhalt) {
-    return [inhalt](char* puffer, std::size_t n) mutable {
-        n = std::min(n, inhalt.size());
-        if (n) std::memcpy(puffer, inhalt.data(), n);
-        inhalt.remove_prefix(n);
-        return n;
-    };
-}
-
-// The file (or stream) from its start, with the head that was read to tell
-// its kind. A set flag ends it as if the file ended there.
+// The file (or stream, or content in memory) from its start, with the head
+// that was read to tell its kind. A set flag ends it as if the file ended there.
 class MitKopf {
 public:
     MitKopf(platform::LeseDatei& datei, const std::atomic<bool>* abbruch)
@@ -100,36 +90,57 @@ public:
         : lies_(std::move(lies)), abbruch_(abbruch), groesse_(groesse) {
         std::size_t n = 0;
         while (n < reffiles::TsKopfLaenge) {
-            const std::size_t r = lies_(kopf_ + n, reffiles::TsKopfLaenge - n);
+            const std::size_t r = lies_(kopfPuffer_ + n, reffiles::TsKopfLaenge - n);
             if (r == 0) break;
             n += r;
         }
-        rest_ = {kopf_, n};
+        rest_ = kopf_ = {kopfPuffer_, n};
     }
-    bool istTs() const { return reffiles::istTsKopf({kopf_, rest_.size()}); }
+    // Content in memory (which outlives this) comes in the blocks a file of
+    // its size would, without a copy.
+    MitKopf(std::string_view inhalt, const std::atomic<bool>* abbruch)
+        : abbruch_(abbruch), groesse_(inhalt.size()), imSpeicher_(true) {
+        rest_ = kopf_ = inhalt.substr(0, reffiles::TsKopfLaenge);
+        speicher_ = inhalt.substr(kopf_.size());
+    }
+    bool istTs() const { return reffiles::istTsKopf(kopf_); }
 
     std::size_t lies(char* puffer, std::size_t n) {
+        const std::string_view b = block(puffer, n);
+        if (!b.empty() && b.data() != puffer) std::memcpy(puffer, b.data(), b.size());
+        return b.size();
+    }
+
+    // The next block of at most n bytes, empty at the end: in the buffer, or
+    // where it lies when the content is in memory.
+    std::string_view block(char* puffer, std::size_t n) {
         if (abbruch_ && abbruch_->load(std::memory_order_relaxed)) {
             abgebrochen_ = true;
-            return 0;
+            return {};
         }
-        if (rest_.empty()) return lies_(puffer, n);
-        n = std::min(n, rest_.size());
-        std::memcpy(puffer, rest_.data(), n);
-        rest_.remove_prefix(n);
-        return n;
+        std::string_view& vorrat = rest_.empty() ? speicher_ : rest_;
+        if (!rest_.empty() || imSpeicher_) {
+            const std::string_view b = vorrat.substr(0, n);
+            vorrat.remove_prefix(b.size());
+            return b;
+        }
+        return {puffer, lies_(puffer, n)};
     }
 
     bool abgebrochen() const { return abgebrochen_; }
     std::size_t groesse() const { return groesse_; }
+    bool imSpeicher() const { return imSpeicher_; }
 
 private:
     Lesen lies_;
     const std::atomic<bool>* abbruch_;
     std::size_t groesse_;
+    bool imSpeicher_ = false;
     bool abgebrochen_ = false;
-    char kopf_[reffiles::TsKopfLaenge];
-    std::string_view rest_;
+    char kopfPuffer_[reffiles::TsKopfLaenge];
+    std::string_view kopf_;     // the head, in kopfPuffer_ or in memory
+    std::string_view rest_;     // of the head, not yet given on
+    std::string_view speicher_; // content in memory behind the head, not yet given on
 };
 
 // A TS file in an encoding not read here is refused rather than shown with wrong texts.
@@ -145,10 +156,11 @@ void pruefeKodierung(const reffiles::TsLeser& leser, const std::string& pfad) {
 // nurKopf: only as far as the file's encoding is known.
 void leseTs(MitKopf& quelle, AlarmtextZiel& ziel, const std::string& pfad, bool nurKopf = false) {
     const std::size_t groesse = reffiles::pufferFuer(quelle.groesse());
-    const std::unique_ptr<char[]> puffer(new char[groesse]);
+    // Content in memory is read where it lies.
+    const std::unique_ptr<char[]> puffer(quelle.imSpeicher() ? nullptr : new char[groesse]);
     reffiles::TsLeser leser(ziel);
-    while (const std::size_t n = quelle.lies(puffer.get(), groesse)) {
-        leser.lies({puffer.get(), n});
+    for (std::string_view block; !(block = quelle.block(puffer.get(), groesse)).empty();) {
+        leser.lies(block);
         pruefeKodierung(leser, pfad);
         if (nurKopf && leser.kopfGelesen()) return;
     }
@@ -291,7 +303,7 @@ TextErgebnis sucheText(const std::string& pfad, std::string_view nummer, const L
 
 TextErgebnis sucheTextImInhalt(std::string_view inhalt, const std::string& name, std::string_view nummer,
                                const Leseweise& weise) {
-    MitKopf quelle(speicherLesen(inhalt), weise.abbruch, inhalt.size());
+    MitKopf quelle(inhalt, weise.abbruch);
     return sucheIn(quelle, name, nummer, weise);
 }
 
@@ -320,7 +332,7 @@ AlarmtextDatei leseAlarmtexte(const Lesen& lies, const std::string& name) {
 AlarmtextDatei leseAlarmtexteImInhalt(std::string_view inhalt, const std::string& name) {
     AlarmtextDatei d;
     d.vorhanden = true;
-    MitKopf quelle(speicherLesen(inhalt), nullptr, inhalt.size());
+    MitKopf quelle(inhalt, nullptr);
     sammle(quelle, d, name, OhneGrenze);
     return d;
 }

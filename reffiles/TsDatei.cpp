@@ -5,6 +5,7 @@
 #include "core/Textwerkzeug.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <initializer_list>
 
@@ -93,6 +94,47 @@ bool istForm(std::string_view name) {
     return name == "numerusform" || name == "lengthvariant";
 }
 
+// Bytes that end a run (see TsLeser::lauf). A table rather than a search
+// per byte: a run is one pass with no comparison per byte.
+using Halt = std::array<bool, 256>;
+constexpr Halt halt(std::string_view zeichen, bool hohe = false) {
+    Halt h{};
+    for (const char c : zeichen)
+        h[static_cast<unsigned char>(c)] = true;
+    for (std::size_t b = 0x80; hohe && b < h.size(); ++b)
+        h[b] = true;
+    return h;
+}
+constexpr Halt HaltTextGewollt = halt("<&");
+constexpr Halt HaltName = halt(" \t\r\n>/");
+constexpr Halt HaltEndName = halt(" \t\r\n>");
+constexpr Halt HaltAttrName = halt(" \t\r\n>/=");
+constexpr Halt HaltNichtLeer = [] {
+    Halt h = halt({}, true);
+    for (std::size_t b = 0; b < 0x80; ++b)
+        h[b] = !istLeer(static_cast<char>(b));
+    return h;
+}();
+constexpr Halt HaltAnweisung = halt("?>");
+constexpr Halt HaltDeklaration = halt("\"'[>");
+constexpr Halt HaltTeilFrei = halt("<]");
+constexpr Halt HaltMarkup = halt("\"'>");
+// Character data as it is (see TsLeser::gib): all but CR, and in a
+// single-byte encoding all but CR and bytes of 0x80 and above.
+constexpr Halt HaltRoh = halt("\r");
+constexpr Halt HaltRohEinzelbyte = halt("\r", true);
+
+const char* bisHalt(const char* p, const char* e, const Halt& h) {
+    while (p < e && !h[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
+}
+
+const char* bis(const char* p, const char* e, char c) {
+    const void* q = std::memchr(p, c, static_cast<std::size_t>(e - p));
+    return q ? static_cast<const char*>(q) : e;
+}
+
 } // namespace
 
 bool istTsKopf(std::string_view kopf) {
@@ -165,22 +207,81 @@ void TsLeser::ende() {
 void TsLeser::verarbeite(std::string_view s) {
     const char* p = s.data();
     const char* const e = p + s.size();
-    while (p < e) {
-        // Most of a file is text nobody wants, or comments: skip to what matters.
-        const char* weiter = p;
-        if (z_ == Zustand::Text && !textGewollt_) {
-            weiter = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(e - p)));
-        } else if (z_ == Zustand::Kommentar && striche_ == 0) {
-            weiter = static_cast<const char*>(std::memchr(p, '-', static_cast<std::size_t>(e - p)));
-        } else if (z_ == Zustand::CData && !textGewollt_ && klammern_ == 0) {
-            weiter = static_cast<const char*>(std::memchr(p, ']', static_cast<std::size_t>(e - p)));
-        }
-        if (!weiter) weiter = e;
+    while (p < e && z_ != Zustand::Fremd) {
+        // Most bytes are taken alike by their state (text, names, comments):
+        // a run of them goes in one step, only the byte that ends it goes
+        // through schritt.
+        const char* weiter = lauf(p, e);
         pos_ += static_cast<std::uint64_t>(weiter - p);
         p = weiter;
         if (p == e) break;
         schritt(*p++);
         ++pos_;
+    }
+}
+
+// The run from p on that the state takes without a change of state, taken;
+// returns its end (p when the byte at p needs schritt).
+const char* TsLeser::lauf(const char* p, const char* e) {
+    switch (z_) {
+    case Zustand::Text:
+        if (!textGewollt_) return bis(p, e, '<');
+        return gibAlle(p, bisHalt(p, e, HaltTextGewollt));
+    case Zustand::Name: {
+        const char* q = bisHalt(p, e, HaltName);
+        haengeLaufAn(name_, {p, static_cast<std::size_t>(q - p)}, MaxName, nameVoll_);
+        return q;
+    }
+    case Zustand::EndName: {
+        const char* q = bisHalt(p, e, HaltEndName);
+        haengeLaufAn(name_, {p, static_cast<std::size_t>(q - p)}, MaxName, nameVoll_);
+        return q;
+    }
+    case Zustand::AttrName: {
+        const char* q = bisHalt(p, e, HaltAttrName);
+        haengeLaufAn(attrName_, {p, static_cast<std::size_t>(q - p)}, MaxName, attrVoll_);
+        return q;
+    }
+    case Zustand::Attribute: return bisHalt(p, e, HaltNichtLeer);
+    case Zustand::AttrWert: {
+        const char* q = bis(p, e, quote_);
+        haengeLaufAn(wert_, {p, static_cast<std::size_t>(q - p)}, MaxName, wertVoll_);
+        return q;
+    }
+    case Zustand::Kommentar: return striche_ == 0 ? bis(p, e, '-') : p;
+    case Zustand::CData:
+        if (klammern_ != 0) return p;
+        if (!textGewollt_) return bis(p, e, ']');
+        return gibAlle(p, bis(p, e, ']'));
+    case Zustand::Anweisung: {
+        const char* q = bisHalt(p, e, HaltAnweisung);
+        if (q == p) return p;
+        fragezeichen_ = false;
+        if (deklaration_) {
+            haengeLaufAn(anweisung_, {p, static_cast<std::size_t>(q - p)}, MaxAnweisung, anweisungVoll_);
+            if (anweisungVoll_) deklaration_ = false; // too long to be an XML declaration
+        }
+        return q;
+    }
+    case Zustand::Deklaration: return deklarationsLauf(p, e);
+    default: return p;
+    }
+}
+
+// lauf for a declaration, as deklarationsZeichen takes its bytes.
+const char* TsLeser::deklarationsLauf(const char* p, const char* e) {
+    if (literal_ != 0) return bis(p, e, literal_);
+    if (tiefe_ == 0) return bisHalt(p, e, HaltDeklaration);
+    switch (teil_) {
+    case Teil::Frei: return bisHalt(p, e, HaltTeilFrei);
+    case Teil::Kommentar: return striche_ == 0 ? bis(p, e, '-') : p;
+    case Teil::Anweisung: {
+        const char* q = bisHalt(p, e, HaltAnweisung);
+        if (q != p) fragezeichen_ = false;
+        return q;
+    }
+    case Teil::Markup: return bisHalt(p, e, HaltMarkup);
+    default: return p;
     }
 }
 
@@ -534,6 +635,35 @@ void TsLeser::haengeAn(std::string& s, char c, std::size_t max, bool& voll) {
         s += c;
     else
         voll = true;
+}
+
+// haengeAn for each byte of the run.
+void TsLeser::haengeLaufAn(std::string& s, std::string_view lauf, std::size_t max, bool& voll) {
+    if (lauf.empty()) return;
+    const std::size_t platz = s.size() < max ? max - s.size() : 0;
+    if (lauf.size() > platz) voll = true;
+    s.append(lauf.substr(0, platz));
+}
+
+// gib for each byte of [p, e); returns e.
+const char* TsLeser::gibAlle(const char* p, const char* e) {
+    const Halt& halt = einzelbyte_ == Einzelbyte::Utf8 ? HaltRoh : HaltRohEinzelbyte;
+    while (p < e) {
+        if (crOffen_) {
+            gib(*p++); // an LF behind a CR goes
+            continue;
+        }
+        const char* q = bisHalt(p, e, halt);
+        // Bytes that gib appends as they are, cut where it would flush.
+        while (p < q) {
+            const std::size_t n = std::min(static_cast<std::size_t>(q - p), StueckGroesse - stueck_.size());
+            stueck_.append(p, n);
+            p += n;
+            if (stueck_.size() >= StueckGroesse) flush();
+        }
+        if (p < e) gib(*p++);
+    }
+    return e;
 }
 
 // Character data: line ends as XML reads them (CR LF and a lone CR become LF),

@@ -94,6 +94,9 @@ private:
     enum class Quelle : std::uint8_t { Keine, Offen, Fertig };
 
     void verarbeite(std::string_view s);
+    const char* lauf(const char* p, const char* e);
+    const char* deklarationsLauf(const char* p, const char* e);
+    const char* gibAlle(const char* p, const char* e);
     void verarbeite16(std::string_view s);
     void haengeEinheitAn(std::uint16_t u);
     void deklarationsZeichen(char c);
@@ -111,6 +114,7 @@ private:
     void entscheideSchluessel();
     void leseDeklaration();
     static void haengeAn(std::string& s, char c, std::size_t max, bool& voll);
+    static void haengeLaufAn(std::string& s, std::string_view lauf, std::size_t max, bool& voll);
 
     AlarmtextZiel& ziel_;
     Zustand z_ = Zustand::Text;

@@ -22,8 +22,7 @@ inline constexpr std::size_t MinKopf = 64;
 // a fresh block of PufferGroesse for each small content would cost more than
 // the reading.
 inline std::size_t pufferFuer(std::size_t groesse) {
-    constexpr std::size_t MinPuffer = 4096;
-    return groesse >= PufferGroesse ? PufferGroesse : std::max(groesse + 1, MinPuffer);
+    return groesse >= PufferGroesse ? PufferGroesse : groesse + 1;
 }
 
 // Verbraucher needs:

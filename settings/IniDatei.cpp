@@ -11,24 +11,37 @@ namespace {
 
 constexpr std::string_view kLeer = " \t";
 
+constexpr bool istBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Where the first character that is no blank or tab stands, size() when none.
+std::size_t erstesNichtLeer(std::string_view s) {
+    std::size_t a = 0;
+    while (a < s.size() && istBlank(s[a]))
+        ++a;
+    return a;
+}
+
 std::string_view trimme(std::string_view s) {
-    const std::size_t a = s.find_first_not_of(kLeer);
-    if (a == std::string_view::npos) return {};
-    return s.substr(a, s.find_last_not_of(kLeer) - a + 1);
+    s.remove_prefix(erstesNichtLeer(s));
+    while (!s.empty() && istBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
 }
 
 } // namespace
 
 std::optional<std::string_view> sektionsKopf(std::string_view zeile) {
-    const std::size_t a = zeile.find_first_not_of(kLeer);
-    if (a == std::string_view::npos || zeile[a] != '[') return std::nullopt;
+    const std::size_t a = erstesNichtLeer(zeile);
+    if (a == zeile.size() || zeile[a] != '[') return std::nullopt;
     const std::string_view rest = zeile.substr(a + 1);
     return rest.substr(0, rest.find(']'));
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> eintrag(std::string_view zeile) {
-    const std::size_t a = zeile.find_first_not_of(kLeer);
-    if (a == std::string_view::npos || zeile[a] == ';' || zeile[a] == '[') return std::nullopt;
+    const std::size_t a = erstesNichtLeer(zeile);
+    if (a == zeile.size() || zeile[a] == ';' || zeile[a] == '[') return std::nullopt;
     const std::size_t gleich = zeile.find('=');
     if (gleich == std::string_view::npos) return std::nullopt;
     return std::pair{trimme(zeile.substr(0, gleich)), trimme(zeile.substr(gleich + 1))};
@@ -40,15 +53,44 @@ IniDatei::IniDatei(std::string inhalt) : inhalt_(std::move(inhalt)) {
 
 void IniDatei::zerlege() {
     zeilen_.clear();
+    koepfe_.clear();
+    // One block for all lines rather than one after another as the vector grows.
+    std::size_t anzahl = 1;
+    for (std::size_t lf = inhalt_.find('\n'); lf != std::string::npos; lf = inhalt_.find('\n', lf + 1))
+        ++anzahl;
+    zeilen_.reserve(anzahl);
+    const std::string_view ganz = inhalt_;
+    const auto stelle = [&ganz](std::string_view teil) { return static_cast<std::size_t>(teil.data() - ganz.data()); };
     std::size_t p = 0;
     while (p < inhalt_.size()) {
         const std::size_t lf = inhalt_.find('\n', p);
         const std::size_t ende = lf == std::string::npos ? inhalt_.size() : lf + 1;
         std::size_t laenge = (lf == std::string::npos ? inhalt_.size() : lf) - p;
         if (laenge > 0 && inhalt_[p + laenge - 1] == '\r') --laenge;
-        zeilen_.push_back({p, laenge, ende});
+        Zeile z{p, laenge, ende};
+        const std::string_view t = text(z);
+        if (const auto kopf = sektionsKopf(t)) {
+            z.art = Art::Kopf;
+            z.nameAnfang = stelle(*kopf);
+            z.nameLaenge = kopf->size();
+            koepfe_.push_back(zeilen_.size());
+        } else if (const auto e = eintrag(t)) {
+            z.art = Art::Eintrag;
+            // An empty key or value may be a view of no place in the line.
+            z.nameAnfang = e->first.empty() ? p : stelle(e->first);
+            z.nameLaenge = e->first.size();
+            z.wertAnfang = e->second.empty() ? p : stelle(e->second);
+            z.wertLaenge = e->second.size();
+        }
+        zeilen_.push_back(z);
         p = ende;
     }
+}
+
+std::size_t IniDatei::erstesKopf(std::string_view sektion) const {
+    for (const std::size_t k : koepfe_)
+        if (gleichOhneFall(name(zeilen_[k]), sektion)) return k;
+    return zeilen_.size();
 }
 
 std::string_view IniDatei::zeilenEnde() const {
@@ -61,17 +103,11 @@ std::string_view IniDatei::zeilenEnde() const {
 }
 
 std::optional<std::string_view> IniDatei::lies(std::string_view sektion, std::string_view schluessel) const {
-    bool drin = false, gesehen = false;
-    for (const Zeile& z : zeilen_) {
-        const std::string_view t = text(z);
-        if (auto kopf = sektionsKopf(t)) {
-            if (drin) return std::nullopt; // only the first section of that name counts
-            drin = !gesehen && gleichOhneFall(*kopf, sektion);
-            gesehen = gesehen || drin;
-            continue;
-        }
-        if (!drin) continue;
-        if (auto e = eintrag(t); e && gleichOhneFall(e->first, schluessel)) return e->second;
+    // Only the first section of that name counts, up to the next header.
+    for (std::size_t i = erstesKopf(sektion) + 1; i < zeilen_.size(); ++i) {
+        const Zeile& z = zeilen_[i];
+        if (z.art == Art::Kopf) break;
+        if (z.art == Art::Eintrag && gleichOhneFall(name(z), schluessel)) return wert(z);
     }
     return std::nullopt;
 }
@@ -125,10 +161,7 @@ void IniDatei::setze(std::string_view sektion, std::string_view schluessel, std:
 }
 
 bool IniDatei::hatSektion(std::string_view sektion) const {
-    return std::any_of(zeilen_.begin(), zeilen_.end(), [&](const Zeile& z) {
-        const auto kopf = sektionsKopf(text(z));
-        return kopf && gleichOhneFall(*kopf, sektion);
-    });
+    return erstesKopf(sektion) < zeilen_.size();
 }
 
 void IniDatei::ersetzeSektion(std::string_view sektion, std::string_view kommentar,

@@ -36,16 +36,27 @@ public:
     const std::string& inhalt() const { return inhalt_; }
 
 private:
+    // What a line is, read once when the content changes: lookups then
+    // compare names only, not whole lines.
+    enum class Art : unsigned char { Sonst, Kopf, Eintrag };
     struct Zeile {
         std::size_t anfang, laenge, ende; // text [anfang, anfang+laenge), next line at ende
+        Art art = Art::Sonst;
+        std::size_t nameAnfang = 0, nameLaenge = 0; // the section's name (Kopf) or the key (Eintrag)
+        std::size_t wertAnfang = 0, wertLaenge = 0; // the value (Eintrag)
     };
     void zerlege();
     std::string_view text(const Zeile& z) const { return std::string_view(inhalt_).substr(z.anfang, z.laenge); }
+    std::string_view name(const Zeile& z) const { return std::string_view(inhalt_).substr(z.nameAnfang, z.nameLaenge); }
+    std::string_view wert(const Zeile& z) const { return std::string_view(inhalt_).substr(z.wertAnfang, z.wertLaenge); }
+    // The first header of that name, zeilen_.size() when there is none.
+    std::size_t erstesKopf(std::string_view sektion) const;
     std::string_view zeilenEnde() const;
     void schliesseLetzteZeile(std::string_view nl);
 
     std::string inhalt_;
     std::vector<Zeile> zeilen_;
+    std::vector<std::size_t> koepfe_; // the lines that are headers, in file order
 };
 
 // Section name when the line is a header, else nullopt.
