@@ -574,6 +574,7 @@ void TFormL::uebernimm(int row) {
         Q_EMIT alarmGewaehlt(ausUtf8(kopie.nummer), ausUtf8(kopie.adresse));
     faerbe(Label_Status, QPalette::WindowText, farbe::Gruen);
     Label_Status->setText(ausUtf8(uebernahmeZeile(kopie, safety)));
+    pruefeVerlauf(); // the main window has noted the number
 }
 
 // ---------------------------------------------------------------- CSV

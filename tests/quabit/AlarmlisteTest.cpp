@@ -739,7 +739,10 @@ private Q_SLOTS:
         l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
         QVERIFY(l.starte());
         QVERIFY(oeffne(l));
-        filter(l)->setText(eingabe); // pasted, line breaks and all
+        // Pasted as from a mail, line breaks and all.
+        setzeZwischenablage(eingabe);
+        filter(l)->clear();
+        QTest::keyClick(filter(l), Qt::Key_V, Qt::ControlModifier);
         QTRY_VERIFY(!l.w<QTimer>(QStringLiteral("Timer_Filter"))->isActive());
         QCOMPARE(zeilen(*liste(l)), erwartet);
         QCOMPARE(status(l), zeile);
@@ -836,6 +839,7 @@ private Q_SLOTS:
         QVERIFY(l.starte());
         QVERIFY(oeffne(l));
         auto* angezeigt = l.w<QPushButton>(QStringLiteral("Button_CsvAngezeigt"));
+        QVERIFY(angezeigt);
         QVERIFY(!angezeigt->isEnabled()); // no filter: the whole list is the first button's
         filtere(l, eingabe);
         QVERIFY(angezeigt->isEnabled());
@@ -986,6 +990,13 @@ private Q_SLOTS:
         liste(l)->close();
         l.haupt().zeigeAlarmliste();
         QVERIFY(!knopf->isEnabled());
+        // A row taken with Enter is noted by the main window (here by the
+        // test, on its signal): the list, still active, offers it at once.
+        connect(liste(l), &TFormL::alarmGewaehlt, this,
+                [&l](const QString& n, const QString&) { merkeNummer(l.zustand.e.verlauf, n.toStdString(), 1); });
+        QTRY_VERIFY(liste(l)->geladen());
+        QTest::keyClick(filter(l), Qt::Key_Return);
+        QVERIFY(knopf->isEnabled());
     }
 };
 
