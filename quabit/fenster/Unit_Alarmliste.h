@@ -6,12 +6,11 @@
 // window (its context menu "Alarmliste …", F3), hidden by Escape or "Schließen".
 //
 // Data flow:
-//   oeffne (F3, context menu, with the number shown in the main window) -> liesNeu; aktualisiere (the main window's
-//   layout switch, this
-//       window's activation) -> liesNeu when the file, the layout or the names differ from those
-//       listed -> listenQuelle, listenLayout -> no file: Label_Status (the hint), empty table;
-//       else Listenleser (a worker thread: leseAlarmliste, each text at most TextMax, baueZeilen,
-//       Listenfilter::bereiteVor) -> fertig -> modell_ (all rows) -> wendeFilterAn -> after oeffne
+//   oeffne (F3, context menu; the number shown in the main window) -> liesNeu; aktualisiere
+//       (the main window's layout switch, this window's activation) -> liesNeu when the file,
+//       the layout or the names differ from those listed -> listenQuelle, listenLayout -> no
+//       file: Label_Status (the hint), empty table; else Listenleser (a worker thread:
+//       leseAlarmliste, each text at most TextMax, baueZeilen, Listenfilter::bereiteVor) -> fertig -> modell_ (all rows) -> wendeFilterAn -> after oeffne
 //       the main window's number selected, where the table shows its row. A newer read, hiding the
 //       window or its end stops the one running inside the reader.
 //   Edit_Filter (after a short pause) -> wendeFilterAn -> Listenfilter::filtere -> modell_,
@@ -70,7 +69,7 @@ public:
     // A row not from the file: the extra row, or a number's own row.
     bool istZusatz(int row) const;
     Filterart sichtArt() const { return sicht_.art; }
-    // The rows behind the table rows given (in that order); all shown when none are given.
+    // The rows behind the table rows given, in that order; every row shown.
     std::vector<const Listenzeile*> zeilen(const QList<int>& rows) const;
     std::vector<const Listenzeile*> alleZeilen() const;
 
