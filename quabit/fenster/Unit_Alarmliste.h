@@ -10,9 +10,10 @@
 //       (the main window's layout switch, this window's activation) -> liesNeu when the file,
 //       the layout or the names differ from those listed -> listenQuelle, listenLayout -> no
 //       file: Label_Status (the hint), empty table; else Listenleser (a worker thread:
-//       leseAlarmliste, each text at most TextMax, baueZeilen, Listenfilter::bereiteVor) -> fertig -> modell_ (all rows) -> wendeFilterAn -> after oeffne
-//       the main window's number selected, where the table shows its row. A newer read, hiding the
-//       window or its end stops the one running inside the reader.
+//       leseAlarmliste, each text at most TextMax, baueZeilen, Listenfilter::bereiteVor) ->
+//       fertig -> modell_ (all rows) -> wendeFilterAn -> after oeffne the main window's number
+//       selected, where the table shows its row. A newer read, hiding the window or its end
+//       stops the one running inside the reader.
 //   Edit_Filter (after a short pause) -> wendeFilterAn -> Listenfilter::filtere -> modell_,
 //       Label_Status (listenZeile). Button_Verlauf (z_.e.verlauf, enabled while it holds a number)
 //       -> the numbers into Edit_Filter -> wendeFilterAn.
