@@ -19,20 +19,26 @@
 #include "settings/Einstellungen.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -93,6 +99,18 @@ void zeigeNummer(QWidget* haupt, const QString& nummer) {
     nr->deselect(); // the selection would hide the field's colour
     nr->setCursorPosition(nr->text().size());
     festeUhr(haupt);
+}
+
+// A file dropped on w, as the window system hands the drop to the widgets.
+void legeAb(QWidget* w, const QString& datei) {
+    QMimeData daten;
+    daten.setUrls({QUrl::fromLocalFile(datei)});
+    const QPoint p = w->rect().center();
+    QDragEnterEvent rein(p, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &rein);
+    QDropEvent fallen(QPointF(p), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &fallen);
+    if (!fallen.isAccepted()) abbruch(QStringLiteral("Ablegen abgelehnt: ") + datei);
 }
 
 void quabitFotos(quabit::Dienste& dienste, const QString& beispiel) {
@@ -166,8 +184,7 @@ void quabitFotos(quabit::Dienste& dienste, const QString& beispiel) {
     warte([&] { return liste->geladen(); }, "Alarmliste gelesen");
     foto(liste, "alarmliste.png");
     // Several numbers pasted from an alarm log, one of them without an entry
-    // in the file; a history of numbers so that "Verlauf" is offered.
-    zustand.e.verlauf = {{"510102", 1}, {"700000", 1}};
+    // in the file ("Verlauf" offers the numbers converted for the pictures above).
     liste->close();
     fenster.form1->zeigeAlarmliste();
     warte([&] { return liste->geladen(); }, "Alarmliste gelesen");
@@ -179,6 +196,36 @@ void quabitFotos(quabit::Dienste& dienste, const QString& beispiel) {
     liste->wendeFilterAn();
     liste->close();
     ruhe(50);
+
+    // The history after a few numbers in three layouts, its list open under
+    // the number field. The list is a window of its own: drawn onto the main
+    // window's picture where it stands.
+    for (const auto& [art, nummer] : {std::pair{"RadioGroup_0", "700000"}, std::pair{"RadioGroup_2", "700100"},
+                                      std::pair{"RadioGroup_1", "510102"}}) {
+        such<QAbstractButton>(haupt, art)->click();
+        zeigeNummer(haupt, QString::fromUtf8(nummer));
+    }
+    such<QAbstractButton>(haupt, "Button_Verlauf")->click();
+    warte([] { return QApplication::activePopupWidget() != nullptr; }, "Verlaufsliste");
+    QWidget* verlauf = QApplication::activePopupWidget();
+    ruhe();
+    QImage bild = haupt->grab().toImage();
+    {
+        QPainter maler(&bild);
+        maler.drawPixmap(haupt->mapFromGlobal(verlauf->mapToGlobal(QPoint(0, 0))), verlauf->grab());
+    }
+    const QString verlaufBild = zielOrdner + QStringLiteral("verlauf.png");
+    if (!bild.save(verlaufBild)) abbruch(QStringLiteral("kann nicht schreiben: ") + verlaufBild);
+    verlauf->close();
+    ruhe(50);
+    // A TS file dragged onto the main window: the number shown is converted with it.
+    zeigeNummer(haupt, QStringLiteral("700001"));
+    legeAb(such<QLabel>(haupt, "Label_Text"), beispiel + QStringLiteral("ALARM.ts"));
+    warte([&] { return QString::fromStdString(zustand.e.Pfad_Fe).endsWith(QStringLiteral("ALARM.ts")); },
+          "die abgelegte TS-Datei als Alarmtextdatei");
+    ruhe(50);
+    festeUhr(haupt);
+    foto(haupt, "ablegen.png");
 
     // Leave the folder's settings file alone: the close would write into it.
     fenster.form1->hide();

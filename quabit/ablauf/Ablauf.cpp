@@ -13,6 +13,18 @@ const std::array<std::string_view, 5> SINTexte = {
     "SIN 8x0D pl / sl", "SIN 8x0D sl", "SIN ONE", "SIN ONE symbolisch", "DB18 ",
 };
 
+const std::array<std::string_view, 5> ArtNamen = {
+    "alte Struktur", "neue Struktur", "SIN ONE ", "SIN ONE symbolisch", "Safety",
+};
+
+std::string verlaufZeile(const Verlaufseintrag& e) {
+    if (e.layout < 0 || e.layout >= ArtSafety) return e.nummer;
+    std::string_view name = ArtNamen[static_cast<std::size_t>(e.layout)];
+    while (!name.empty() && name.back() == ' ')
+        name.remove_suffix(1);
+    return e.nummer + "  (" + std::string(name) + ")";
+}
+
 const std::array<std::string_view, 21> HilfeFehlertexte = {
     "Zuwenig Speicher, ausführbare Datei war zerstört, Relokationswerte waren ungültig",
     " ",

@@ -30,6 +30,13 @@ inline constexpr int ArtSafety = 4;
 // Label_SIN text for each layout index.
 extern const std::array<std::string_view, 5> SINTexte;
 
+// The mode selector's items, by layout index ("SIN ONE " with its blank).
+extern const std::array<std::string_view, 5> ArtNamen;
+
+// An entry of the history list: the number and the name of its layout as the
+// selector has it, e.g. "510102  (neue Struktur)".
+std::string verlaufZeile(const Verlaufseintrag& e);
+
 // The help button's failure messages, by the shell's return code 0..20.
 extern const std::array<std::string_view, 21> HilfeFehlertexte;
 

@@ -29,6 +29,17 @@ NrAnzeige nrAnzeige(std::string_view nummer, const DB2Struktur& s, const Symboli
     return a;
 }
 
+int strukturIndex(const DB2Struktur& s) {
+    for (int i = 0; i < 4; ++i)
+        if (GST_DB2(i) == s) return i;
+    return -1;
+}
+
+void merkeGewandelt(Verlauf& v, const NrAnzeige& a, const DB2Struktur& s) {
+    if (a.rot || a.adresse.empty()) return;
+    merkeNummer(v, a.nummer, strukturIndex(s));
+}
+
 TextAnzeige textAnzeige(const std::string& pfad, const std::string& nummer) {
     TextAnzeige a;
     if (pfad.empty()) {

@@ -7,6 +7,7 @@
 // Label texts are Windows-1252, box texts UTF-8.
 #include "core/DB2.h"
 #include "reffiles/Textsuche.h"
+#include "settings/Verlauf.h"
 
 #include <optional>
 #include <string>
@@ -24,6 +25,12 @@ struct NrAnzeige {
 };
 // Throws QuabitFehler like rechneDB2: a non-digit among the first six of six or more characters.
 NrAnzeige nrAnzeige(std::string_view nummer, const DB2Struktur& s, const SymbolikONE& symbolik);
+
+// The DB2 layout (0..3) a record holds; -1 for none of them.
+int strukturIndex(const DB2Struktur& s);
+// A conversion the technician asked for goes into the history when its
+// address is shown (not refused), with the layout it was converted in.
+void merkeGewandelt(Verlauf& v, const NrAnzeige& a, const DB2Struktur& s);
 
 // zeigeText up to the lookup, for the alarm-text file's path (UTF-8).
 struct TextAnzeige {

@@ -17,15 +17,21 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace quabit {
@@ -53,6 +59,25 @@ std::string gewaehlterPfad(const QString& pfad, bool& speicherbar) {
     const std::optional<std::string> form = speicherbarerPfad(gewaehlt);
     speicherbar = form.has_value();
     return form.value_or(gewaehlt);
+}
+
+// The URLs of a drag, local ones as paths in the form the open dialog gives.
+std::vector<Abgelegt> abgelegt(const QMimeData& daten) {
+    std::vector<Abgelegt> v;
+    if (!daten.hasUrls()) return v;
+    for (const QUrl& url : daten.urls()) {
+        Abgelegt a;
+        a.lokal = url.isLocalFile();
+        if (a.lokal) {
+            const QString pfad = url.toLocalFile();
+            a.pfad = QDir::toNativeSeparators(pfad).toStdString();
+            a.ordner = QFileInfo(pfad).isDir();
+        } else {
+            a.pfad = url.toString(QUrl::RemovePassword).toStdString();
+        }
+        v.push_back(std::move(a));
+    }
+    return v;
 }
 
 // The boxes of the thirteen symbol names, in the order of SymbolNamen.
@@ -205,6 +230,9 @@ void TFormE::baueEinstellungen() {
     for (QLabel* l : {Label_Pfad_Fe, Label_Pfad_Sf}) {
         l->setAutoFillBackground(true);
         faerbe(l, QPalette::Window, farbe::Creme);
+        // A file dropped on the field is chosen as "Datei laden" chooses it.
+        l->setAcceptDrops(true);
+        l->installEventFilter(this);
     }
     auto* frg = neuerSpeedButton(p, QStringLiteral("SpeedButton_FRG"), QStringLiteral("Symbolik SIN ONE ändern"),
                                  QStringLiteral("Freigabe Symbolik ändern"), {8, 173, 148, 22}, farbe::Navy);
@@ -448,22 +476,83 @@ void TFormE::CheckBox_savePClick() {
 void TFormE::SpeedButton4Click() {
     const QString pfad =
         dienste_.dateidialoge.oeffneDatei(this, OpenDialogTitel, ausUtf8(z_.e.Pfad_Fe), OpenDialogFilter, 1);
-    if (pfad.isEmpty()) return;
-    bool speicherbar = true;
-    z_.e.Pfad_Fe = gewaehlterPfad(pfad, speicherbar);
-    Label_Pfad_Fe->setText(ausUtf8(PfadKuerzen(z_.e.Pfad_Fe)));
-    if (!speicherbar && z_.e.DB2_save == 1) meldeUnspeicherbar(dienste_.meldungen, this, z_.e.Pfad_Fe);
-    Q_EMIT textDateiGewaehlt();
+    if (!pfad.isEmpty()) waehleTextDatei(pfad);
 }
 
 void TFormE::SpeedButton5Click() {
     const QString pfad =
         dienste_.dateidialoge.oeffneDatei(this, OpenDialogTitel, ausUtf8(z_.e.Pfad_Sf), OpenDialogFilter, 2);
-    if (pfad.isEmpty()) return;
+    if (!pfad.isEmpty()) waehleSymbolDatei(pfad);
+}
+
+void TFormE::waehleTextDatei(const QString& pfad, QWidget* eltern) {
+    baue();
+    bool speicherbar = true;
+    z_.e.Pfad_Fe = gewaehlterPfad(pfad, speicherbar);
+    Label_Pfad_Fe->setText(ausUtf8(PfadKuerzen(z_.e.Pfad_Fe)));
+    if (!speicherbar && z_.e.DB2_save == 1)
+        meldeUnspeicherbar(dienste_.meldungen, eltern ? eltern : this, z_.e.Pfad_Fe);
+    Q_EMIT textDateiGewaehlt();
+}
+
+void TFormE::waehleSymbolDatei(const QString& pfad, QWidget* eltern) {
+    baue();
     bool speicherbar = true;
     z_.e.Pfad_Sf = gewaehlterPfad(pfad, speicherbar);
     Label_Pfad_Sf->setText(ausUtf8(PfadKuerzen(z_.e.Pfad_Sf)));
-    if (!speicherbar && z_.e.DB18_save == 1) meldeUnspeicherbar(dienste_.meldungen, this, z_.e.Pfad_Sf);
+    if (!speicherbar && z_.e.DB18_save == 1)
+        meldeUnspeicherbar(dienste_.meldungen, eltern ? eltern : this, z_.e.Pfad_Sf);
+}
+
+bool TFormE::ablageDenkbar(const QMimeData& daten) {
+    return quabit::ablageDenkbar(abgelegt(daten));
+}
+
+bool TFormE::nimmAblage(const QMimeData& daten, AblageOrt ort, QWidget* eltern, std::function<void(DateiArt)> danach) {
+    const std::vector<Abgelegt> dateien = abgelegt(daten);
+    const AblageEntscheid e = entscheideAblage(dateien, ort);
+    const QString text = ausUtf8(e.art ? dateien.front().pfad : e.meldung);
+    QTimer::singleShot(0, eltern, [this, e, text, eltern, danach = std::move(danach)] {
+        if (!e.art) {
+            dienste_.meldungen.zeige(eltern, gui::Meldungen::Art::Info, text);
+            return;
+        }
+        if (*e.art == DateiArt::Alarmtexte)
+            waehleTextDatei(text, eltern);
+        else
+            waehleSymbolDatei(text, eltern);
+        if (danach) danach(*e.art);
+    });
+    return e.art.has_value();
+}
+
+bool TFormE::eventFilter(QObject* objekt, QEvent* e) {
+    const bool textFeld = objekt == Label_Pfad_Fe;
+    if (!textFeld && objekt != Label_Pfad_Sf) return QWidget::eventFilter(objekt, e);
+    switch (e->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* d = static_cast<QDropEvent*>(e);
+        if (ablageDenkbar(*d->mimeData())) {
+            d->setDropAction(Qt::CopyAction);
+            d->accept();
+        } else {
+            d->ignore(); // the cursor says "not here"
+        }
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* d = static_cast<QDropEvent*>(e);
+        if (nimmAblage(*d->mimeData(), textFeld ? AblageOrt::TextFeld : AblageOrt::SymbolFeld, this)) {
+            d->setDropAction(Qt::CopyAction);
+            d->accept();
+        } else {
+            d->ignore();
+        }
+        return true;
+    }
+    default: return QWidget::eventFilter(objekt, e);
+    }
 }
 
 void TFormE::SpeedButton3Click() {

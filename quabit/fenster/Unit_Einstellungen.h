@@ -9,6 +9,9 @@
 //   SpeedButton4/5 -> dateidialoge.oeffneDatei -> speicherbarerPfad -> Pfad_Fe / Pfad_Sf -> PfadKuerzen
 //     -> Label_Pfad_*; a path Quabit.ini cannot hold gets a box when its keep-flag is on (or ticked later).
 //     SpeedButton4 also -> textDateiGewaehlt (a list on screen reads the new file).
+//   A file dropped on Label_Pfad_Fe / Label_Pfad_Sf (or on the main window: nimmAblage) ->
+//     entscheideAblage -> waehleTextDatei / waehleSymbolDatei, the same steps as the buttons
+//     after their dialog; a file refused -> a box, nothing changes.
 //   SpeedButton3/6 -> placeholder path; SpeedButton6 also -> symbolDateiFreigegeben (the main
 //     window hides its copy button).
 //   SpeedButton_FRG -> GroupBoxE_Symb enabled and visible together.
@@ -19,9 +22,12 @@
 // oeffneUeber(), PanelZeigen(), an update button or the first show: at the
 // latest at the main window's first activation. The slots are reached only
 // through the controls.
+#include "quabit/ablauf/Ablage.h"
 #include "settings/Einstellungen.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -29,6 +35,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
@@ -65,6 +72,19 @@ public:
 
     void setVisible(bool sichtbar) override;
 
+    // "Datei laden" after its dialog: the path becomes the alarm-text file or
+    // the safety program; a box goes over eltern (this window when none).
+    void waehleTextDatei(const QString& pfad, QWidget* eltern = nullptr);
+    void waehleSymbolDatei(const QString& pfad, QWidget* eltern = nullptr);
+
+    // While files are dragged over a window: whether a drop can be taken at all.
+    static bool ablageDenkbar(const QMimeData& daten);
+    // A drop at ort, decided at once (true: the file is taken), done once the
+    // drop has returned to the window system (a box inside it would hold the
+    // drag source): the file chosen as by "Datei laden", then danach with its
+    // kind; or a box over eltern, and nothing changes.
+    bool nimmAblage(const QMimeData& daten, AblageOrt ort, QWidget* eltern, std::function<void(DateiArt)> danach = {});
+
 public Q_SLOTS:
     void FormActivate();
     void ButtonE_InfoClick();
@@ -91,6 +111,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

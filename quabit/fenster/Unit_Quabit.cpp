@@ -31,16 +31,26 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
+
+#include <functional>
+#include <utility>
 
 namespace quabit {
 
@@ -61,6 +71,54 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {}
+};
+
+// The history's popup under the number field. Up and Down move, Enter or a
+// click chooses; Escape or a click elsewhere closes it with nothing chosen.
+class VerlaufListe : public QListWidget {
+public:
+    VerlaufListe(QWidget* eltern, const QWidget* knopf, std::function<void(int)> gewaehlt)
+        : QListWidget(eltern), knopf_(knopf), gewaehlt_(std::move(gewaehlt)) {
+        setWindowFlags(Qt::Popup);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setObjectName(QStringLiteral("Liste_Verlauf"));
+        connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { waehle(row(e)); });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: waehle(currentRow()); return;
+        case Qt::Key_Escape: close(); return;
+        default: QListWidget::keyPressEvent(e);
+        }
+    }
+    // A popup gets the clicks outside it too, but a scroll area passes mouse
+    // events on to its viewport only: those outside close the list here. The
+    // click goes on to what lies there, but not to the button that opened the
+    // list: it would open it again.
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) {
+            const auto* maus = static_cast<QMouseEvent*>(e);
+            if (!rect().contains(maus->position().toPoint())) {
+                const QPoint aufKnopf = knopf_->mapFromGlobal(maus->globalPosition().toPoint());
+                setAttribute(Qt::WA_NoMouseReplay, knopf_->rect().contains(aufKnopf));
+                close();
+                return true;
+            }
+        }
+        return QListWidget::event(e);
+    }
+
+private:
+    void waehle(int zeile) {
+        const std::function<void(int)> gewaehlt = gewaehlt_; // this goes with close()
+        close();
+        if (zeile >= 0) gewaehlt(zeile);
+    }
+    const QWidget* knopf_;
+    std::function<void(int)> gewaehlt_;
 };
 } // namespace
 
@@ -121,6 +179,7 @@ TForm1::TForm1(ProgrammZustand& zustand, Dienste& dienste)
     setWindowIcon(programmSymbol());
     gui::setzeFensterfarben(this);
     setFont(schrift::msSans(14));
+    setAcceptDrops(true); // an alarm-text file or a safety program, as "Datei laden" takes it
     baueFenster();
     resize(814, 311);
 
@@ -204,6 +263,28 @@ void TForm1::baueFenster() {
     connect(BitBtn_Bit, &QPushButton::clicked, this, &TForm1::BitBtn_BitClick);
     // The default button: Enter in the number field presses it.
     connect(Edit_Nr, &QLineEdit::returnPressed, BitBtn_Bit, &QPushButton::click);
+    // The history's button sits inside the field's right edge, so that the
+    // controls around it keep their places; equal margins keep the number centred.
+    Button_Verlauf = new QToolButton(Edit_Nr);
+    Button_Verlauf->setObjectName(QStringLiteral("Button_Verlauf"));
+    Button_Verlauf->setArrowType(Qt::DownArrow);
+    Button_Verlauf->setToolTip(QStringLiteral("Verlauf (Alt+Pfeil nach unten)"));
+    Button_Verlauf->setAccessibleName(QStringLiteral("Verlauf")); // the arrow is no text to read out
+    Button_Verlauf->setFocusPolicy(Qt::NoFocus);
+    Button_Verlauf->setCursor(Qt::ArrowCursor);
+    const int rand = Edit_Nr->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Edit_Nr);
+    constexpr int knopfBreite = 18;
+    Button_Verlauf->setGeometry(Edit_Nr->width() - rand - knopfBreite, rand, knopfBreite, Edit_Nr->height() - 2 * rand);
+    Edit_Nr->setTextMargins(knopfBreite, 0, knopfBreite, 0);
+    connect(Button_Verlauf, &QToolButton::clicked, this, &TForm1::zeigeVerlauf);
+    aktionVerlauf_ = new QAction(this);
+    aktionVerlauf_->setObjectName(QStringLiteral("Aktion_Verlauf"));
+    aktionVerlauf_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+    aktionVerlauf_->setShortcutContext(Qt::WidgetShortcut);
+    Edit_Nr->addAction(aktionVerlauf_);
+    connect(aktionVerlauf_, &QAction::triggered, this, &TForm1::zeigeVerlauf);
+    zeigeVerlaufKnopf();
+    Edit_Nr->installEventFilter(this); // a file dropped there is the window's, not text to insert
     Label_SIN = neuesLabel(Panel_mitteDB2, QStringLiteral("Label_SIN"), QStringLiteral("SIN 8x0D pl / sl"),
                            schrift::msSans(18), farbe::Teal);
     const QString ergebnisHinweis = QStringLiteral("Das Ergebniss wird auch in die Zwischenablage kopiert");
@@ -303,6 +384,36 @@ void TForm1::zeigeKontextmenue(const QPoint& wo) {
     menue.exec(wo);
 }
 
+void TForm1::dragEnterEvent(QDragEnterEvent* e) {
+    dragMoveEvent(e);
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* e) {
+    // None or several files, or one on another machine: "not here" already while dragging.
+    if (formE_ && TFormE::ablageDenkbar(*e->mimeData())) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* e) {
+    if (formE_ &&
+        formE_->nimmAblage(*e->mimeData(), AblageOrt::Hauptfenster, this, [this](DateiArt art) { nachAblage(art); })) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void TForm1::nachAblage(DateiArt art) {
+    // The other file waits for its layout: switching there reads it.
+    if (art == DateiArt::Alarmtexte && Panel_mitteDB2->isVisibleTo(this)) leseNr();
+    if (art == DateiArt::Sicherheitsprogramm && Panel_mitteDB18->isVisibleTo(this)) zeigeDB18();
+}
+
 void TForm1::zeigeAlarmliste() {
     if (!liste_) {
         liste_ = new TFormL(z_, dienste_, *this);
@@ -365,6 +476,15 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
         if (e->type() == QEvent::Enter) StatusBar1MouseEnter();
         if (e->type() == QEvent::Leave) StatusBar1MouseLeave();
     }
+    // A file dragged over the number field is the window's; a dragged number goes into the field.
+    const bool ziehen = e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove || e->type() == QEvent::Drop;
+    if (objekt == Edit_Nr && ziehen && !static_cast<QDropEvent*>(e)->mimeData()->urls().isEmpty()) {
+        if (e->type() == QEvent::Drop)
+            dropEvent(static_cast<QDropEvent*>(e));
+        else
+            dragMoveEvent(static_cast<QDragMoveEvent*>(e));
+        return true;
+    }
     return QWidget::eventFilter(objekt, e);
 }
 
@@ -386,7 +506,7 @@ void TForm1::FormClose() {
     // user's: writing them would overwrite the file the user has to mend.
     if (!z_.shell.StartErledigt) return;
     // All values in one write: a kill or a refusal leaves none of them half done.
-    WerteSchreiben(dienste_.iniPfad(), schliessWerte(z_.e, x(), y()));
+    WerteSchreiben(dienste_.iniPfad(), schliessWerte(z_.e, x(), y()), z_.e.verlauf);
 }
 
 // ---------------------------------------------------------------- shell
@@ -437,6 +557,7 @@ void TForm1::leseEinstellungen() {
         EinstellungenAnzeige ohneFenster;
         EinstellungenLesen(dienste_.iniPfad(), z_.e, ohneFenster);
     }
+    zeigeVerlaufKnopf(); // the file brought its history
 }
 void TForm1::setzePosition(int x, int y) {
     // A stored place can lie off the screens of today (another resolution, a
@@ -536,6 +657,7 @@ void TForm1::kopiere(const QString& text) {
 }
 
 void TForm1::leseNr() {
+    gewandelt_.reset();
     Label_DB2->setText(QStringLiteral("DB2.DBX ???.?"));
     Label_Fehler->setText(QStringLiteral(" "));
     Label_Art->setText(QStringLiteral(" "));
@@ -555,12 +677,64 @@ void TForm1::leseNr() {
     // The symbolic address can reach 60 characters: rather a smaller font than a cut address.
     gui::passeBreiteAn(Label_DB2, 27);
     kopiere(Label_DB2->text());
+    gewandelt_ = a;
     zeigeText(a.nummer);
 }
 
 void TForm1::BitBtn_BitClick() {
     leseNr();
     Edit_Nr->selectAll();
+    merkeLetzteNummer();
+}
+
+void TForm1::merkeLetzteNummer() {
+    if (!gewandelt_) return;
+    merkeGewandelt(z_.e.verlauf, *gewandelt_, z_.struktur);
+    zeigeVerlaufKnopf();
+}
+
+void TForm1::zeigeVerlaufKnopf() {
+    const bool da = !z_.e.verlauf.empty();
+    Button_Verlauf->setEnabled(da);
+    aktionVerlauf_->setEnabled(da);
+}
+
+void TForm1::zeigeVerlauf() {
+    if (z_.e.verlauf.empty() || !Panel_mitteDB2->isVisibleTo(this)) return;
+    auto* liste = new VerlaufListe(this, Button_Verlauf, [this](int zeile) { waehleAusVerlauf(zeile); });
+    liste->setPalette(farbe::fensterPalette());
+    liste->setFont(schrift::msSans(17));
+    for (const Verlaufseintrag& e : z_.e.verlauf)
+        liste->addItem(ausCp1252(verlaufZeile(e)));
+    liste->setCurrentRow(0);
+    // Under the field, as wide as the widest entry; above it where the screen ends.
+    const int rahmen = 2 * liste->frameWidth();
+    const int zeilen = std::min(liste->count(), 10);
+    const int breite = std::max(Edit_Nr->width(), liste->sizeHintForColumn(0) + rahmen + 24);
+    const int hoehe = zeilen * liste->sizeHintForRow(0) + rahmen;
+    liste->resize(breite, hoehe);
+    QPoint wo = Edit_Nr->mapToGlobal(QPoint(0, Edit_Nr->height()));
+    if (const QScreen* schirm = Edit_Nr->screen()) {
+        const QRect frei = schirm->availableGeometry();
+        if (wo.y() + hoehe > frei.bottom()) wo.setY(Edit_Nr->mapToGlobal(QPoint(0, 0)).y() - hoehe);
+        wo.setX(std::clamp(wo.x(), frei.left(), std::max(frei.left(), frei.right() - breite)));
+    }
+    liste->move(wo);
+    liste->show();
+    liste->setFocus(Qt::PopupFocusReason);
+}
+
+void TForm1::waehleAusVerlauf(int zeile) {
+    if (zeile < 0 || zeile >= static_cast<int>(z_.e.verlauf.size())) return;
+    const Verlaufseintrag e = z_.e.verlauf[static_cast<std::size_t>(zeile)];
+    Edit_Nr->setText(ausCp1252(e.nummer));
+    // The entry's layout through the selector, whose switch converts; else as "zeige Bit".
+    if (e.layout != strukturIndex(z_.struktur) || !Panel_mitteDB2->isVisibleTo(this))
+        waehleArt(e.layout);
+    else
+        leseNr();
+    markiereNummer();
+    merkeLetzteNummer();
 }
 
 void TForm1::uebernimmAlarm(const QString& nummer, const QString& adresse) {

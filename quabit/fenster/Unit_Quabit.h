@@ -11,7 +11,10 @@
 //   BitBtn_Bit / Enter in Edit_Nr -> leseNr -> nrAnzeige (rechneDB2) -> Label_DB2, Label_Art,
 //       Label_Fehler, Edit_Nr colour, clipboard (Edit_ZSP) -> zeigeText -> textAnzeige -> Label_Text
 //       (a vanished file: box, Pfad_Fe to the placeholder) -> Textsucher (sucheText on a thread;
-//       waited for up to Dienste::textWartezeit, else later) -> textZeile -> Label_Text.
+//       waited for up to Dienste::textWartezeit, else later) -> textZeile -> Label_Text;
+//       then merkeGewandelt -> z_.e.verlauf (a layout switch's conversion is not recorded).
+//   Button_Verlauf / Alt+Down in Edit_Nr -> zeigeVerlauf -> the popup list -> waehleAusVerlauf
+//       (the entry's layout through waehleArt if it differs, else leseNr; recorded again).
 //   RadioGroup -> wechsleArt -> GST_DB2 + leseNr | zeigeDB18.
 //   ComboBox_S_Art / ComboBox_S_Bit -> zeigeDB18 -> rechneDB18 -> Label_DB18, Label_SArt,
 //       clipboard -> zeigeSymbol -> symbolAnzeige (sucheSymbol) -> Label_SText, Button_DB18Sym visibility.
@@ -24,18 +27,23 @@
 //       switch -> TFormL::aktualisiere. Enter on a row of the list (alarmGewaehlt, signalGewaehlt) -> uebernimmAlarm
 //       (Edit_Nr, then leseNr as "zeige Bit" does; in Safety the address through Edit_ZSP) or uebernimmSignal (the two
 //       lists, then zeigeDB18; outside Safety the address through Edit_ZSP).
-//   close -> FormClose -> schliessWerte -> WerteSchreiben (one write; a refused write: box) -> geschlossen
-//       -> program ends.
+//   a file dropped on the window -> TFormE::nimmAblage (as "Datei laden") -> nachAblage: the
+//       number shown converted again (leseNr, or zeigeDB18 in Safety).
+//   close -> FormClose -> schliessWerte + z_.e.verlauf -> WerteSchreiben (one write; a refused write: box)
+//       -> geschlossen -> program ends.
 // What the steps show is decided in quabit/ablauf/Anzeige.h; this window applies it.
 // Boxes, "open" and the program folder are the Dienste handed over at creation.
 // Errors that a handler does not catch (QuabitFehler) go on to gui::Anwendung::notify.
+#include "quabit/ablauf/Ablage.h"
 #include "quabit/ablauf/Ablauf.h"
+#include "quabit/ablauf/Anzeige.h"
 
 #include <QFrame>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -46,6 +54,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QToolButton;
 
 namespace quabit::gui {
 class Nummernfeld;
@@ -112,6 +121,10 @@ public:
     // A row of the list taken: an alarm (its number and address), a safety signal.
     void uebernimmAlarm(const QString& nummer, const QString& adresse);
     void uebernimmSignal(int art, int element);
+    // The history of numbers: the popup list under the number field (nothing
+    // while it is empty), and an entry of it chosen (newest first).
+    void zeigeVerlauf();
+    void waehleAusVerlauf(int zeile);
 
 public Q_SLOTS:
     void Anlauf();
@@ -138,12 +151,17 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void FormClose();
     void baueFenster();
     void zeigeKontextmenue(const QPoint& wo);
+    // A dropped file was taken: the number shown, converted with it.
+    void nachAblage(DateiArt art);
     void ordne();
 
     // ShellSchritte
@@ -167,6 +185,9 @@ private:
     int leistenBreite() const override;
 
     void faerbeNummer(const QColor& farbe);
+    // Records what the last leseNr showed, then the button follows the history.
+    void merkeLetzteNummer();
+    void zeigeVerlaufKnopf();
     // Focus on the number field, its text selected.
     void markiereNummer();
 
@@ -177,7 +198,9 @@ private:
     TFormL* liste_ = nullptr; // a child window: it goes with this one
     std::unique_ptr<Textsucher> textsucher_;
     QAction* aktionListe_ = nullptr;
+    QAction* aktionVerlauf_ = nullptr;
     bool imAnlauf_ = false;
+    std::optional<NrAnzeige> gewandelt_; // the last leseNr's result, none after a format failure
 
     QFrame* Panel_oben = nullptr;
     QLabel* Label_Name = nullptr;
@@ -191,6 +214,7 @@ private:
     QPushButton* BitBtn_Exit = nullptr;
     QFrame* Panel_mitteDB2 = nullptr;
     gui::Nummernfeld* Edit_Nr = nullptr;
+    QToolButton* Button_Verlauf = nullptr;
     QPushButton* BitBtn_Bit = nullptr;
     QLabel* Label_SIN = nullptr;
     QLabel* Label_DB2 = nullptr;

@@ -427,5 +427,15 @@ TEST(SINTexte, ProArt) {
     EXPECT_EQ(SINTexte[4], "DB18 ");
 }
 
+// The history list's entries name the layout as the mode selector does.
+TEST(VerlaufZeile, NummerUndStrukturWieImWahlschalter) {
+    EXPECT_EQ(verlaufZeile({"700000", 0}), "700000  (alte Struktur)");
+    EXPECT_EQ(verlaufZeile({"510102", 1}), "510102  (neue Struktur)");
+    EXPECT_EQ(verlaufZeile({"510102", 2}), "510102  (SIN ONE)"); // the item's trailing blank not inside
+    EXPECT_EQ(verlaufZeile({"510102", 3}), "510102  (SIN ONE symbolisch)");
+    EXPECT_EQ(verlaufZeile({"510102", 4}), "510102"); // no DB2 layout: the number alone
+    EXPECT_EQ(ArtNamen[2], "SIN ONE ");
+}
+
 } // namespace
 } // namespace quabit

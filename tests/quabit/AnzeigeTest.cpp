@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quabit {
 namespace {
@@ -81,6 +82,39 @@ const Nr NrTabelle[] = {
 };
 INSTANTIATE_TEST_SUITE_P(, NrFaelle, ::testing::ValuesIn(NrTabelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What a conversion leaves in the history: the shown number with the layout
+// it was converted in, at the front; nothing for a refused one.
+TEST(MerkeGewandelt, NurAngezeigteNummernMitIhrerStruktur) {
+    struct Fall {
+        const char* eingabe;
+        int layout;
+        std::vector<Verlaufseintrag> danach;
+    };
+    const Verlauf vorher{{"700100", 2}};
+    const Fall faelle[] = {
+        {"510102", 1, {{"510102", 1}, {"700100", 2}}},
+        {"510102", 0, {{"510102", 0}, {"700100", 2}}},
+        {"510102", 3, {{"510102", 3}, {"700100", 2}}},
+        {"700100", 1, {{"700100", 1}}},  // once, in its new layout
+        {"7001001", 1, {{"700100", 1}}}, // the six digits converted
+        {"70000", 1, {{"700100", 2}}},   // refused: too short
+        {"591315", 0, {{"700100", 2}}},  // refused in this layout
+        {"", 1, {{"700100", 2}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.eingabe) + " in " + std::to_string(f.layout));
+        Verlauf v = vorher;
+        merkeGewandelt(v, nrAnzeige(f.eingabe, GST_DB2(f.layout), SymbolikONE::Standard()), GST_DB2(f.layout));
+        EXPECT_EQ(v, f.danach);
+    }
+}
+
+TEST(StrukturIndex, JedeDB2StrukturUndKeine) {
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(strukturIndex(GST_DB2(i)), i);
+    EXPECT_EQ(strukturIndex(DB2Struktur{}), -1); // before the first layout switch
+}
 
 TEST(NrAnzeige, KeineZifferUnterDenErstenSechsWirft) {
     try {

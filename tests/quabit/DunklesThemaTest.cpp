@@ -8,6 +8,7 @@
 #include "gui/Farben.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -75,6 +76,7 @@ private Q_SLOTS:
         zeile("Form1", "Panel_links", fenstertext, Schwarz, fenstergrund, knopf, false);
         zeile("Form1", "Edit_Nr", text, Weiss, feld, Limette, true);
         zeile("Form1", "BitBtn_Bit", knopftext, Schwarz, knopfgrund, knopf, false);
+        zeile("Form1", "Button_Verlauf", knopftext, grautext, knopfgrund, knopf, false, " gesperrt"); // no history yet
         zeile("Form1", "Label_SIN", fenstertext, Teal, fenstergrund, Silber, true);
         zeile("Form1", "Label_DB2", fenstertext, Navy, fenstergrund, Silber, true);
         zeile("Form1", "Label_Text", fenstertext, Navy, fenstergrund, Silber, false);
@@ -131,6 +133,21 @@ private Q_SLOTS:
             QCOMPARE(hinten, grund);
         }
         if (bild) QVERIFY2(zeichnetFarbe(w, vorn), "Textfarbe nicht gezeichnet");
+    }
+
+    // The history's list under the number field is a window of its own: the light pair too.
+    void verlaufsliste() {
+        auto* nr = l_->w<QLineEdit>(QStringLiteral("Edit_Nr"));
+        nr->setText(QStringLiteral("510102"));
+        klick(l_->w(QStringLiteral("BitBtn_Bit")));
+        klick(l_->w(QStringLiteral("Button_Verlauf")));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget* liste = QApplication::activePopupWidget();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+            QCOMPARE(liste->palette().color(g, QPalette::Text), farbe::Schwarz);
+            QCOMPARE(liste->palette().color(g, QPalette::Base), farbe::Weiss);
+        }
+        liste->close();
     }
 
     // Tooltips are windows of the window library's own; they keep the light pair too.
