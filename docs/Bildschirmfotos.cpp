@@ -183,6 +183,17 @@ void quabitFotos(quabit::Dienste& dienste, const QString& beispiel) {
     fenster.form1->zeigeAlarmliste();
     warte([&] { return liste->geladen(); }, "Alarmliste gelesen");
     foto(liste, "alarmliste.png");
+    // Several numbers pasted from an alarm log, one of them without an entry
+    // in the file ("Verlauf" offers the numbers converted for the pictures above).
+    liste->close();
+    fenster.form1->zeigeAlarmliste();
+    warte([&] { return liste->geladen(); }, "Alarmliste gelesen");
+    such<QLineEdit>(liste, "Edit_Filter")->setText(QStringLiteral("700001 510102 700100 600115"));
+    liste->wendeFilterAn();
+    such<QLineEdit>(liste, "Edit_Filter")->deselect();
+    foto(liste, "alarmliste_nummern.png");
+    such<QLineEdit>(liste, "Edit_Filter")->clear();
+    liste->wendeFilterAn();
     liste->close();
     ruhe(50);
 

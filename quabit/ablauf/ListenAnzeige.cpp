@@ -82,6 +82,15 @@ std::string listenZeile(const std::string& pfad, const std::vector<Listenzeile>&
         if (f.zusatz) return adresse + ": Alarm " + f.zusatz->nummer + ", ohne Eintrag in " + dateiname(pfad);
         return adresse + ": Alarm " + zeilen[f.zeilen.front()].nummer + " aus " + dateiname(pfad);
     }
+    case Filterart::Nummern: {
+        // Counted by the numbers asked for: those the file has, those it has not.
+        const std::size_t alle = f.reihe.size(), ohne = f.eigene.size();
+        if (alle == 0) return "Keine vollständige Nummer: eine Nummer hat sechs Ziffern.";
+        std::string z = tausender(alle) + (alle == 1 ? " Nummer: " : " Nummern: ") + tausender(alle - ohne) + " aus " +
+                        dateiname(pfad);
+        if (ohne > 0) z += ", " + tausender(ohne) + " ohne Eintrag";
+        return z;
+    }
     default:
         return tausender(f.zeilen.size()) + " von " + tausender(zeilen.size()) +
                (zeilen.size() == 1 ? " Alarm" : " Alarmen");

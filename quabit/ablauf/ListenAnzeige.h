@@ -32,7 +32,8 @@ ListenQuelle listenQuelle(const std::string& Pfad_Fe);
 std::string ladeZeile(const std::string& pfad);
 
 // The line above the table once the file is read: how many alarms, or what
-// the filter found out of how many.
+// the filter found out of how many; for several numbers, how many of them
+// the file has and how many it has not.
 std::string listenZeile(const std::string& pfad, const std::vector<Listenzeile>& zeilen, const std::string& eingabe,
                         const Filterergebnis& f);
 

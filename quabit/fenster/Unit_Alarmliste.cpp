@@ -16,10 +16,12 @@
 #include "quabit/fenster/Symbole.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace quabit {
 
@@ -76,17 +79,40 @@ void AlarmlistenModell::setzeSicht(Filterergebnis sicht) {
 const Listenzeile* AlarmlistenModell::zeile(int row) const {
     if (!liste_ || row < 0) return nullptr;
     const auto r = static_cast<std::size_t>(row);
+    if (sicht_.art == Filterart::Nummern)
+        return r < sicht_.reihe.size() ? &zeileAn(liste_->zeilen, sicht_, sicht_.reihe[r]) : nullptr;
     if (r < sicht_.zeilen.size()) return &liste_->zeilen[sicht_.zeilen[r]];
     if (r == sicht_.zeilen.size() && sicht_.zusatz) return &*sicht_.zusatz;
     return nullptr;
 }
 
 bool AlarmlistenModell::istZusatz(int row) const {
+    if (sicht_.art == Filterart::Nummern)
+        return row >= 0 && static_cast<std::size_t>(row) < sicht_.reihe.size() &&
+               sicht_.reihe[static_cast<std::size_t>(row)].eigene;
     return sicht_.zusatz && row == static_cast<int>(sicht_.zeilen.size());
+}
+
+std::vector<const Listenzeile*> AlarmlistenModell::zeilen(const QList<int>& rows) const {
+    std::vector<const Listenzeile*> z;
+    z.reserve(static_cast<std::size_t>(rows.size()));
+    for (const int r : rows)
+        if (const Listenzeile* p = zeile(r)) z.push_back(p);
+    return z;
+}
+
+std::vector<const Listenzeile*> AlarmlistenModell::alleZeilen() const {
+    std::vector<const Listenzeile*> z;
+    const int n = rowCount();
+    z.reserve(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r)
+        z.push_back(zeile(r));
+    return z;
 }
 
 int AlarmlistenModell::rowCount(const QModelIndex& eltern) const {
     if (eltern.isValid() || !liste_) return 0;
+    if (sicht_.art == Filterart::Nummern) return static_cast<int>(sicht_.reihe.size());
     return static_cast<int>(sicht_.zeilen.size()) + (sicht_.zusatz ? 1 : 0);
 }
 
@@ -110,7 +136,7 @@ QVariant AlarmlistenModell::data(const QModelIndex& index, int rolle) const {
         return {};
     case Qt::FontRole:
         if (istZusatz(index.row())) {
-            // Not in the file: found by its address.
+            // Not in the file: found by its address or its number.
             QFont f = schrift::msSans(14);
             f.setItalic(true);
             return f;
@@ -167,10 +193,18 @@ void TFormL::baueFenster() {
     Edit_Filter->setClearButtonEnabled(true);
     Edit_Filter->installEventFilter(this);
     Label_Filter->setBuddy(Edit_Filter);
+    // Reached by its Alt key and the mouse: Tab keeps its round through the window.
+    Button_Verlauf = gui::neuerKnopf(band, QStringLiteral("Button_Verlauf"), QStringLiteral("&Verlauf"),
+                                     QStringLiteral("die zuletzt umgerechneten Nummern als Filter, die neueste zuerst"),
+                                     {0, 0, 90, 30});
+    Button_Verlauf->setFocusPolicy(Qt::ClickFocus);
+    Button_Verlauf->setEnabled(false);
+    connect(Button_Verlauf, &QPushButton::clicked, this, &TFormL::Button_VerlaufClick);
     Label_Layout = gui::neuesLabel(band, QStringLiteral("Label_Layout"), QString(), schrift::msSans(14), farbe::Navy,
                                    Qt::AlignRight | Qt::AlignVCenter);
     zeile->addWidget(Label_Filter);
     zeile->addWidget(Edit_Filter, 1);
+    zeile->addWidget(Button_Verlauf);
     zeile->addSpacing(12);
     zeile->addWidget(Label_Layout);
     spalte->addWidget(band);
@@ -195,7 +229,7 @@ void TFormL::baueFenster() {
     Tabelle_Alarme->setObjectName(QStringLiteral("Tabelle_Alarme"));
     Tabelle_Alarme->setModel(&modell_);
     Tabelle_Alarme->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Tabelle_Alarme->setSelectionMode(QAbstractItemView::SingleSelection);
+    Tabelle_Alarme->setSelectionMode(QAbstractItemView::ExtendedSelection); // several rows for Ctrl+C
     Tabelle_Alarme->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabelle_Alarme->setAlternatingRowColors(true);
     Tabelle_Alarme->setWordWrap(false);
@@ -230,7 +264,15 @@ void TFormL::baueFenster() {
     Button_Schliessen->setMinimumSize(120, 30);
     Button_Schliessen->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(Button_Schliessen, &QPushButton::clicked, this, &QWidget::close);
+    Button_CsvAngezeigt =
+        gui::neuerKnopf(this, QStringLiteral("Button_CsvAngezeigt"), QStringLiteral("&Angezeigte als CSV …"),
+                        QStringLiteral("nur die Zeilen, die der Filter zeigt, in ihrer Reihenfolge"), {0, 0, 180, 30});
+    Button_CsvAngezeigt->setMinimumSize(180, 30);
+    Button_CsvAngezeigt->setFocusPolicy(Qt::ClickFocus);
+    Button_CsvAngezeigt->setEnabled(false);
+    connect(Button_CsvAngezeigt, &QPushButton::clicked, this, &TFormL::Button_CsvAngezeigtClick);
     knoepfe->addWidget(Button_Csv);
+    knoepfe->addWidget(Button_CsvAngezeigt);
     knoepfe->addStretch(1);
     knoepfe->addWidget(Button_Schliessen);
     spalte->addLayout(knoepfe);
@@ -251,12 +293,18 @@ void TFormL::baueFenster() {
 }
 
 bool TFormL::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) pruefeVerlauf();
     if (e->type() == QEvent::WindowActivate && z_.aktiv.wechsel(this)) {
         const bool ergebnis = QWidget::event(e);
         aktualisiere();
         return ergebnis;
     }
     return QWidget::event(e);
+}
+
+void TFormL::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    pruefeVerlauf();
 }
 
 void TFormL::closeEvent(QCloseEvent* e) {
@@ -280,6 +328,11 @@ bool TFormL::eventFilter(QObject* objekt, QEvent* e) {
     const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
     if (objekt == Tabelle_Alarme && enter) {
         uebernimm(Tabelle_Alarme->currentIndex().row());
+        return true;
+    }
+    // The view's own copy would take the current cell only.
+    if (objekt == Tabelle_Alarme && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy)) {
+        kopiere();
         return true;
     }
     if (objekt == Edit_Filter) {
@@ -322,7 +375,7 @@ void TFormL::platziere(const QMargins& r) {
     move(p.x, p.y);
 }
 
-void TFormL::oeffne() {
+void TFormL::oeffne(const QString& nummer) {
     const bool erstesMal = erstesMal_;
     // Before the first show the window manager has not told its frame: a
     // title bar and borders as large as the usual desktops draw them.
@@ -344,6 +397,7 @@ void TFormL::oeffne() {
     }
     Edit_Filter->setFocus(Qt::ActiveWindowFocusReason);
     Edit_Filter->selectAll();
+    ziel_ = nummer.trimmed();
     liesNeu();
 }
 
@@ -359,6 +413,7 @@ void TFormL::liesNeu() {
     liste_.reset();
     modell_.setzeListe(nullptr);
     Button_Csv->setEnabled(false);
+    Button_CsvAngezeigt->setEnabled(false);
     Label_Layout->setText(QStringLiteral("Adressen: ") + ausUtf8(layoutName(s.layout)));
     if (s.pfad.empty()) {
         hinweis_ = listenQuelle(z_.e.Pfad_Fe).hinweis;
@@ -378,6 +433,7 @@ void TFormL::liesNeu() {
 void TFormL::fertig(std::shared_ptr<GeleseneListe> liste) {
     zeigeBeschaeftigt(false);
     if (!liste->fehler.empty()) {
+        ziel_.clear();
         faerbe(Label_Status, QPalette::WindowText, farbe::Maroon);
         Label_Status->setText(ausUtf8(liste->fehler));
         dienste_.meldungen.zeige(this, gui::Meldungen::Art::Fehler, ausUtf8(liste->fehler));
@@ -388,6 +444,23 @@ void TFormL::fertig(std::shared_ptr<GeleseneListe> liste) {
     passeSpaltenAn();
     Button_Csv->setEnabled(true);
     wendeFilterAn();
+    waehleZiel();
+}
+
+// The main window's number, where the table shows its row; else the table
+// stays as the filter left it.
+void TFormL::waehleZiel() {
+    const QString nummer = std::exchange(ziel_, QString());
+    if (nummer.isEmpty()) return;
+    const std::string n = nummer.toStdString();
+    for (int r = 0; r < modell_.rowCount(); ++r) {
+        const Listenzeile* z = modell_.zeile(r);
+        if (z && !z->signal && z->nummer == n) {
+            Tabelle_Alarme->setCurrentIndex(modell_.index(r, 0));
+            Tabelle_Alarme->scrollTo(modell_.index(r, 0), QAbstractItemView::PositionAtCenter);
+            return;
+        }
+    }
 }
 
 bool TFormL::geladen() const {
@@ -452,6 +525,40 @@ void TFormL::wendeFilterAn() {
     else
         Tabelle_Alarme->setColumnWidth(AlarmlistenModell::Nummer, nummerBreite());
     if (modell_.rowCount() > 0) Tabelle_Alarme->setCurrentIndex(modell_.index(0, 0));
+    Button_CsvAngezeigt->setEnabled(modell_.sichtArt() != Filterart::Alle);
+}
+
+// ---------------------------------------------------------------- Verlauf
+
+void TFormL::pruefeVerlauf() {
+    Button_Verlauf->setEnabled(!z_.e.verlauf.empty());
+}
+
+void TFormL::Button_VerlaufClick() {
+    pruefeVerlauf();
+    if (z_.e.verlauf.empty()) return;
+    QStringList nummern;
+    for (const Verlaufseintrag& v : z_.e.verlauf)
+        nummern << ausUtf8(v.nummer);
+    Edit_Filter->setText(nummern.join(QLatin1Char(' ')));
+    wendeFilterAn();
+    Edit_Filter->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------- Ctrl+C
+
+void TFormL::kopiere() {
+    const QItemSelectionModel* auswahl = Tabelle_Alarme->selectionModel();
+    QList<int> rows;
+    for (const QModelIndex& i : auswahl->selectedRows())
+        rows << i.row();
+    if (rows.isEmpty() && Tabelle_Alarme->currentIndex().isValid()) rows << Tabelle_Alarme->currentIndex().row();
+    if (rows.isEmpty()) return;
+    std::sort(rows.begin(), rows.end()); // in table order, however they were picked
+    QGuiApplication::clipboard()->setText(ausUtf8(alsTabText(modell_.zeilen(rows))));
+    faerbe(Label_Status, QPalette::WindowText, farbe::Gruen);
+    Label_Status->setText(rows.size() == 1 ? QStringLiteral("1 Zeile in der Zwischenablage")
+                                           : QStringLiteral("%1 Zeilen in der Zwischenablage").arg(rows.size()));
 }
 
 // ---------------------------------------------------------------- Enter
@@ -467,20 +574,36 @@ void TFormL::uebernimm(int row) {
         Q_EMIT alarmGewaehlt(ausUtf8(kopie.nummer), ausUtf8(kopie.adresse));
     faerbe(Label_Status, QPalette::WindowText, farbe::Gruen);
     Label_Status->setText(ausUtf8(uebernahmeZeile(kopie, safety)));
+    pruefeVerlauf(); // the main window has noted the number
 }
 
 // ---------------------------------------------------------------- CSV
 
 void TFormL::Button_CsvClick() {
     if (!liste_) return;
+    speichereCsv(QStringLiteral("Alarmliste als CSV speichern"), QStringLiteral("Alarmliste.csv"),
+                 [this](const std::function<void(std::string_view)>& schreibe) {
+                     schreibeCsv(liste_->liste, GST_DB2(liste_->layout), liste_->namen, schreibe);
+                 });
+}
+
+void TFormL::Button_CsvAngezeigtClick() {
+    if (!liste_) return;
+    const std::vector<const Listenzeile*> zeilen = modell_.alleZeilen();
+    speichereCsv(QStringLiteral("Angezeigte Alarme als CSV speichern"), QStringLiteral("Alarmliste Auswahl.csv"),
+                 [&zeilen](const std::function<void(std::string_view)>& schreibe) { schreibeCsv(zeilen, schreibe); });
+}
+
+void TFormL::speichereCsv(const QString& titel, const QString& name,
+                          const std::function<void(const std::function<void(std::string_view)>&)>& inhalt) {
     const QString ordner =
         !letzteCsv_.isEmpty() ? QFileInfo(letzteCsv_).absolutePath() : QFileInfo(ausUtf8(liste_->pfad)).absolutePath();
-    const QString pfad = dienste_.dateidialoge.speichereDatei(
-        this, QStringLiteral("Alarmliste als CSV speichern"), QDir(ordner).filePath(QStringLiteral("Alarmliste.csv")),
-        QStringLiteral("CSV-Dateien|*.csv|Alle Dateien|*.*"), QStringLiteral("csv"));
+    const QString pfad = dienste_.dateidialoge.speichereDatei(this, titel, QDir(ordner).filePath(name),
+                                                              QStringLiteral("CSV-Dateien|*.csv|Alle Dateien|*.*"),
+                                                              QStringLiteral("csv"));
     if (pfad.isEmpty()) return;
     std::string csv;
-    schreibeCsv(liste_->liste, GST_DB2(liste_->layout), liste_->namen, [&csv](std::string_view s) { csv.append(s); });
+    inhalt([&csv](std::string_view s) { csv.append(s); });
     const std::string ziel = pfad.toStdString();
     if (platform::schreibeDateiAtomar(ziel, csv) != 0) {
         // The general error report's text for a file that cannot be written.

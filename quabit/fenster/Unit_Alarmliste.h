@@ -6,19 +6,24 @@
 // window (its context menu "Alarmliste …", F3), hidden by Escape or "Schließen".
 //
 // Data flow:
-//   oeffne (F3, context menu) -> liesNeu; aktualisiere (the main window's layout switch, this
-//       window's activation) -> liesNeu when the file, the layout or the names differ from those
-//       listed -> listenQuelle, listenLayout -> no file: Label_Status (the hint), empty table;
-//       else Listenleser (a worker thread: leseAlarmliste, each text at most TextMax, baueZeilen,
-//       Listenfilter::bereiteVor) -> fertig -> modell_ (all rows) -> wendeFilterAn. A newer read,
-//       hiding the window or its end stops the one running inside the reader.
+//   oeffne (F3, context menu; the number shown in the main window) -> liesNeu; aktualisiere
+//       (the main window's layout switch, this window's activation) -> liesNeu when the file,
+//       the layout or the names differ from those listed -> listenQuelle, listenLayout -> no
+//       file: Label_Status (the hint), empty table; else Listenleser (a worker thread:
+//       leseAlarmliste, each text at most TextMax, baueZeilen, Listenfilter::bereiteVor) ->
+//       fertig -> modell_ (all rows) -> wendeFilterAn -> after oeffne the main window's number
+//       selected, where the table shows its row. A newer read, hiding the window or its end
+//       stops the one running inside the reader.
 //   Edit_Filter (after a short pause) -> wendeFilterAn -> Listenfilter::filtere -> modell_,
-//       Label_Status (listenZeile).
+//       Label_Status (listenZeile). Button_Verlauf (z_.e.verlauf, enabled while it holds a number)
+//       -> the numbers into Edit_Filter -> wendeFilterAn.
 //   Enter or double click on a row (Enter in Edit_Filter: the current or first row) -> uebernimm
 //       -> alarmGewaehlt / signalGewaehlt (the main window takes it: its own copy and conversion)
-//       -> Label_Status (uebernahmeZeile).
-//   Button_Csv -> dateidialoge.speichereDatei -> schreibeCsv -> schreibeDateiAtomar; a refused
-//       write: the error box.
+//       -> Label_Status (uebernahmeZeile). Ctrl+C in the table -> the selected rows (alsTabText)
+//       on the clipboard.
+//   Button_Csv (the whole list), Button_CsvAngezeigt (the rows shown, while a filter is active)
+//       -> dateidialoge.speichereDatei -> schreibeCsv -> schreibeDateiAtomar; a refused write:
+//       the error box.
 //   Escape, Button_Schliessen -> hidden (a read still running stops).
 // The list holds what it read until another file, layout or names are in force, or it is opened
 // again. Boxes and dialogs are the Dienste handed over at creation.
@@ -30,9 +35,11 @@
 #include <QMargins>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QLabel;
@@ -48,7 +55,8 @@ struct Dienste;
 struct ProgrammZustand;
 
 // The table's rows: what the filter let through, and its extra row (the alarm
-// or signal of an address without a row of its own) last.
+// or signal of an address without a row of its own) last; for several numbers
+// their rows in the order given, a number without an entry in its own row.
 class AlarmlistenModell : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -59,7 +67,12 @@ public:
     void setzeSicht(Filterergebnis sicht);
     // The row behind a table row; nullptr outside.
     const Listenzeile* zeile(int row) const;
+    // A row not from the file: the extra row, or a number's own row.
     bool istZusatz(int row) const;
+    Filterart sichtArt() const { return sicht_.art; }
+    // The rows behind the table rows given, in that order; every row shown.
+    std::vector<const Listenzeile*> zeilen(const QList<int>& rows) const;
+    std::vector<const Listenzeile*> alleZeilen() const;
 
     int rowCount(const QModelIndex& eltern = {}) const override;
     int columnCount(const QModelIndex& eltern = {}) const override;
@@ -78,8 +91,9 @@ public:
     ~TFormL() override;
 
     // F3 or the context menu: shown (the first time beside the main window),
-    // activated, the file read again; the filter keeps its text.
-    void oeffne();
+    // activated, the file read again; the filter keeps its text. The row of
+    // nummer (the main window's) is selected once the file is read.
+    void oeffne(const QString& nummer = {});
     // Another file, layout or names in force: read again (only while shown).
     void aktualisiere();
 
@@ -87,6 +101,10 @@ public:
     void wendeFilterAn();
     void uebernimm(int row);
     void Button_CsvClick();
+    void Button_CsvAngezeigtClick();
+    void Button_VerlaufClick();
+    // Ctrl+C: the selected rows, in table order.
+    void kopiere();
 
     // The table holds every row of the file, the read is done.
     bool geladen() const;
@@ -104,6 +122,7 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     struct Stand {
@@ -122,6 +141,10 @@ private:
     void zeigeBeschaeftigt(bool an);
     void passeSpaltenAn();
     void passeArtAn();
+    void waehleZiel();
+    void pruefeVerlauf();
+    void speichereCsv(const QString& titel, const QString& name,
+                      const std::function<void(const std::function<void(std::string_view)>&)>& inhalt);
     int nummerBreite() const;
 
     ProgrammZustand& z_;
@@ -137,6 +160,7 @@ private:
     bool artVonHand_ = false; // the user's width of "Art / Reaktion" stays
     bool setzeArt_ = false;
     QString letzteCsv_;
+    QString ziel_; // the number to select once the read is done
 
     QLabel* Label_Filter = nullptr;
     QLineEdit* Edit_Filter = nullptr;
@@ -144,7 +168,9 @@ private:
     QLabel* Label_Status = nullptr;
     QProgressBar* Balken_Laden = nullptr;
     QTableView* Tabelle_Alarme = nullptr;
+    QPushButton* Button_Verlauf = nullptr;
     QPushButton* Button_Csv = nullptr;
+    QPushButton* Button_CsvAngezeigt = nullptr;
     QPushButton* Button_Schliessen = nullptr;
     QTimer* Timer_Filter = nullptr;
 };

@@ -420,7 +420,7 @@ void TForm1::zeigeAlarmliste() {
         connect(liste_, &TFormL::alarmGewaehlt, this, &TForm1::uebernimmAlarm);
         connect(liste_, &TFormL::signalGewaehlt, this, &TForm1::uebernimmSignal);
     }
-    liste_->oeffne();
+    liste_->oeffne(Edit_Nr->text()); // the list opens at the number shown
 }
 
 void TForm1::textDateiGewechselt() {

@@ -703,6 +703,301 @@ private Q_SLOTS:
         QCOMPARE(liste(l)->modell().index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 128));
         QCOMPARE(liste(l)->windowTitle(), QStringLiteral("Alarmliste"));
     }
+
+    // Several numbers typed or pasted: exactly their rows in the order given,
+    // a number given twice once, a number without an entry with its address
+    // (its own row, in italics); Enter takes any of them into the main window.
+    void mehrereNummern_data() {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<int>("nimm"); // the row Enter takes
+        const QString kanal = QStringLiteral("510102 | DB2.DBX 312.2 | Kanal 1 - Art : Fehler - Reaktion : Vorschub- "
+                                             "und Einlesesperre  | Kanal 1 Vorschub gesperrt");
+        const QString ohne = QStringLiteral("700001 | DB2.DBX 554.1 | Userbereich 0 - Art : Fehler - ohne Reaktion | ");
+        const QString notHalt =
+            QStringLiteral("700000 | DB2.DBX 554.0 | Userbereich 0 - Art : Fehler - ohne Reaktion | "
+                           "Not-Halt betätigt - Schutztür offen");
+        QTest::newRow("gemischt, Blanks und Kommas")
+            << QStringLiteral("510102 700001, 700000") << QStringList{kanal, ohne, notHalt}
+            << QStringLiteral("3 Nummern: 2 aus ALARM.COM, 1 ohne Eintrag") << 1;
+        QTest::newRow("Zeilen und Semikolons, doppelt")
+            << QStringLiteral("700000;510102\n700000") << QStringList{notHalt, kanal}
+            << QStringLiteral("2 Nummern: 2 aus ALARM.COM") << 1;
+        QTest::newRow("keine in der Datei")
+            << QStringLiteral("700001 700101")
+            << QStringList{ohne,
+                           QStringLiteral("700101 | DB2.DBX 562.1 | Userbereich 1 - Art : Fehler - ohne Reaktion | ")}
+            << QStringLiteral("2 Nummern: 0 aus ALARM.COM, 2 ohne Eintrag") << 1;
+    }
+    void mehrereNummern() {
+        QFETCH(QString, eingabe);
+        QFETCH(QStringList, erwartet);
+        QFETCH(QString, zeile);
+        QFETCH(int, nimm);
+        Lauf l;
+        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
+        QVERIFY(l.starte());
+        QVERIFY(oeffne(l));
+        // Pasted as from a mail, line breaks and all.
+        setzeZwischenablage(eingabe);
+        filter(l)->clear();
+        QTest::keyClick(filter(l), Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY(!l.w<QTimer>(QStringLiteral("Timer_Filter"))->isActive());
+        QCOMPARE(zeilen(*liste(l)), erwartet);
+        QCOMPARE(status(l), zeile);
+        for (int r = 0; r < erwartet.size(); ++r) {
+            const bool eigene =
+                erwartet[r].startsWith(QStringLiteral("700001")) || erwartet[r].startsWith(QStringLiteral("700101"));
+            QCOMPARE(liste(l)->modell().index(r, 0).data(Qt::FontRole).value<QFont>().italic(), eigene);
+        }
+        tabelle(l)->setCurrentIndex(liste(l)->modell().index(nimm, 0));
+        QTest::keyClick(tabelle(l), Qt::Key_Return);
+        const QString nummer = erwartet[nimm].left(6);
+        QCOMPARE(l.w<QLineEdit>(QStringLiteral("Edit_Nr"))->text(), nummer);
+        QCOMPARE(l.text(QStringLiteral("Label_DB2")), erwartet[nimm].section(QStringLiteral(" | "), 1, 1));
+        QVERIFY(status(l).endsWith(nummer + QStringLiteral(" im Hauptfenster")));
+    }
+
+    // Ctrl+C in the table: the selected rows, tab-separated in the CSV's
+    // columns, in table order however they were picked; Enter still takes
+    // the current row alone.
+    void kopieren_data() {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("wahl"); // clicks: row, "+" with Ctrl, "^" with Shift
+        QTest::addColumn<QString>("kopiert");
+        QTest::addColumn<QString>("zeile");
+        const QString notHalt = QStringLiteral("700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\t"
+                                               "Not-Halt betätigt - Schutztür offen\n");
+        const QString user1 = QStringLiteral("700100\tDB2.DBX 562.0\tUserbereich 1 - Art : Fehler - ohne Reaktion\t\n");
+        const QString kanal = QStringLiteral("510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und "
+                                             "Einlesesperre \tKanal 1 Vorschub gesperrt\n");
+        const QString ohne = QStringLiteral("700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\t\n");
+        QTest::newRow("eine Zeile") << QString() << QStringLiteral("1") << user1
+                                    << QStringLiteral("1 Zeile in der Zwischenablage");
+        QTest::newRow("mit Shift") << QString() << QStringLiteral("0 ^2") << notHalt + user1 + kanal
+                                   << QStringLiteral("3 Zeilen in der Zwischenablage");
+        QTest::newRow("mit Strg, von unten") << QString() << QStringLiteral("2 +0") << notHalt + kanal
+                                             << QStringLiteral("2 Zeilen in der Zwischenablage");
+        QTest::newRow("mehrere Nummern, eigene Zeile")
+            << QStringLiteral("510102 700001 700000") << QStringLiteral("0 ^1") << kanal + ohne
+            << QStringLiteral("2 Zeilen in der Zwischenablage");
+    }
+    void kopieren() {
+        QFETCH(QString, eingabe);
+        QFETCH(QString, wahl);
+        QFETCH(QString, kopiert);
+        QFETCH(QString, zeile);
+        Lauf l;
+        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
+        QVERIFY(l.starte());
+        QVERIFY(oeffne(l));
+        filtere(l, eingabe);
+        QTableView* t = tabelle(l);
+        for (const QString& schritt : wahl.split(QLatin1Char(' '))) {
+            Qt::KeyboardModifiers mit;
+            if (schritt.startsWith(QLatin1Char('+'))) mit = Qt::ControlModifier;
+            if (schritt.startsWith(QLatin1Char('^'))) mit = Qt::ShiftModifier;
+            const int row = schritt.right(1).toInt();
+            QTest::mouseClick(t->viewport(), Qt::LeftButton, mit, t->visualRect(t->model()->index(row, 3)).center());
+        }
+        setzeZwischenablage(QStringLiteral("vorher"));
+        QTest::keyClick(t, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(zwischenablage(), kopiert);
+        QCOMPARE(status(l), zeile);
+        // Enter: the current row (the last one clicked) into the main window.
+        const QString zuletzt = wahl.right(1);
+        QTest::keyClick(t, Qt::Key_Return);
+        QCOMPARE(l.w<QLineEdit>(QStringLiteral("Edit_Nr"))->text(),
+                 liste(l)->modell().index(zuletzt.toInt(), 0).data().toString());
+    }
+
+    // "Angezeigte als CSV …": only while a filter is active; the rows shown,
+    // in their order (a number's own row and an address's extra row too),
+    // with the CSV's head; the first button still writes the whole list.
+    void csvDerAngezeigten_data() {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QByteArray>("csv");
+        const QByteArray kopf = "\xEF\xBB\xBFNummer;Adresse;Art;Text\r\n";
+        QTest::newRow("mehrere Nummern")
+            << QStringLiteral("510102 700001")
+            << kopf + "510102;DB2.DBX 312.2;Kanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre ;"
+                      "Kanal 1 Vorschub gesperrt\r\n700001;DB2.DBX 554.1;Userbereich 0 - Art : Fehler - ohne "
+                      "Reaktion;\r\n";
+        QTest::newRow("Wort") << QStringLiteral("schutztür")
+                              << kopf + "700000;DB2.DBX 554.0;Userbereich 0 - Art : Fehler - ohne Reaktion;"
+                                        "Not-Halt bet\xC3\xA4tigt - Schutzt\xC3\xBCr offen\r\n";
+        QTest::newRow("Signal") << QStringLiteral("DB18.DBX 38.0")
+                                << kopf + "SPL_DATA.INSEP[1];DB18.DBX 38.0;SPL Eingang : SPL_DATA.INSEP[1];\r\n";
+        QTest::newRow("nichts gefunden") << QStringLiteral("Spindel") << kopf;
+    }
+    void csvDerAngezeigten() {
+        QFETCH(QString, eingabe);
+        QFETCH(QByteArray, csv);
+        Lauf l;
+        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
+        QVERIFY(l.starte());
+        QVERIFY(oeffne(l));
+        auto* angezeigt = l.w<QPushButton>(QStringLiteral("Button_CsvAngezeigt"));
+        QVERIFY(angezeigt);
+        QVERIFY(!angezeigt->isEnabled()); // no filter: the whole list is the first button's
+        filtere(l, eingabe);
+        QVERIFY(angezeigt->isEnabled());
+        const QString ziel = l.ordner() + QStringLiteral("Auswahl.csv");
+        l.dienste.dateidialoge.setzeNaechsteDatei(ziel);
+        klick(angezeigt);
+        QCOMPARE(l.dienste.dateidialoge.letzterTitel(), QStringLiteral("Angezeigte Alarme als CSV speichern"));
+        QCOMPARE(l.dienste.dateidialoge.letzterFilter(), QStringLiteral("CSV-Dateien|*.csv|Alle Dateien|*.*"));
+        QCOMPARE(inhalt(ziel), csv);
+        QCOMPARE(status(l), QStringLiteral("Gespeichert: ") + ziel);
+        // The whole list, filter or not.
+        const QString ganz = l.ordner() + QStringLiteral("Ganz.csv");
+        l.dienste.dateidialoge.setzeNaechsteDatei(ganz);
+        klick(l.w<QPushButton>(QStringLiteral("Button_Csv")));
+        QCOMPARE(inhalt(ganz), cliCsv(daten() + QStringLiteral("ALARM.COM"), 1));
+        // A refused write: the same error box, nothing written.
+        const QString fehlt = l.ordner() + QStringLiteral("fehlt/Auswahl.csv");
+        l.dienste.dateidialoge.setzeNaechsteDatei(fehlt);
+        klick(angezeigt);
+        QCOMPARE(l.meldungen(),
+                 QStringList{QStringLiteral("In ") + fehlt + QStringLiteral(" kann nicht geschrieben werden")});
+        QVERIFY(!QFile::exists(fehlt));
+        filtere(l, QString());
+        QVERIFY(!angezeigt->isEnabled());
+    }
+
+    // The rows shown through the real save dialog: the name offered, the path typed over it.
+    void csvDerAngezeigtenMitEchtemDialog() {
+        Lauf l;
+        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
+        QVERIFY(l.starte());
+        QVERIFY(oeffne(l));
+        filtere(l, QStringLiteral("700100 510102"));
+        l.zeigeEchteDialoge();
+        const QString ziel = l.ordner() + QStringLiteral("Zwei Alarme.csv");
+        QString name;
+        QTimer::singleShot(100, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            auto* feld = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!feld) return d->reject();
+            name = feld->text();
+            feld->setText(ziel);
+            QTest::keyClick(feld, Qt::Key_Return);
+        });
+        klick(l.w<QPushButton>(QStringLiteral("Button_CsvAngezeigt")));
+        QCOMPARE(name, QStringLiteral("Alarmliste Auswahl.csv"));
+        const QList<QByteArray> zeilen = inhalt(ziel).split('\n');
+        QCOMPARE(zeilen.size(), 4); // head, two rows, the end
+        QVERIFY(zeilen[1].startsWith("700100;"));
+        QVERIFY(zeilen[2].startsWith("510102;"));
+    }
+
+    // The list opens at the main window's number: its row selected and in
+    // sight once the file is read; a number without a row, or one the filter
+    // hides, leaves the table as the filter has it (its first row current).
+    void oeffnetAnDerNummer_data() {
+        QTest::addColumn<QString>("vorher"); // the filter from an earlier opening
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<int>("row");
+        QTest::newRow("weit unten") << QString() << QStringLiteral("500370") << 370;
+        QTest::newRow("ganz oben") << QString() << QStringLiteral("500000") << 0;
+        QTest::newRow("ohne Eintrag") << QString() << QStringLiteral("600000") << 0;
+        QTest::newRow("im Filter") << QStringLiteral("5003") << QStringLiteral("500350") << 50;
+        QTest::newRow("vom Filter verborgen") << QStringLiteral("5001") << QStringLiteral("500350") << 0;
+        QTest::newRow("mehrere Nummern") << QStringLiteral("500001 500399 500002") << QStringLiteral("500399") << 1;
+    }
+    void oeffnetAnDerNummer() {
+        QFETCH(QString, vorher);
+        QFETCH(QString, nummer);
+        QFETCH(int, row);
+        Lauf l;
+        const QString pfad = l.ordner() + QStringLiteral("VIELE.COM");
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 400; ++i)
+            f.write(QByteArray::number(500000 + i) + " 0 0 \"Text " + QByteArray::number(i) + "\"\r\n");
+        f.close();
+        l.schreibeIni(ini(pfad));
+        QVERIFY(l.starte());
+        QVERIFY(oeffne(l));
+        filtere(l, vorher);
+        liste(l)->close();
+        l.w<QLineEdit>(QStringLiteral("Edit_Nr"))->setText(nummer);
+        l.haupt().zeigeAlarmliste();
+        QTRY_VERIFY(liste(l)->geladen());
+        QCOMPARE(filter(l)->text(), vorher);
+        QTableView* t = tabelle(l);
+        const QModelIndexList gewaehlt = t->selectionModel()->selectedRows();
+        QCOMPARE(gewaehlt.size(), 1);
+        QCOMPARE(gewaehlt.first().row(), row);
+        QCOMPARE(t->currentIndex().row(), row);
+        QTRY_VERIFY(t->viewport()->rect().contains(t->visualRect(t->model()->index(row, 0))));
+        QCOMPARE(QApplication::focusWidget(), filter(l)); // typing still filters
+    }
+
+    // "Verlauf": the numbers converted last, newest first, into the filter,
+    // which shows them as several numbers (one number: the usual filter);
+    // disabled while there are none, checked again when the window is activated.
+    void verlauf_data() {
+        QTest::addColumn<QStringList>("nummern");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("gezeigt");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("drei") << QStringList{QStringLiteral("510102"), QStringLiteral("700001"),
+                                             QStringLiteral("700000")}
+                              << QStringLiteral("510102 700001 700000")
+                              << QStringList{QStringLiteral("510102"), QStringLiteral("700001"),
+                                             QStringLiteral("700000")}
+                              << QStringLiteral("3 Nummern: 2 aus ALARM.COM, 1 ohne Eintrag");
+        QTest::newRow("eine") << QStringList{QStringLiteral("700100")} << QStringLiteral("700100")
+                              << QStringList{QStringLiteral("700100")} << QStringLiteral("1 von 3 Alarmen");
+    }
+    void verlauf() {
+        QFETCH(QStringList, nummern);
+        QFETCH(QString, text);
+        QFETCH(QStringList, gezeigt);
+        QFETCH(QString, zeile);
+        Lauf l;
+        l.schreibeIni(ini(daten() + QStringLiteral("ALARM.COM")));
+        QVERIFY(l.starte());
+        l.zustand.e.verlauf.clear();
+        QVERIFY(oeffne(l));
+        auto* knopf = l.w<QPushButton>(QStringLiteral("Button_Verlauf"));
+        QVERIFY(knopf);
+        QCOMPARE(knopf->text(), QStringLiteral("&Verlauf"));
+        QCOMPARE(knopf->parentWidget()->objectName(), QStringLiteral("Panel_Filter"));
+        QVERIFY(!knopf->isEnabled());
+        // Numbers converted meanwhile: the next activation finds them.
+        for (const QString& n : nummern)
+            l.zustand.e.verlauf.push_back({n.toStdString(), 1});
+        QWidget fremd; // another program in front meanwhile
+        aktiviereFremd(fremd);
+        QVERIFY(!knopf->isEnabled());
+        liste(l)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(liste(l)));
+        QVERIFY(knopf->isEnabled());
+        klick(knopf);
+        QCOMPARE(filter(l)->text(), text);
+        QStringList erste;
+        for (int r = 0; r < liste(l)->modell().rowCount(); ++r)
+            erste << liste(l)->modell().index(r, 0).data().toString();
+        QCOMPARE(erste, gezeigt);
+        QCOMPARE(status(l), zeile);
+        QCOMPARE(QApplication::focusWidget(), filter(l));
+        // Emptied again (another run's history): disabled at the next showing.
+        l.zustand.e.verlauf.clear();
+        liste(l)->close();
+        l.haupt().zeigeAlarmliste();
+        QVERIFY(!knopf->isEnabled());
+        // A row taken with Enter is noted by the main window (here by the
+        // test, on its signal): the list, still active, offers it at once.
+        connect(liste(l), &TFormL::alarmGewaehlt, this,
+                [&l](const QString& n, const QString&) { merkeNummer(l.zustand.e.verlauf, n.toStdString(), 1); });
+        QTRY_VERIFY(liste(l)->geladen());
+        QTest::keyClick(filter(l), Qt::Key_Return);
+        QVERIFY(knopf->isEnabled());
+    }
 };
 
 QUABIT_QT_TEST_MAIN(AlarmlisteTest)

@@ -88,6 +88,35 @@ TEST(ListenAnzeige, Zeile) {
     EXPECT_EQ(ladeZeile(pfad), "ALARM.COM wird gelesen …");
 }
 
+// Several numbers: counted by the numbers asked for, those without an entry
+// named apart; only short groups typed so far: what a number needs.
+TEST(ListenAnzeige, ZeileMehrererNummern) {
+    const std::vector<Listenzeile> zeilen(6);
+    const auto nummern = [](std::vector<Nummernplatz> reihe, std::size_t eigene) {
+        Filterergebnis f;
+        f.art = Filterart::Nummern;
+        f.reihe = std::move(reihe);
+        f.eigene.resize(eigene);
+        for (const Nummernplatz& p : f.reihe)
+            if (!p.eigene) f.zeilen.push_back(p.index);
+        return f;
+    };
+    const struct {
+        const char* name;
+        Filterergebnis f;
+        std::string zeile;
+    } faelle[] = {
+        {"alle in der Datei", nummern({{2, false}, {0, false}, {5, false}}, 0), "3 Nummern: 3 aus ALARM.COM"},
+        {"gemischt", nummern({{2, false}, {0, true}, {0, false}, {1, true}}, 2),
+         "4 Nummern: 2 aus ALARM.COM, 2 ohne Eintrag"},
+        {"keine in der Datei", nummern({{0, true}, {1, true}}, 2), "2 Nummern: 0 aus ALARM.COM, 2 ohne Eintrag"},
+        {"eine vollständige", nummern({{0, true}}, 1), "1 Nummer: 0 aus ALARM.COM, 1 ohne Eintrag"},
+        {"noch keine vollständige", nummern({}, 0), "Keine vollständige Nummer: eine Nummer hat sechs Ziffern."},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(listenZeile("/maschine/ALARM.COM", zeilen, "", f.f), f.zeile) << f.name;
+}
+
 TEST(ListenAnzeige, Uebernahme) {
     const Listenzeile alarm{"510102", "DB2.DBX 312.2", "", "", false, {}, ""};
     const Listenzeile abgelehnt{"400000", "", "Bereich unbekannt ", "", true, {}, ""};

@@ -327,6 +327,52 @@ private Q_SLOTS:
         QVERIFY(antwort.texte.isEmpty());
     }
 
+    // Several numbers typed into the list's filter through the X server, the
+    // rows picked with Shift and the arrow keys, Ctrl+C: another program
+    // (xclip) reads the rows from the X clipboard. Alt+V puts the history
+    // into the filter.
+    void alarmlisteKopieren() {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+            QSKIP("xdotool oder xclip fehlt");
+        Lauf l;
+        l.schreibeIni({QStringLiteral("[Fenster]"), QStringLiteral("Pos_x=100"), QStringLiteral("Pos_y=60"),
+                       QStringLiteral("SIN_Art=1"), QStringLiteral("[Quabit]"), QStringLiteral("DB2_save=1"),
+                       QStringLiteral("DB2_Pfad=") + daten() + QStringLiteral("ALARM.COM")});
+        QVERIFY(l.starte());
+        QTRY_COMPARE(QApplication::focusWidget(), l.w<QLineEdit>(QStringLiteral("Edit_Nr")));
+        l.zustand.e.verlauf = {{"700100", 1}, {"510102", 1}};
+        QVERIFY(tippe({QStringLiteral("key"), QStringLiteral("F3")}));
+        QTRY_VERIFY(l.haupt().alarmliste() && l.haupt().alarmliste()->isActiveWindow());
+        TFormL& liste = *l.haupt().alarmliste();
+        QTRY_VERIFY(liste.geladen());
+        QVERIFY(tippeText(QStringLiteral("700000, 700001; 510102")));
+        QTRY_COMPARE(liste.modell().index(1, 0).data().toString(), QStringLiteral("700001"));
+        QVERIFY(tippe({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("shift+Down"),
+                       QStringLiteral("shift+Down"), QStringLiteral("ctrl+c")}));
+        const QString erwartet =
+            QStringLiteral("700000\tDB2.DBX 554.0\tUserbereich 0 - Art : Fehler - ohne Reaktion\tNot-Halt betätigt - "
+                           "Schutztür offen\n700001\tDB2.DBX 554.1\tUserbereich 0 - Art : Fehler - ohne Reaktion\t\n"
+                           "510102\tDB2.DBX 312.2\tKanal 1 - Art : Fehler - Reaktion : Vorschub- und Einlesesperre "
+                           "\tKanal 1 Vorschub gesperrt\n");
+        // The program owns the selection and answers xclip's request from its event loop.
+        QString gelesen;
+        const auto lies = [&gelesen] {
+            QProcess xclip;
+            xclip.start(QStringLiteral("xclip"),
+                        {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+            (void)QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 5000);
+            gelesen = QString::fromUtf8(xclip.readAllStandardOutput());
+            return gelesen;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(lies(), erwartet, 10000);
+
+        QVERIFY(tippe({QStringLiteral("key"), QStringLiteral("alt+v")}));
+        QTRY_COMPARE(liste.modell().rowCount(), 2);
+        QCOMPARE(liste.modell().index(0, 0).data().toString(), QStringLiteral("700100"));
+        QCOMPARE(liste.modell().index(1, 0).data().toString(), QStringLiteral("510102"));
+    }
+
     // The save dialog of the update download: "alle Dateien (*.*)" the same way.
     void speicherDialog() {
         QTemporaryDir tmp;
