@@ -183,6 +183,11 @@ const std::vector<Fall>& regelFaelle() {
         {"Nummer auf zwei Zeilen", ts(msg("7000\n00", tr("x"))), false, ""},
         {"Tags ueber Zeilen", ts("<message\n><source\n>700000</source\n><translation\n>da</translation\n></message\n>"),
          true, "da"},
+        // Tabs and CRs end names as blanks do: "type" is the attribute, so the translation is unfinished.
+        {"Tabulator und CR in Tags",
+         ts("<message\t><source\r>700000</source\t><translation\rtype\t=\t'unfinished'\r>x</translation\t></"
+            "message\r>"),
+         true, ""},
         {"Uebersetzung vor der Quelle zaehlt nicht", ts("<message>" + tr("x") + "<source>700000</source></message>"),
          false, ""},
         {"nur die erste Uebersetzung", ts("<message><source>700000</source>" + tr("a") + tr("b") + "</message>"), true,
