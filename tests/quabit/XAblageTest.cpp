@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <functional>
+
 using namespace quabit;
 using namespace quabit::test;
 
@@ -32,16 +34,34 @@ bool zeiger(const QPoint& p) {
     return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
 }
 
-// A hand's drag: press on the source, move there in steps, release.
-bool ziehe(const QPoint& von, const QPoint& nach) {
+// A hand's drag: press on the source, move there in steps, release. The goal
+// is asked anew at each step: a window manager slow under load may still move
+// the window after it was shown.
+bool ziehe(const QPoint& von, const std::function<QPoint()>& nach) {
     if (!zeiger(von) || !xdotool({QStringLiteral("mousedown"), QStringLiteral("1")})) return false;
     constexpr int Schritte = 20;
     for (int i = 1; i <= Schritte; ++i) {
-        if (!zeiger(von + (nach - von) * i / Schritte)) return false;
+        if (!zeiger(von + (nach() - von) * i / Schritte)) return false;
         QTest::qWait(20);
     }
     QTest::qWait(200);
+    if (!zeiger(nach())) return false;
+    QTest::qWait(200);
     return xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+// Until the window stands still: the same place twice, 200 ms apart.
+bool stehtStill(const QWidget& w) {
+    QRect vorher;
+    return QTest::qWaitFor(
+        [&] {
+            const QRect jetzt = w.frameGeometry();
+            const bool still = jetzt == vorher;
+            vorher = jetzt;
+            if (!still) QTest::qWait(200);
+            return still;
+        },
+        10000);
 }
 
 // The source's next line on standard output.
@@ -103,7 +123,8 @@ private Q_SLOTS:
         QWidget* ziel = l.w(ort);
         QVERIFY(ziel);
         QTRY_VERIFY(ziel->isVisible());
-        QVERIFY(ziehe(quelleOben + QPoint(50, 30), ziel->mapToGlobal(ziel->rect().center())));
+        QVERIFY(stehtStill(*ziel->window()));
+        QVERIFY(ziehe(quelleOben + QPoint(50, 30), [ziel] { return ziel->mapToGlobal(ziel->rect().center()); }));
         QCOMPARE(zeile(quelle), feld.isEmpty() ? QStringLiteral("abgelehnt") : QStringLiteral("kopiert"));
         quelle.kill();
         quelle.waitForFinished();
