@@ -4,11 +4,11 @@
 
 #include "core/Fehler.h"
 #include "core/Text1252.h"
+#include "core/Textwerkzeug.h"
 #include "platform/Datei.h"
 #include "reffiles/TsDatei.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 namespace quabit {
@@ -30,10 +30,7 @@ const char* const Erwartet = "Quabit nimmt eine Alarmtextdatei (*.COM, *.ts) ode
 bool endetAufSpf(std::string_view pfad) {
     const std::size_t punkt = pfad.find_last_of("./\\");
     if (punkt == std::string_view::npos || pfad[punkt] != '.') return false;
-    const std::string_view endung = pfad.substr(punkt + 1);
-    return endung.size() == 3 && std::equal(endung.begin(), endung.end(), "spf", [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
+    return gleichOhneFall(pfad.substr(punkt + 1), "spf");
 }
 
 // A *.COM entry that carries a number: the reader takes columns 1-6 of a line
