@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -104,6 +107,11 @@ Lauf starteMit(const std::filesystem::path& ein, std::vector<std::string> args, 
         ::close(pipeZu[0]);
     }
 
+    // The child's peak memory counts what this process held at the fork:
+    // what earlier tests freed goes back to the system first.
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int fdEin = ::open(ein.c_str(), O_RDONLY);
