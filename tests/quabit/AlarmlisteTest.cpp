@@ -97,6 +97,24 @@ void nimmAusMenue(QStringList& eintraege, const QString& text) {
     });
 }
 
+// Answers the next save dialog as a user: notes the name offered and the
+// file types, types the path over the name, Enter (the real dialog runs its
+// own event loop meanwhile).
+void speichereAls(const QString& ziel, QString& name, QStringList& typen) {
+    QTimer::singleShot(100, [ziel, &name, &typen] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        if (auto* liste = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+            for (int i = 0; i < liste->count(); ++i)
+                typen << liste->itemText(i);
+        auto* feld = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!feld) return d->reject();
+        name = feld->text();
+        feld->setText(ziel);
+        QTest::keyClick(feld, Qt::Key_Return);
+    });
+}
+
 } // namespace
 
 class AlarmlisteTest : public QObject {
@@ -455,19 +473,7 @@ private Q_SLOTS:
         const QString ziel = l.ordner() + QStringLiteral("Maschine 7.csv");
         QString name;
         QStringList typen;
-        // As a user: the name offered read, the path typed over it, Enter.
-        QTimer::singleShot(100, [&] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!d) return;
-            if (auto* liste = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
-                for (int i = 0; i < liste->count(); ++i)
-                    typen << liste->itemText(i);
-            auto* feld = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!feld) return d->reject();
-            name = feld->text();
-            feld->setText(ziel);
-            QTest::keyClick(feld, Qt::Key_Return);
-        });
+        speichereAls(ziel, name, typen);
         klick(l.w<QPushButton>(QStringLiteral("Button_Csv")));
         QCOMPARE(name, QStringLiteral("Alarmliste.csv"));
         QCOMPARE(typen, (QStringList{QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("Alle Dateien (*.*)")}));
@@ -876,15 +882,8 @@ private Q_SLOTS:
         l.zeigeEchteDialoge();
         const QString ziel = l.ordner() + QStringLiteral("Zwei Alarme.csv");
         QString name;
-        QTimer::singleShot(100, [&] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!d) return;
-            auto* feld = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!feld) return d->reject();
-            name = feld->text();
-            feld->setText(ziel);
-            QTest::keyClick(feld, Qt::Key_Return);
-        });
+        QStringList typen;
+        speichereAls(ziel, name, typen);
         klick(l.w<QPushButton>(QStringLiteral("Button_CsvAngezeigt")));
         QCOMPARE(name, QStringLiteral("Alarmliste Auswahl.csv"));
         const QList<QByteArray> zeilen = inhalt(ziel).split('\n');
