@@ -7,6 +7,7 @@
 // taken on that open file, not on the process.
 #include "TempOrdner.h"
 #include "core/Fehler.h"
+#include "platform/Datei.h"
 #include "settings/Einstellungen.h"
 #include "settings/IniDatei.h"
 
@@ -27,6 +28,13 @@ namespace {
 
 std::string wert(const std::string& inhalt, std::string_view sektion, std::string_view schluessel) {
     return std::string(ini::IniDatei(inhalt).lies(sektion, schluessel).value_or("<fehlt>"));
+}
+
+// The file as the other instance reads it between its writes. Its reader lets
+// a writer replace the file meanwhile; a plain stream on Windows would make
+// that replace fail, which no instance does.
+bool liesAlsInstanz(const std::string& pfad, std::string& inhalt) {
+    return platform::leseDateiGanz(pfad, inhalt) == 0;
 }
 
 int zahlNach(const std::string& text, std::string_view vorsilbe) {
@@ -53,7 +61,11 @@ TEST(ZweiInstanzen, SchliessenUndSpeichernVerlierenNichts) {
                 ++fehler;
                 continue;
             }
-            const std::string inhalt = lies(ini);
+            std::string inhalt;
+            if (!liesAlsInstanz(ini, inhalt)) {
+                ++fehler;
+                continue;
+            }
             if (wert(inhalt, "Fenster", "Pos_x") != std::to_string(1000 + i)) ++verlorenSchliessen;
             const int gesehen = zahlNach(wert(inhalt, "DB2", "DB_Name"), "DB");
             if (gesehen < zuletztGesehen) ++verlorenSpeichern;
@@ -72,7 +84,11 @@ TEST(ZweiInstanzen, SchliessenUndSpeichernVerlierenNichts) {
                 ++fehler;
                 continue;
             }
-            const std::string inhalt = lies(ini);
+            std::string inhalt;
+            if (!liesAlsInstanz(ini, inhalt)) {
+                ++fehler;
+                continue;
+            }
             if (wert(inhalt, "DB2", "DB_Name") != namen.DB_Name) ++verlorenSpeichern;
             const int gesehen = std::stoi(wert(inhalt, "Fenster", "Pos_x"));
             if (gesehen < zuletztGesehen) ++verlorenSchliessen;
