@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -268,9 +269,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Handbuch : public ::testing::Test {
 protected:
+    // One folder per test: ctest runs these tests side by side, and one's
+    // TearDown must not empty another's folder.
     std::filesystem::path ordner =
         std::filesystem::temp_directory_path() /
-        ("quabit_handbuch_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        ("quabit_handbuch_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+         std::to_string(std::random_device()()));
     void SetUp() override { std::filesystem::create_directories(ordner); }
     void TearDown() override { std::filesystem::remove_all(ordner); }
     std::string ordnerText() const { return ordner.string() + "/"; }
